@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Pausa needs to build, run and test.
+# Only packages that are missing are installed, so a second run is quick.
+set -euo pipefail
+
+packages=(
+    # build
+    cmake g++ make pkg-config clang-format
+    qt6-base-dev qt6-svg-dev libgl-dev
+    libcanberra-dev libcanberra-pulse
+    libwmf-dev libexpat1-dev libjpeg-dev libfreetype-dev libpng-dev zlib1g-dev
+    # run: a sound server, fonts and a substitute for Tahoma
+    pulseaudio pulseaudio-utils fonts-dejavu-core fonts-liberation fontconfig
+    # test rigs: a real X server with a window manager, a fast clock
+    xvfb xauth openbox x11-utils xdotool imagemagick faketime
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$p")
+    fi
+done
+
+if ((${#missing[@]} == 0)); then
+    exit 0
+fi
+
+sudo_cmd=()
+if [[ $(id -u) -ne 0 ]]; then
+    sudo_cmd=(sudo)
+fi
+echo "Installing: ${missing[*]}"
+"${sudo_cmd[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

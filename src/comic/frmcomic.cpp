@@ -1,0 +1,71 @@
+#include "frmcomic.h"
+
+#include "comicplacement.h"
+#include "errorpath.h"
+#include "filelistbox.h"
+#include "formwindow.h"
+#include "numbertext.h"
+#include "pictureloader.h"
+#include "programinfo.h"
+#include "settingsstore.h"
+#include "timer.h"
+#include "twips.h"
+
+#include <QDir>
+
+namespace {
+const QString StoreSection = QStringLiteral("File");
+const QString StoreKey = QStringLiteral("File");
+} // namespace
+
+FrmComic::FrmComic()
+    : Form(FormDesign{QStringLiteral("Comic"), 4680, 3195, false, true})
+{
+}
+
+void FrmComic::createControls(FormWindow &window)
+{
+    tmrComic = new Timer(&window, 3000);
+    tmrComic->setObjectName(QStringLiteral("tmrComic"));
+    filFiles = new FileListBox(&window);
+    filFiles->setObjectName(QStringLiteral("filFiles"));
+    filFiles->setPattern(QStringLiteral("*.bmp;*.ico;*.wmf;*.jpg;*.gif"));
+    connect(tmrComic, &Timer::tick, this, &FrmComic::tmrComic_Timer);
+}
+
+void FrmComic::Form_Load()
+{
+    withErrorPath(*this, [&] {
+        filFiles->setPath(ProgramFolder());
+        GetNext(); // reports its own failures; the loading goes on regardless
+        tmrComic->setInterval(checkedMultiply(lngComicInterval, 1000));
+        tmrComic->setEnabled(true);
+    });
+}
+
+void FrmComic::GetNext()
+{
+    withErrorPath(*this, [&] {
+        qint32 position = integerOfText(GetSetting(ProductName(), StoreSection, StoreKey, QStringLiteral("0")));
+        // The stored position is wrapped when read, never when written.
+        if (position >= filFiles->ListCount())
+            position = 0;
+        const QString name = filFiles->List(checkedNarrow(position));
+        setCaption(QStringLiteral("Comic - ") + name);
+
+        const ::Picture picture = LoadPicture(ProgramFolder() + QDir::separator() + name);
+        setPicture(picture.image);
+
+        const OuterSize outer = fittedOuterSize(picture.widthHimetric, picture.heightHimetric,
+                                                Width(), Height(), ScaleWidth(), ScaleHeight());
+        Move(Screen::centred(Screen::Width(), float(outer.width)),
+             Screen::centred(Screen::Height(), float(outer.height)), outer.width, outer.height);
+
+        SaveSetting(ProductName(), StoreSection, StoreKey, decimalText(checkedAdd(position, 1)));
+    });
+}
+
+void FrmComic::tmrComic_Timer()
+{
+    withErrorPath(*this, [&] { GetNext(); });
+}

@@ -1,0 +1,424 @@
+#include "avireader.h"
+
+#include "pausaerror.h"
+
+#include <QFileInfo>
+#include <QtEndian>
+
+#include <bit>
+#include <cctype>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr quint32 BiRgb = 0;
+constexpr quint32 BiRle8 = 1;
+constexpr quint32 BiRle4 = 2;
+constexpr quint32 BiBitfields = 3;
+
+quint32 u32At(const QByteArray &data, qsizetype at)
+{
+    if (at < 0 || at + 4 > data.size())
+        return 0;
+    return qFromLittleEndian<quint32>(data.constData() + at);
+}
+
+qint32 i32At(const QByteArray &data, qsizetype at)
+{
+    return static_cast<qint32>(u32At(data, at));
+}
+
+quint16 u16At(const QByteArray &data, qsizetype at)
+{
+    if (at < 0 || at + 2 > data.size())
+        return 0;
+    return qFromLittleEndian<quint16>(data.constData() + at);
+}
+
+QString fourCC(quint32 code)
+{
+    QString text;
+    for (int i = 0; i < 4; ++i) {
+        const char c = char((code >> (8 * i)) & 0xff);
+        text += (c >= 0x20 && c < 0x7f) ? QChar::fromLatin1(c) : QChar(u'?');
+    }
+    return text;
+}
+
+// Spreads a channel taken with a bit mask over 0..255.
+int maskedChannel(quint32 pixel, quint32 mask)
+{
+    if (mask == 0)
+        return 0;
+    const int shift = std::countr_zero(mask);
+    const quint32 max = mask >> shift;
+    return int(((pixel & mask) >> shift) * 255 / max);
+}
+
+} // namespace
+
+void AviReader::fail(int number, const QString &what)
+{
+    close();
+    raiseError(static_cast<ErrorNumber>(number), QStringLiteral("%1: %2").arg(path_, what));
+}
+
+void AviReader::close()
+{
+    file_.close();
+    canvas_ = QImage();
+    palette_.clear();
+    videoStream_ = -1;
+    haveFormat_ = false;
+    moviBegin_ = moviEnd_ = position_ = 0;
+    rateFrameMs_ = headerFrameMs_ = 0;
+    wrapped_ = false;
+}
+
+bool AviReader::readChunkHeader(qint64 at, qint64 limit, Chunk &chunk)
+{
+    if (at < 0 || at + 8 > limit || !file_.seek(at))
+        return false;
+    char header[8];
+    if (file_.read(header, 8) != 8)
+        return false;
+    chunk.id = QByteArray(header, 4);
+    chunk.size = qFromLittleEndian<quint32>(header + 4);
+    chunk.dataBegin = at + 8;
+    return chunk.dataBegin + qint64(chunk.size) <= limit;
+}
+
+QByteArray AviReader::readData(const Chunk &chunk, quint32 maxSize)
+{
+    if (chunk.size > maxSize || !file_.seek(chunk.dataBegin))
+        return {};
+    QByteArray data = file_.read(chunk.size);
+    if (data.size() != qsizetype(chunk.size))
+        return {};
+    return data;
+}
+
+void AviReader::open(const QString &path)
+{
+    close();
+    path_ = path;
+    const QFileInfo info(path);
+    if (!info.exists())
+        fail(int(ErrorNumber::FileNotFound), QStringLiteral("no such file"));
+    if (!info.isFile())
+        fail(int(ErrorNumber::PathFileAccessError), QStringLiteral("not a plain file"));
+    file_.setFileName(path);
+    if (!file_.open(QIODevice::ReadOnly))
+        fail(int(ErrorNumber::PathFileAccessError), file_.errorString());
+
+    const qint64 fileSize = file_.size();
+    char riff[12];
+    if (file_.read(riff, 12) != 12 || std::memcmp(riff, "RIFF", 4) != 0
+        || std::memcmp(riff + 8, "AVI ", 4) != 0)
+        fail(int(ErrorNumber::InvalidFileFormat), QStringLiteral("not a RIFF AVI file"));
+    // A file cut short keeps what it has: the RIFF size may claim more.
+    const qint64 riffEnd = qMin<qint64>(fileSize, 8 + qint64(qFromLittleEndian<quint32>(riff + 4)));
+
+    bool haveHeader = false;
+    for (qint64 at = 12; at + 8 <= riffEnd;) {
+        Chunk chunk;
+        const bool whole = readChunkHeader(at, riffEnd, chunk);
+        if (chunk.id == "LIST" && chunk.size >= 4) {
+            const QByteArray type = file_.read(4);
+            const qint64 listEnd = qMin<qint64>(chunk.dataBegin + chunk.size, riffEnd);
+            if (type == "hdrl" && whole) {
+                parseHeaderList(chunk.dataBegin + 4, listEnd);
+                haveHeader = true;
+            } else if (type == "movi" && moviEnd_ == 0) {
+                moviBegin_ = chunk.dataBegin + 4;
+                moviEnd_ = listEnd;
+            }
+        }
+        if (!whole)
+            break;
+        at = chunk.end();
+    }
+
+    if (!haveHeader || videoStream_ < 0 || !haveFormat_)
+        fail(int(ErrorNumber::InvalidFileFormat), QStringLiteral("no video stream"));
+    if (moviEnd_ <= moviBegin_)
+        fail(int(ErrorNumber::InvalidFileFormat), QStringLiteral("no frames"));
+
+    const double frameMs = rateFrameMs_ > 0 ? rateFrameMs_ : headerFrameMs_;
+    frameIntervalMs_ = frameMs > 0 ? int(std::lround(qBound(10.0, frameMs, 10000.0))) : 100;
+
+    canvas_ = QImage(width_, height_, QImage::Format_RGB32);
+    if (canvas_.isNull())
+        fail(int(ErrorNumber::OutOfMemory), QStringLiteral("frame of %1 × %2").arg(width_).arg(height_));
+    canvas_.fill(Qt::black);
+
+    position_ = moviBegin_;
+    Chunk first;
+    if (!seekNextFrame(first))
+        fail(int(ErrorNumber::InvalidFileFormat), QStringLiteral("no frames"));
+    position_ = moviBegin_;
+    nextFrame();
+}
+
+void AviReader::parseHeaderList(qint64 begin, qint64 end)
+{
+    int streamIndex = 0;
+    for (qint64 at = begin; at + 8 <= end;) {
+        Chunk chunk;
+        if (!readChunkHeader(at, end, chunk))
+            break;
+        if (chunk.id == "avih") {
+            const QByteArray avih = readData(chunk, 1024);
+            if (avih.size() >= 40) {
+                headerFrameMs_ = u32At(avih, 0) / 1000.0;
+                const qint64 width = u32At(avih, 32);
+                const qint64 height = u32At(avih, 36);
+                if (width > MaxFrameSide || height > MaxFrameSide)
+                    fail(int(ErrorNumber::InvalidFileFormat),
+                         QStringLiteral("frames of %1 × %2 pixels are too large").arg(width).arg(height));
+            }
+        } else if (chunk.id == "LIST" && chunk.size >= 4) {
+            file_.seek(chunk.dataBegin);
+            if (file_.read(4) == "strl") {
+                parseStreamList(chunk.dataBegin + 4, chunk.dataBegin + chunk.size, streamIndex);
+                ++streamIndex;
+            }
+        }
+        at = chunk.end();
+    }
+}
+
+void AviReader::parseStreamList(qint64 begin, qint64 end, int streamIndex)
+{
+    bool isVideo = false;
+    for (qint64 at = begin; at + 8 <= end;) {
+        Chunk chunk;
+        if (!readChunkHeader(at, end, chunk))
+            break;
+        if (chunk.id == "strh") {
+            const QByteArray strh = readData(chunk, 1024);
+            isVideo = strh.size() >= 36 && strh.startsWith("vids") && videoStream_ < 0;
+            if (isVideo) {
+                const quint32 scale = u32At(strh, 20);
+                const quint32 rate = u32At(strh, 24);
+                if (scale > 0 && rate > 0)
+                    rateFrameMs_ = 1000.0 * scale / rate;
+            }
+        } else if (chunk.id == "strf" && isVideo) {
+            const QByteArray strf = readData(chunk, 64 * 1024);
+            if (strf.isEmpty())
+                fail(int(ErrorNumber::InvalidFileFormat), QStringLiteral("damaged stream format"));
+            parseFormat(strf);
+            videoStream_ = streamIndex;
+        }
+        at = chunk.end();
+    }
+}
+
+void AviReader::parseFormat(const QByteArray &format)
+{
+    const quint32 headerSize = u32At(format, 0);
+    if (format.size() < 40 || headerSize < 40 || headerSize > quint32(format.size()))
+        fail(int(ErrorNumber::InvalidFileFormat), QStringLiteral("damaged bitmap header"));
+    const qint64 width = i32At(format, 4);
+    const qint64 height = i32At(format, 8);
+    bitCount_ = u16At(format, 14);
+    compression_ = u32At(format, 16);
+
+    if (width <= 0 || height == 0 || width > MaxFrameSide || std::abs(height) > MaxFrameSide)
+        fail(int(ErrorNumber::InvalidFileFormat),
+             QStringLiteral("frames of %1 × %2 pixels are not supported").arg(width).arg(height));
+    width_ = int(width);
+    height_ = int(std::abs(height));
+    topDown_ = height < 0;
+
+    const bool supported = (compression_ == BiRgb
+                            && (bitCount_ == 4 || bitCount_ == 8 || bitCount_ == 16
+                                || bitCount_ == 24 || bitCount_ == 32))
+                           || (compression_ == BiBitfields && (bitCount_ == 16 || bitCount_ == 32))
+                           || (compression_ == BiRle8 && bitCount_ == 8)
+                           || (compression_ == BiRle4 && bitCount_ == 4);
+    if (!supported)
+        fail(int(ErrorNumber::InvalidFileFormat),
+             QStringLiteral("unsupported compression '%1' at %2 bits per pixel")
+                 .arg(compression_ <= BiBitfields ? QString::number(compression_) : fourCC(compression_))
+                 .arg(bitCount_));
+    if (topDown_ && compression_ != BiRgb && compression_ != BiBitfields)
+        fail(int(ErrorNumber::InvalidFileFormat), QStringLiteral("top-down compressed frames"));
+
+    if (compression_ == BiBitfields) {
+        if (format.size() < qsizetype(headerSize) + 12 && headerSize < 52)
+            fail(int(ErrorNumber::InvalidFileFormat), QStringLiteral("missing bit-field masks"));
+        const qsizetype at = headerSize >= 52 ? 40 : headerSize;
+        for (int i = 0; i < 3; ++i)
+            masks_[i] = u32At(format, at + 4 * i);
+    } else if (bitCount_ == 16) {
+        masks_[0] = 0x7c00;
+        masks_[1] = 0x03e0;
+        masks_[2] = 0x001f;
+    }
+
+    if (bitCount_ <= 8) {
+        // Colours the palette lacks show black, whatever index a frame uses.
+        const quint32 declared = u32At(format, 32);
+        const qsizetype available = (format.size() - qsizetype(headerSize)) / 4;
+        const qsizetype wanted = declared == 0 ? (1 << bitCount_) : qsizetype(qMin<quint32>(declared, 256));
+        const qsizetype count = qMin(wanted, available);
+        palette_.fill(qRgb(0, 0, 0), 256);
+        for (qsizetype i = 0; i < count; ++i) {
+            const quint32 quad = u32At(format, headerSize + 4 * i);
+            palette_[i] = qRgb((quad >> 16) & 0xff, (quad >> 8) & 0xff, quad & 0xff);
+        }
+    }
+
+    const quint32 stride = quint32(((width_ * bitCount_ + 31) / 32) * 4);
+    // An RLE frame larger than twice the raw frame is damaged, not detailed.
+    maxFrameBytes_ = stride * quint32(height_) * 2 + 1024;
+    haveFormat_ = true;
+}
+
+bool AviReader::isFrameChunk(const QByteArray &id) const
+{
+    if (id.size() != 4 || !std::isdigit(uchar(id[0])) || !std::isdigit(uchar(id[1])))
+        return false;
+    const int stream = (id[0] - '0') * 10 + (id[1] - '0');
+    return stream == videoStream_ && (id.endsWith("db") || id.endsWith("dc"));
+}
+
+bool AviReader::seekNextFrame(Chunk &frame)
+{
+    // Two passes at most: the rest of the list, then the list from its start.
+    wrapped_ = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        while (position_ + 8 <= moviEnd_) {
+            Chunk chunk;
+            if (!readChunkHeader(position_, moviEnd_, chunk))
+                break; // cut short: the loop starts over
+            if (chunk.id == "LIST") {
+                position_ = chunk.dataBegin + 4; // step into 'rec ' groups
+                continue;
+            }
+            position_ = chunk.end();
+            if (isFrameChunk(chunk.id) && chunk.size <= maxFrameBytes_) {
+                frame = chunk;
+                return true;
+            }
+        }
+        position_ = moviBegin_;
+        wrapped_ = true;
+    }
+    return false;
+}
+
+const QImage &AviReader::nextFrame()
+{
+    if (!isOpen())
+        return canvas_;
+    Chunk frame;
+    if (!seekNextFrame(frame))
+        return canvas_;
+    if (wrapped_)
+        canvas_.fill(Qt::black); // every loop starts from the same picture
+    if (frame.size > 0) // an empty chunk repeats the previous frame
+        decode(readData(frame, maxFrameBytes_));
+    return canvas_;
+}
+
+void AviReader::decode(const QByteArray &data)
+{
+    if (data.isEmpty())
+        return;
+    if (compression_ == BiRle8 || compression_ == BiRle4)
+        decodeRle(data, compression_ == BiRle4);
+    else
+        decodeUncompressed(data);
+}
+
+void AviReader::decodeUncompressed(const QByteArray &data)
+{
+    const qsizetype stride = ((width_ * bitCount_ + 31) / 32) * 4;
+    const auto *bytes = reinterpret_cast<const uchar *>(data.constData());
+    const int rows = int(qMin<qsizetype>(height_, data.size() / stride));
+    for (int row = 0; row < rows; ++row) {
+        const uchar *in = bytes + row * stride;
+        const int y = topDown_ ? row : height_ - 1 - row;
+        auto *out = reinterpret_cast<QRgb *>(canvas_.scanLine(y));
+        for (int x = 0; x < width_; ++x) {
+            switch (bitCount_) {
+            case 4:
+                out[x] = palette_[(x & 1) ? (in[x / 2] & 0x0f) : (in[x / 2] >> 4)];
+                break;
+            case 8:
+                out[x] = palette_[in[x]];
+                break;
+            case 16: {
+                const quint32 p = qFromLittleEndian<quint16>(in + 2 * x);
+                out[x] = qRgb(maskedChannel(p, masks_[0]), maskedChannel(p, masks_[1]),
+                              maskedChannel(p, masks_[2]));
+                break;
+            }
+            case 24:
+                out[x] = qRgb(in[3 * x + 2], in[3 * x + 1], in[3 * x]);
+                break;
+            case 32:
+                if (compression_ == BiBitfields) {
+                    const quint32 p = qFromLittleEndian<quint32>(in + 4 * x);
+                    out[x] = qRgb(maskedChannel(p, masks_[0]), maskedChannel(p, masks_[1]),
+                                  maskedChannel(p, masks_[2]));
+                } else {
+                    out[x] = qRgb(in[4 * x + 2], in[4 * x + 1], in[4 * x]);
+                }
+                break;
+            }
+        }
+    }
+}
+
+void AviReader::decodeRle(const QByteArray &data, bool fourBit)
+{
+    // Run-length frames are drawn over the previous one: pixels a frame does
+    // not mention keep their colour. Rows run bottom-up.
+    const auto *in = reinterpret_cast<const uchar *>(data.constData());
+    const qsizetype size = data.size();
+    qsizetype at = 0;
+    int x = 0;
+    int row = 0;
+    auto put = [&](int index) {
+        if (x < width_ && row < height_)
+            reinterpret_cast<QRgb *>(canvas_.scanLine(height_ - 1 - row))[x] = palette_[index];
+        ++x;
+    };
+    while (at + 2 <= size && row < height_) {
+        const int count = in[at];
+        const int value = in[at + 1];
+        at += 2;
+        if (count > 0) {
+            for (int i = 0; i < count && x < width_; ++i)
+                put(fourBit ? ((i & 1) ? (value & 0x0f) : (value >> 4)) : value);
+            continue;
+        }
+        if (value == 0) { // end of line
+            x = 0;
+            ++row;
+        } else if (value == 1) { // end of frame
+            return;
+        } else if (value == 2) { // move right and up
+            if (at + 2 > size)
+                return;
+            x += in[at];
+            row += in[at + 1];
+            at += 2;
+        } else { // a literal run of `value` pixels, padded to a whole word
+            const qsizetype bytes = fourBit ? (value + 1) / 2 : value;
+            if (at + bytes > size)
+                return;
+            for (int i = 0; i < value; ++i) {
+                const uchar byte = in[at + (fourBit ? i / 2 : i)];
+                put(fourBit ? ((i & 1) ? (byte & 0x0f) : (byte >> 4)) : byte);
+            }
+            at += bytes + (bytes & 1);
+        }
+    }
+}

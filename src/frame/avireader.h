@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QFile>
+#include <QImage>
+#include <QList>
+#include <QString>
+
+// Reads the video of a RIFF AVI file one frame at a time, for the kinds of
+// silent clip desktop animations use: uncompressed 4/8-bit palette, 16, 24
+// and 32 bit (with or without bit-field masks), RLE8 and RLE4.
+//
+// Nothing in the file is trusted: every size, count and offset is checked
+// against the file and its parent chunk, and frames are capped in size. Open
+// fails with a PausaError describing the fault; a frame that turns out to be
+// damaged while playing is drawn as far as it goes and never read past.
+class AviReader
+{
+public:
+    static constexpr int MaxFrameSide = 4096;
+
+    void open(const QString &path);
+    void close();
+    bool isOpen() const { return file_.isOpen(); }
+
+    QSize frameSize() const { return canvas_.size(); }
+    int frameIntervalMs() const { return frameIntervalMs_; }
+
+    // Decodes the next frame of the endless loop onto the picture and
+    // returns it; after the last frame comes the first one again.
+    const QImage &nextFrame();
+    const QImage &currentFrame() const { return canvas_; }
+
+    // Whether the last nextFrame() started the loop over.
+    bool wrapped() const { return wrapped_; }
+
+private:
+    struct Chunk
+    {
+        QByteArray id;
+        qint64 dataBegin = 0;
+        quint32 size = 0;
+        qint64 end() const { return dataBegin + size + (size & 1); }
+    };
+
+    bool readChunkHeader(qint64 at, qint64 limit, Chunk &chunk);
+    QByteArray readData(const Chunk &chunk, quint32 maxSize);
+    void parseHeaderList(qint64 begin, qint64 end);
+    void parseStreamList(qint64 begin, qint64 end, int streamIndex);
+    void parseFormat(const QByteArray &format);
+    bool isFrameChunk(const QByteArray &id) const;
+    // Moves to the next frame chunk; false when the list holds none.
+    bool seekNextFrame(Chunk &frame);
+    void decode(const QByteArray &data);
+    void decodeUncompressed(const QByteArray &data);
+    void decodeRle(const QByteArray &data, bool fourBit);
+    [[noreturn]] void fail(int number, const QString &what);
+
+    QFile file_;
+    QString path_;
+    qint64 moviBegin_ = 0;
+    qint64 moviEnd_ = 0;
+    qint64 position_ = 0;
+    bool wrapped_ = false;
+
+    int videoStream_ = -1;
+    bool haveFormat_ = false;
+    int width_ = 0;
+    int height_ = 0;
+    bool topDown_ = false;
+    int bitCount_ = 0;
+    quint32 compression_ = 0;
+    quint32 masks_[3] = {0, 0, 0};
+    QList<QRgb> palette_;
+    double rateFrameMs_ = 0;
+    double headerFrameMs_ = 0;
+    int frameIntervalMs_ = 100;
+    quint32 maxFrameBytes_ = 0;
+
+    QImage canvas_;
+};

@@ -1,0 +1,46 @@
+#include "errorpath.h"
+
+#include "form.h"
+#include "numbertext.h"
+
+#include <QMessageBox>
+#include <QtDebug>
+
+namespace {
+int depth = 0;
+}
+
+ProcedureScope::ProcedureScope()
+{
+    ++depth;
+}
+
+ProcedureScope::~ProcedureScope()
+{
+    if (--depth == 0)
+        Form::destroyRetiredWindows();
+}
+
+int procedureDepth()
+{
+    return depth;
+}
+
+QString errorReportText(const PausaError &error)
+{
+    return QStringLiteral("Unexpected Runtime Error '") + decimalText(error.number)
+           + QStringLiteral("':\r\n\r\n") + error.description;
+}
+
+void ReportError(Form &window, const PausaError &error)
+{
+    const QString title = window.Caption();
+    const QString text = errorReportText(error);
+    qWarning().noquote() << title + QStringLiteral(": error") << error.number << error.description;
+
+    // No parent: the window may be unloaded while the box waits, and a box
+    // must not die with it. Application-modal keeps it above all our windows.
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}

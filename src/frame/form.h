@@ -1,0 +1,122 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class FormWindow;
+class QWidget;
+
+// How a window looks and where it first appears; fixed per window class.
+struct FormDesign
+{
+    QString caption;
+    double innerWidth = 0;  // twips
+    double innerHeight = 0; // twips
+    bool showInTaskbar = true;
+    bool centreWhenFirstShown = true;
+};
+
+// One of the program's windows: a plain object that lives for the whole run
+// and owns its on-screen window only while loaded, so its own members survive
+// unloading. Load builds the window and its controls and runs Form_Load;
+// Unload runs Form_Unload and destroys them.
+class Form : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum ShowStyle : int { Modeless = 0, Modal = 1 };
+
+    ~Form() override;
+
+    bool isLoaded() const;
+    void Load();
+    // A modal show returns once the window has been unloaded; meanwhile
+    // events, timer ticks included, go on being dispatched.
+    void Show(int style = Modeless, Form *owner = nullptr);
+    void Unload();
+
+    QString Caption() const { return caption_; }
+    void setCaption(const QString &caption);
+
+    // The window's picture, drawn at the top-left corner of the inner area.
+    void setPicture(const QImage &picture);
+    QImage Picture() const;
+
+    // Position and size in twips. Left and top place the outer (frame)
+    // corner; width and height are outer sizes, frame included.
+    void Move(double left, double top, std::optional<double> width = {},
+              std::optional<double> height = {});
+    float Left() const;
+    float Top() const;
+    float Width() const;
+    float Height() const;
+    float ScaleWidth() const;  // inner area
+    float ScaleHeight() const; // inner area
+
+    // Places a control of this window, in twips from the inner area's corner.
+    void moveControl(QWidget *control, double left, double top, std::optional<double> width = {},
+                     std::optional<double> height = {});
+
+    // The on-screen window while loaded, else null. For the window layer and tests.
+    FormWindow *window() const;
+    Form *owner() const;
+
+    // Handles every event already waiting, painting included, then returns.
+    static void DoEvents();
+
+    // How many of the program's windows are loaded; the program ends at 0.
+    static int loadedCount();
+    static void setLastUnloadedHandler(std::function<void()> handler);
+
+    // Windows are destroyed only once no procedure of the program is running,
+    // so that no nested event loop returns into a destroyed window.
+    static void destroyRetiredWindows();
+
+signals:
+    void unloaded();
+
+protected:
+    explicit Form(FormDesign design);
+
+    // Builds the controls on a freshly created window and connects their handlers.
+    virtual void createControls(FormWindow &window) = 0;
+    virtual void Form_Load() {}
+    virtual void Form_Unload() {}
+
+    // The button Escape clicks, if the window has one.
+    void setCancelButton(class QPushButton *button);
+
+private:
+    friend class FormWindow;
+    void createWindow(Form *owner);
+    void centreOnScreen();
+    void retireWindow();
+
+    FormDesign design_;
+    QString caption_;
+    QPointer<FormWindow> window_;
+    bool unloading_ = false;
+    bool shownSinceLoad_ = false;
+    bool movedSinceLoad_ = false;
+};
+
+// Looks up a form's single object, creating it on first reference, so
+// that `frmPausa->lngCountdown` reads like the program's design.
+template <typename FormClass>
+struct SingleForm
+{
+    FormClass *operator->() const { return &object(); }
+    FormClass &operator*() const { return object(); }
+    static FormClass &object()
+    {
+        static FormClass theForm;
+        return theForm;
+    }
+};

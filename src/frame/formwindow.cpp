@@ -1,0 +1,79 @@
+#include "formwindow.h"
+
+#include "form.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QWindow>
+
+namespace {
+QMargins &lastKnownFrame()
+{
+    static QMargins frame;
+    return frame;
+}
+} // namespace
+
+FormWindow::FormWindow(Form &form, QWidget *owner)
+    : QDialog(owner)
+    , form_(form)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void FormWindow::setPicture(const QImage &picture)
+{
+    picture_ = picture;
+    update();
+}
+
+QMargins FormWindow::frameMargins() const
+{
+    if (const QWindow *handle = windowHandle(); handle && isVisible()) {
+        const QMargins frame = handle->frameMargins();
+        if (!frame.isNull()) {
+            lastKnownFrame() = frame;
+            return frame;
+        }
+    }
+    return lastKnownFrame();
+}
+
+bool FormWindow::event(QEvent *event)
+{
+    const bool handled = QDialog::event(event);
+    if (centrePending_
+        && (event->type() == QEvent::Move || event->type() == QEvent::Expose
+            || event->type() == QEvent::Show)) {
+        const QWindow *handle = windowHandle();
+        if (handle && !handle->frameMargins().isNull()) {
+            centrePending_ = false;
+            form_.centreOnScreen();
+        }
+    }
+    return handled;
+}
+
+void FormWindow::closeEvent(QCloseEvent *event)
+{
+    // Closing by the window system unloads the window; it is never refused.
+    event->accept();
+    form_.Unload();
+}
+
+void FormWindow::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    if (!picture_.isNull()) {
+        QPainter painter(this);
+        painter.drawImage(0, 0, picture_);
+    }
+}
+
+void FormWindow::reject()
+{
+    // Escape: the window's cancel button, if it has one; otherwise nothing.
+    if (cancelButton_ && cancelButton_->isVisible() && cancelButton_->isEnabled())
+        cancelButton_->click();
+}

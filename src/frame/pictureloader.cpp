@@ -1,0 +1,101 @@
+#include "pictureloader.h"
+
+#include "pausaerror.h"
+#include "twips.h"
+#include "wmfrenderer.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QScreen>
+
+#include <cmath>
+
+namespace {
+
+constexpr double HimetricPerInch = 2540.0;
+
+double logicalDpiX()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen && screen->logicalDotsPerInchX() > 0 ? screen->logicalDotsPerInchX() : 96.0;
+}
+
+double logicalDpiY()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen && screen->logicalDotsPerInchY() > 0 ? screen->logicalDotsPerInchY() : 96.0;
+}
+
+qint32 himetric(double inches)
+{
+    return static_cast<qint32>(std::lround(inches * HimetricPerInch));
+}
+
+[[noreturn]] void invalidPicture(const QString &path, const QString &why)
+{
+    raiseError(ErrorNumber::InvalidPicture, QStringLiteral("%1: %2").arg(path, why));
+}
+
+Picture loadRaster(const QString &path, QFile &file)
+{
+    QImageReader reader(&file);
+    reader.setDecideFormatFromContent(true);
+    const QSize size = reader.size();
+    if (size.isValid() && (size.width() > MaxPictureSide || size.height() > MaxPictureSide))
+        invalidPicture(path, QStringLiteral("%1 × %2 pixels is too large")
+                                 .arg(size.width())
+                                 .arg(size.height()));
+    QImage image = reader.read();
+    if (image.isNull())
+        invalidPicture(path, reader.errorString());
+    if (image.width() > MaxPictureSide || image.height() > MaxPictureSide)
+        invalidPicture(path, QStringLiteral("too large"));
+    image.setDevicePixelRatio(1.0);
+    return Picture{image, himetric(image.width() / logicalDpiX()),
+                   himetric(image.height() / logicalDpiY())};
+}
+
+Picture loadMetafile(const QString &path, QFile &file)
+{
+    const QByteArray bytes = file.read(MaxMetafileBytes + 1);
+    if (bytes.size() > MaxMetafileBytes)
+        invalidPicture(path, QStringLiteral("the metafile is too large"));
+    const MetafileBounds bounds = placeableBounds(bytes);
+    if (!bounds.valid)
+        invalidPicture(path, bounds.problem);
+    const double inchesWide = bounds.width / double(bounds.unitsPerInch);
+    const double inchesHigh = bounds.height / double(bounds.unitsPerInch);
+    const QSize pixels(int(std::lround(inchesWide * logicalDpiX())),
+                       int(std::lround(inchesHigh * logicalDpiY())));
+    if (pixels.width() < 1 || pixels.height() < 1 || pixels.width() > MaxPictureSide
+        || pixels.height() > MaxPictureSide)
+        invalidPicture(path, QStringLiteral("a metafile of %1 × %2 pixels")
+                                 .arg(pixels.width())
+                                 .arg(pixels.height()));
+    QString problem;
+    QImage image = renderMetafile(bytes, pixels, &problem);
+    if (image.isNull())
+        invalidPicture(path, problem);
+    return Picture{image, himetric(inchesWide), himetric(inchesHigh)};
+}
+
+} // namespace
+
+Picture LoadPicture(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        raiseError(ErrorNumber::FileNotFound, path);
+    // Only plain files: a folder, a pipe or a device would never end reading.
+    if (!info.isFile())
+        raiseError(ErrorNumber::PathFileAccessError, QStringLiteral("%1 is not a plain file").arg(path));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        raiseError(ErrorNumber::PathFileAccessError, QStringLiteral("%1: %2").arg(path, file.errorString()));
+    if (isPlaceableMetafile(file.peek(4)))
+        return loadMetafile(path, file);
+    return loadRaster(path, file);
+}

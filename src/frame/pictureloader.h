@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// A picture as the windows use it: the image to draw and its size in
+// hundredths of a millimetre (2540 to the inch).
+struct Picture
+{
+    QImage image;
+    qint32 widthHimetric = 0;
+    qint32 heightHimetric = 0;
+};
+
+// Loads a picture file: .bmp, .ico, .jpg and .gif through Qt's image readers
+// (the first image of an icon or an animated GIF), and placeable Windows
+// metafiles. The kind is taken from the file's content, not its name. The
+// size in hundredths of a millimetre comes from the pixel size and the
+// screen's logical resolution, so the picture fills exactly its own pixels
+// on screen; a metafile's from its bounding box and units per inch.
+//
+// Fails with a PausaError naming the file for a missing file, a folder or
+// anything that is not a plain file, and a file it cannot read as a picture.
+Picture LoadPicture(const QString &path);
+
+// Pictures larger than this on either side are refused before decoding.
+inline constexpr int MaxPictureSide = 16384;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+// A window's timer: an interval in milliseconds and an Enabled switch; while
+// enabled it ticks once per interval. An interval of 0 never ticks (a timer
+// that fires on every pass of the event loop would only burn the processor);
+// a negative interval is refused.
+class Timer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Timer(QObject *parent, qint32 interval = 0);
+
+    qint32 Interval() const { return interval_; }
+    void setInterval(qint32 milliseconds);
+
+    bool Enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+
+    // For tests and the window's unloading: whether a tick is really scheduled.
+    bool isRunning() const { return timer_.isActive(); }
+
+signals:
+    void tick();
+
+private:
+    void restart();
+
+    QTimer timer_;
+    qint32 interval_ = 0;
+    bool enabled_ = false;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QtGlobal>
+
+class QScreen;
+
+// Window positions and sizes are kept in twips, 1440 to the inch. They meet
+// device-independent pixels through the screen's logical resolution, so a
+// window keeps its size in inches at any scale factor.
+namespace Twips {
+
+double perPixelX(const QScreen *screen = nullptr);
+double perPixelY(const QScreen *screen = nullptr);
+
+// Whole pixels for a twips value; a half pixel rounds up (towards +infinity).
+int toPixelsX(double twips, const QScreen *screen = nullptr);
+int toPixelsY(double twips, const QScreen *screen = nullptr);
+
+double fromPixelsX(int pixels, const QScreen *screen = nullptr);
+double fromPixelsY(int pixels, const QScreen *screen = nullptr);
+
+} // namespace Twips
+
+// The whole screen (not its work area), in twips.
+namespace Screen {
+float Width();
+float Height();
+// Where a window of the given outer size starts when centred; halves are kept.
+float centred(float screenSize, float windowSize);
+} // namespace Screen

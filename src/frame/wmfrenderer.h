@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+// Windows metafiles with a placeable header, drawn through libwmf's SVG
+// output and Qt's SVG renderer.
+
+inline constexpr qsizetype MaxMetafileBytes = 16 * 1024 * 1024;
+
+struct MetafileBounds
+{
+    bool valid = false;
+    QString problem;
+    int width = 0;  // metafile units
+    int height = 0; // metafile units
+    int unitsPerInch = 0;
+};
+
+bool isPlaceableMetafile(const QByteArray &head);
+
+// The bounding box and resolution of the placeable header, checked.
+MetafileBounds placeableBounds(const QByteArray &bytes);
+
+// Plays the metafile into an image of the given pixel size, on white.
+// Returns a null image and says why when the metafile cannot be drawn.
+QImage renderMetafile(const QByteArray &bytes, QSize pixels, QString *problem);

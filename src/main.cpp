@@ -1,0 +1,39 @@
+#include "form.h"
+#include "formwindow.h"
+#include "frmcomic.h"
+#include "frmdialog.h"
+#include "frmpausa.h"
+#include "programinfo.h"
+#include "versionrecord.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(ProductName());
+    QApplication::setApplicationVersion(QString::fromLatin1(VersionRecord::FileVersion));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pausa.ico")));
+
+    // The program ends when none of its windows is loaded, not when the
+    // last visible one closes.
+    QApplication::setQuitOnLastWindowClosed(false);
+    Form::setLastUnloadedHandler([] { QCoreApplication::quit(); });
+
+    // The rest window is the startup window: loading it runs the period.
+    frmPausa->Load();
+    if (frmPausa->isLoaded() && !frmPausa->window()->isVisible())
+        frmPausa->Show();
+
+    int result = 0;
+    if (Form::loadedCount() > 0)
+        result = QApplication::exec();
+
+    // No window may outlive the application object.
+    frmDialog->Unload();
+    frmComic->Unload();
+    frmPausa->Unload();
+    Form::destroyRetiredWindows();
+    return result;
+}

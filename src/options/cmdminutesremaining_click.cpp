@@ -1,0 +1,16 @@
+#include "frmdialog.h"
+#include "frmpausa.h"
+
+#include "errorpath.h"
+
+#include <QPushButton>
+
+// The rest window's button opens the options dialog; once it has closed,
+// whichever way, the button shows the count of that moment.
+void FrmPausa::cmdMinutesRemaining_Click()
+{
+    withErrorPath(*this, [&] {
+        frmDialog->Show(Modal, this);
+        cmdMinutesRemaining->setText(RemainingCaption());
+    });
+}

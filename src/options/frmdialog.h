@@ -1,0 +1,43 @@
+#pragma once
+
+#include "form.h"
+
+#include <QPointer>
+
+class QLabel;
+class QPushButton;
+class TextBox;
+
+// The options dialog: edits the rest window's three period values. It holds
+// no value of its own; every opening loads it afresh.
+class FrmDialog : public Form
+{
+    Q_OBJECT
+
+public:
+    FrmDialog();
+
+    void Form_Load() override;
+    void cmdOK_Click();
+    void cmdCancel_Click();
+    void txtRemaining_GotFocus();
+    void txtShow_GotFocus();
+    void txtComicInterval_GotFocus();
+
+    QPointer<QLabel> lblRemaining;
+    QPointer<TextBox> txtRemaining;
+    QPointer<QLabel> lblShow;
+    QPointer<TextBox> txtShow;
+    QPointer<QLabel> lblComicInterval;
+    QPointer<TextBox> txtComicInterval;
+    QPointer<QPushButton> cmdOK;
+    QPointer<QPushButton> cmdCancel;
+
+protected:
+    void createControls(FormWindow &window) override;
+
+private:
+    static void selectAll(TextBox *box);
+};
+
+inline constexpr SingleForm<FrmDialog> frmDialog{};

@@ -1,0 +1,39 @@
+#include "frmcomic.h"
+#include "frmpausa.h"
+
+#include "animationcontrol.h"
+#include "errorpath.h"
+#include "numbertext.h"
+#include "timer.h"
+#include "twips.h"
+
+#include <QPushButton>
+
+void FrmPausa::tmrCountdown_Timer()
+{
+    withErrorPath(*this, [&] {
+        lngCountdown = checkedAdd(lngCountdown, -1);
+
+        // The comic point is tested first: with a comic point of 0 the
+        // period never ends.
+        if (lngCountdown == lngShowComic) {
+            Move(0, 0);
+            frmComic->lngComicInterval = lngComicInterval;
+            frmComic->Show(Modeless, this);
+            cmdMinutesRemaining->setText(RemainingCaption());
+            return;
+        }
+
+        if (lngCountdown == 0) {
+            frmComic->Unload();
+            Move(Screen::centred(Screen::Width(), Width()), Screen::centred(Screen::Height(), Height()));
+            cmdMinutesRemaining->setText(QStringLiteral("Pausa Is Over!"));
+            tmrCountdown->setEnabled(false);
+            PlayCue(QStringLiteral("endpau.wav"));
+            aniMovement->setAutoPlay(false);
+            return;
+        }
+
+        cmdMinutesRemaining->setText(RemainingCaption());
+    });
+}

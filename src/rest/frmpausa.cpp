@@ -1,0 +1,82 @@
+#include "frmpausa.h"
+
+#include "animationcontrol.h"
+#include "errorpath.h"
+#include "formwindow.h"
+#include "numbertext.h"
+#include "programinfo.h"
+#include "soundcontrol.h"
+#include "timer.h"
+
+#include <QPushButton>
+
+FrmPausa::FrmPausa()
+    : Form(FormDesign{QStringLiteral("Pausa"), 3675, 2580, true, true})
+{
+}
+
+void FrmPausa::createControls(FormWindow &window)
+{
+    cmdMinutesRemaining = new QPushButton(&window);
+    cmdMinutesRemaining->setObjectName(QStringLiteral("cmdMinutesRemaining"));
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(11.25);
+    font.setBold(true);
+    cmdMinutesRemaining->setFont(font);
+    // The window has no other button, so Enter must not wander to this one
+    // by default; Space and Enter on the focused button still click it.
+    cmdMinutesRemaining->setAutoDefault(false);
+    moveControl(cmdMinutesRemaining, 60, 60, 3555, 495);
+
+    mciWakeup = new SoundControl(&window);
+    mciWakeup->setObjectName(QStringLiteral("mciWakeup"));
+
+    aniMovement = new AnimationControl(&window);
+    aniMovement->setObjectName(QStringLiteral("aniMovement"));
+    moveControl(aniMovement, 60, 600, 3555, 1935);
+
+    tmrCountdown = new Timer(&window, 60000);
+    tmrCountdown->setObjectName(QStringLiteral("tmrCountdown"));
+
+    connect(cmdMinutesRemaining, &QPushButton::clicked, this, &FrmPausa::cmdMinutesRemaining_Click);
+    connect(tmrCountdown, &Timer::tick, this, &FrmPausa::tmrCountdown_Timer);
+}
+
+QString FrmPausa::RemainingCaption() const
+{
+    return decimalText(lngCountdown) + QStringLiteral(" Minute")
+           + (lngCountdown == 1 ? QString() : QStringLiteral("s")) + QStringLiteral(" Remaining");
+}
+
+void FrmPausa::PlayCue(const QString &fileName)
+{
+    mciWakeup->setFileName(programFile(fileName));
+    mciWakeup->setCommand(QStringLiteral("Open"));
+    mciWakeup->setCommand(QStringLiteral("Sound"));
+    mciWakeup->setCommand(QStringLiteral("Close"));
+}
+
+void FrmPausa::Form_Load()
+{
+    withErrorPath(*this, [&] {
+        // The values first: whatever fails later, they hold their defaults.
+        lngCountdown = 10;
+        lngShowComic = 3;
+        lngComicInterval = 30;
+        tmrCountdown->setInterval(60000);
+        cmdMinutesRemaining->setText(RemainingCaption());
+        moveControl(cmdMinutesRemaining, 0, 0, ScaleWidth());
+        Show();
+        // Draw the window before the cue and the clip start.
+        DoEvents();
+        PlayCue(QStringLiteral("startpau.wav"));
+        tmrCountdown->setEnabled(true);
+        aniMovement->setAutoPlay(true);
+        aniMovement->Open(programFile(QStringLiteral("pausa.avi")));
+    });
+}
+
+void FrmPausa::Form_Unload()
+{
+    withErrorPath(*this, [&] { aniMovement->Close(); });
+}

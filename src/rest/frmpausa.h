@@ -1,0 +1,46 @@
+#pragma once
+
+#include "form.h"
+
+#include <QPointer>
+
+class AnimationControl;
+class QPushButton;
+class SoundControl;
+class Timer;
+
+// The rest window: the startup window and the owner of the rest period.
+class FrmPausa : public Form
+{
+    Q_OBJECT
+
+public:
+    FrmPausa();
+
+    // The period: minutes left, the count at which the comic window opens,
+    // and the seconds between two comic pictures. No range is enforced.
+    qint32 lngCountdown = 0;
+    qint32 lngShowComic = 0;
+    qint32 lngComicInterval = 0;
+
+    // The button's text for the current count, e.g. "10 Minutes Remaining".
+    QString RemainingCaption() const;
+    // Plays a WAV file of the program folder once, on mciWakeup.
+    void PlayCue(const QString &fileName);
+
+    void Form_Load() override;
+    void Form_Unload() override;
+    void cmdMinutesRemaining_Click();
+    void tmrCountdown_Timer();
+
+    // The controls, while the window is loaded.
+    QPointer<QPushButton> cmdMinutesRemaining;
+    QPointer<SoundControl> mciWakeup;
+    QPointer<AnimationControl> aniMovement;
+    QPointer<Timer> tmrCountdown;
+
+protected:
+    void createControls(FormWindow &window) override;
+};
+
+inline constexpr SingleForm<FrmPausa> frmPausa{};

@@ -1,0 +1,206 @@
+#include "aviwriter.h"
+
+#include <QtEndian>
+
+namespace {
+
+void put32(QByteArray &out, quint32 value)
+{
+    char bytes[4];
+    qToLittleEndian(value, bytes);
+    out.append(bytes, 4);
+}
+
+void put16(QByteArray &out, quint16 value)
+{
+    char bytes[2];
+    qToLittleEndian(value, bytes);
+    out.append(bytes, 2);
+}
+
+QByteArray chunk(const char *id, const QByteArray &data)
+{
+    QByteArray out(id, 4);
+    put32(out, quint32(data.size()));
+    out += data;
+    if (data.size() & 1)
+        out.append('\0');
+    return out;
+}
+
+QByteArray list(const char *type, const QByteArray &data)
+{
+    return chunk("LIST", QByteArray(type, 4) + data);
+}
+
+// Run-length rows for 8 or 4 bits per pixel, bottom-up.
+QByteArray rleFrame(const QImage &frame, bool fourBit)
+{
+    QByteArray out;
+    const int width = frame.width();
+    for (int y = frame.height() - 1; y >= 0; --y) {
+        const uchar *row = frame.constScanLine(y);
+        int x = 0;
+        while (x < width) {
+            int run = 1;
+            while (x + run < width && run < 255 && row[x + run] == row[x])
+                ++run;
+            if (run >= 2 || width - x < 3) {
+                out.append(char(run));
+                out.append(char(fourBit ? (row[x] << 4 | row[x]) : row[x]));
+                x += run;
+                continue;
+            }
+            // A literal stretch until the next run of two or more.
+            int literal = 1;
+            while (x + literal < width && literal < 254
+                   && !(x + literal + 1 < width && row[x + literal] == row[x + literal + 1]))
+                ++literal;
+            if (literal < 3) {
+                for (int i = 0; i < literal; ++i) {
+                    out.append(char(1));
+                    out.append(char(fourBit ? (row[x + i] << 4) : row[x + i]));
+                }
+            } else {
+                out.append(char(0));
+                out.append(char(literal));
+                QByteArray bytes;
+                if (fourBit) {
+                    for (int i = 0; i < literal; i += 2)
+                        bytes.append(char(row[x + i] << 4 | (i + 1 < literal ? row[x + i + 1] : 0)));
+                } else {
+                    bytes = QByteArray(reinterpret_cast<const char *>(row + x), literal);
+                }
+                out += bytes;
+                if (bytes.size() & 1)
+                    out.append('\0');
+            }
+            x += literal;
+        }
+        out.append(char(0));
+        out.append(char(0));
+    }
+    out.append(char(0));
+    out.append(char(1));
+    return out;
+}
+
+QByteArray rawFrame(const QImage &frame, int bits)
+{
+    const int stride = ((frame.width() * bits + 31) / 32) * 4;
+    QByteArray out;
+    for (int y = frame.height() - 1; y >= 0; --y) {
+        QByteArray row(stride, '\0');
+        for (int x = 0; x < frame.width(); ++x) {
+            if (bits == 8) {
+                row[x] = char(frame.constScanLine(y)[x]);
+                continue;
+            }
+            const QRgb pixel = frame.pixel(x, y);
+            const int at = x * (bits / 8);
+            row[at] = char(qBlue(pixel));
+            row[at + 1] = char(qGreen(pixel));
+            row[at + 2] = char(qRed(pixel));
+        }
+        out += row;
+    }
+    return out;
+}
+
+} // namespace
+
+QByteArray rle8Frame(const QImage &frame)
+{
+    return rleFrame(frame, false);
+}
+
+QByteArray aviFile(const QList<QImage> &frames, AviEncoding encoding, int framesPerSecond)
+{
+    const QImage &first = frames.first();
+    const int width = first.width();
+    const int height = first.height();
+    const bool palette = encoding == AviEncoding::Rle8 || encoding == AviEncoding::Rle4
+                         || encoding == AviEncoding::Raw8;
+    const int bits = encoding == AviEncoding::Rle4 ? 4
+                     : palette                     ? 8
+                     : encoding == AviEncoding::Raw24 ? 24
+                                                      : 32;
+    const quint32 compression = encoding == AviEncoding::Rle8 ? 1 : encoding == AviEncoding::Rle4 ? 2 : 0;
+
+    QByteArray movi;
+    QByteArray index;
+    quint32 largest = 0;
+    for (const QImage &frame : frames) {
+        QByteArray data;
+        switch (encoding) {
+        case AviEncoding::Rle8:
+            data = rleFrame(frame, false);
+            break;
+        case AviEncoding::Rle4:
+            data = rleFrame(frame, true);
+            break;
+        default:
+            data = rawFrame(frame, bits);
+            break;
+        }
+        index.append("00dc");
+        put32(index, 0x10); // key frame
+        put32(index, quint32(4 + movi.size()));
+        put32(index, quint32(data.size()));
+        largest = qMax(largest, quint32(data.size()));
+        movi += chunk("00dc", data);
+    }
+
+    QByteArray avih;
+    put32(avih, quint32(1000000 / framesPerSecond));
+    put32(avih, largest * quint32(framesPerSecond));
+    put32(avih, 0);
+    put32(avih, 0x10); // has an index
+    put32(avih, quint32(frames.size()));
+    put32(avih, 0);
+    put32(avih, 1);
+    put32(avih, largest);
+    put32(avih, quint32(width));
+    put32(avih, quint32(height));
+    for (int i = 0; i < 4; ++i)
+        put32(avih, 0);
+
+    QByteArray strh("vids");
+    strh.append(compression == 0 ? "DIB " : "mrle");
+    put32(strh, 0);
+    put16(strh, 0);
+    put16(strh, 0);
+    put32(strh, 0);
+    put32(strh, 1);                       // scale
+    put32(strh, quint32(framesPerSecond)); // rate
+    put32(strh, 0);
+    put32(strh, quint32(frames.size()));
+    put32(strh, largest);
+    put32(strh, 0xffffffff);
+    put32(strh, 0);
+    put16(strh, 0);
+    put16(strh, 0);
+    put16(strh, quint16(width));
+    put16(strh, quint16(height));
+
+    QByteArray strf;
+    const QList<QRgb> colours = palette ? first.colorTable() : QList<QRgb>();
+    put32(strf, 40);
+    put32(strf, quint32(width));
+    put32(strf, quint32(height));
+    put16(strf, 1);
+    put16(strf, quint16(bits));
+    put32(strf, compression);
+    put32(strf, 0);
+    put32(strf, 0);
+    put32(strf, 0);
+    put32(strf, quint32(colours.size()));
+    put32(strf, 0);
+    for (QRgb colour : colours)
+        put32(strf, colour & 0xffffff);
+
+    const QByteArray hdrl = list("hdrl", chunk("avih", avih)
+                                             + list("strl", chunk("strh", strh) + chunk("strf", strf)));
+    const QByteArray body = QByteArray("AVI ") + hdrl + list("movi", movi) + chunk("idx1", index);
+    return chunk("RIFF", body);
+}

@@ -1,0 +1,71 @@
+// Makes the program's default media: the two cues, the clip, the icon and a
+// handful of comic pictures, into the folder named on the command line.
+
+#include "aviwriter.h"
+#include "drawings.h"
+#include "gifwriter.h"
+#include "icowriter.h"
+#include "wavwriter.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageWriter>
+
+#include <cstdio>
+
+namespace {
+
+bool write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "mediagen: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+QByteArray encoded(const QImage &image, const char *format, int quality = -1)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(quality);
+    writer.write(image);
+    return bytes;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Text in the drawings needs fonts, which need a GUI application; no
+    // window is ever shown.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: mediagen FOLDER\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(folder);
+    auto path = [&](const char *name) { return folder + u'/' + QLatin1String(name); };
+
+    constexpr int Rate = 22050;
+    // Rising for the start, falling for the end: C6 E6 G6, then G5 E5 C5.
+    bool ok = write(path("startpau.wav"), wavFile(chime({1046.5, 1318.5, 1568.0}, 0.22, Rate), Rate));
+    ok &= write(path("endpau.wav"), wavFile(chime({784.0, 659.3, 523.3}, 0.3, Rate), Rate));
+    ok &= write(path("pausa.avi"), aviFile(Drawings::clipFrames(), AviEncoding::Rle8, 8));
+    ok &= write(path("pausa.ico"), icoFile({Drawings::stopwatchIcon(32), Drawings::stopwatchIcon(16)}));
+
+    ok &= write(path("comic1-stretch.bmp"), encoded(Drawings::stretchingFigure(), "bmp"));
+    ok &= write(path("comic2-tea.gif"), gifFile({Drawings::indexed(Drawings::cupOfTea())}));
+    ok &= write(path("comic3-far-away.jpg"), encoded(Drawings::eyesFarAway(), "jpg", 90));
+    ok &= write(path("comic4-sunset.wmf"), sunsetMetafile());
+    ok &= write(path("comic5-stopwatch.ico"),
+                icoFile({Drawings::stopwatchIcon(32), Drawings::stopwatchIcon(16)}));
+    return ok ? 0 : 1;
+}

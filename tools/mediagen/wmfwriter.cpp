@@ -1,0 +1,123 @@
+#include "wmfwriter.h"
+
+#include <QtEndian>
+
+namespace {
+void put32(QByteArray &out, quint32 value)
+{
+    char bytes[4];
+    qToLittleEndian(value, bytes);
+    out.append(bytes, 4);
+}
+void put16(QByteArray &out, quint16 value)
+{
+    char bytes[2];
+    qToLittleEndian(value, bytes);
+    out.append(bytes, 2);
+}
+quint16 low(QRgb colour)
+{
+    return quint16(qRed(colour) | qGreen(colour) << 8);
+}
+quint16 high(QRgb colour)
+{
+    return quint16(qBlue(colour));
+}
+
+constexpr quint16 SetWindowOrg = 0x020B;
+constexpr quint16 SetWindowExt = 0x020C;
+constexpr quint16 SetMapMode = 0x0103;
+constexpr quint16 CreatePenIndirect = 0x02FA;
+constexpr quint16 CreateBrushIndirect = 0x02FC;
+constexpr quint16 SelectObject = 0x012D;
+constexpr quint16 DeleteObject = 0x01F0;
+constexpr quint16 Rectangle = 0x041B;
+constexpr quint16 Ellipse = 0x0418;
+constexpr quint16 Polygon = 0x0324;
+} // namespace
+
+WmfWriter::WmfWriter(int width, int height, int unitsPerInch)
+    : width_(width)
+    , height_(height)
+    , unitsPerInch_(unitsPerInch)
+{
+    record(SetMapMode, {8}); // anisotropic: the window maps onto the frame
+    record(SetWindowOrg, {0, 0});
+    record(SetWindowExt, {quint16(height), quint16(width)});
+}
+
+void WmfWriter::record(quint16 function, const QList<quint16> &parameters)
+{
+    const quint32 words = 3 + quint32(parameters.size());
+    put32(records_, words);
+    put16(records_, function);
+    for (quint16 p : parameters)
+        put16(records_, p);
+    largestRecord_ = qMax(largestRecord_, words);
+}
+
+void WmfWriter::setColours(QColor fill, QColor line, int lineWidth)
+{
+    // Objects are made and freed each time, so slot 0 and 1 are reused.
+    if (objects_ > 0) {
+        record(DeleteObject, {0});
+        record(DeleteObject, {1});
+    }
+    const QRgb f = fill.rgb();
+    const QRgb l = line.rgb();
+    record(CreateBrushIndirect, {0, low(f), high(f), 0});
+    record(CreatePenIndirect, {0, quint16(lineWidth), 0, low(l), high(l)});
+    record(SelectObject, {0});
+    record(SelectObject, {1});
+    objects_ = 2;
+}
+
+void WmfWriter::rectangle(const QRect &rect)
+{
+    record(Rectangle, {quint16(rect.bottom() + 1), quint16(rect.right() + 1), quint16(rect.top()),
+                       quint16(rect.left())});
+}
+
+void WmfWriter::ellipse(const QRect &rect)
+{
+    record(Ellipse, {quint16(rect.bottom() + 1), quint16(rect.right() + 1), quint16(rect.top()),
+                     quint16(rect.left())});
+}
+
+void WmfWriter::polygon(const QList<QPoint> &points)
+{
+    QList<quint16> parameters{quint16(points.size())};
+    for (const QPoint &p : points)
+        parameters << quint16(p.x()) << quint16(p.y());
+    record(Polygon, parameters);
+}
+
+QByteArray WmfWriter::file() const
+{
+    QByteArray body = records_;
+    put32(body, 3); // the end record
+    put16(body, 0);
+
+    QByteArray out;
+    put32(out, 0x9AC6CDD7);
+    put16(out, 0);
+    put16(out, 0);
+    put16(out, 0);
+    put16(out, quint16(width_));
+    put16(out, quint16(height_));
+    put16(out, quint16(unitsPerInch_));
+    put32(out, 0);
+    quint16 checksum = 0;
+    for (int i = 0; i < 10; ++i)
+        checksum ^= qFromLittleEndian<quint16>(out.constData() + 2 * i);
+    put16(out, checksum);
+
+    put16(out, 1); // in memory
+    put16(out, 9);
+    put16(out, 0x0300);
+    put32(out, quint32(9 + body.size() / 2));
+    put16(out, quint16(qMax(objects_, 2)));
+    put32(out, largestRecord_);
+    put16(out, 0);
+    return out + body;
+}
