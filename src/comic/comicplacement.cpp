@@ -12,7 +12,8 @@ qint32 roundHalfEven(double value)
 {
     // nearbyint rounds with the current mode, which is to-nearest-even by default.
     const double rounded = std::nearbyint(value);
-    if (!(rounded >= std::numeric_limits<qint32>::min() && rounded <= std::numeric_limits<qint32>::max()))
+    if (!(rounded >= std::numeric_limits<qint32>::min()
+          && rounded <= std::numeric_limits<qint32>::max()))
         raiseError(ErrorNumber::Overflow, QStringLiteral("a window size of %1 twips").arg(value));
     return static_cast<qint32>(rounded);
 }
@@ -27,6 +28,6 @@ double fitted(qint32 picture, float outer, float inner)
 OuterSize fittedOuterSize(qint32 pictureWidth, qint32 pictureHeight, float outerWidth,
                           float outerHeight, float innerWidth, float innerHeight)
 {
-    return OuterSize{roundHalfEven(fitted(pictureWidth, outerWidth, innerWidth)),
-                     roundHalfEven(fitted(pictureHeight, outerHeight, innerHeight))};
+    return OuterSize{ roundHalfEven(fitted(pictureWidth, outerWidth, innerWidth)),
+                      roundHalfEven(fitted(pictureHeight, outerHeight, innerHeight)) };
 }

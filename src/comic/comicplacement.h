@@ -4,7 +4,7 @@
 
 struct OuterSize
 {
-    qint32 width = 0;  // twips
+    qint32 width = 0; // twips
     qint32 height = 0; // twips
 };
 

@@ -19,9 +19,8 @@ const QString StoreKey = QStringLiteral("File");
 } // namespace
 
 FrmComic::FrmComic()
-    : Form(FormDesign{QStringLiteral("Comic"), 4680, 3195, false, true})
-{
-}
+    : Form(FormDesign{ QStringLiteral("Comic"), 4680, 3195, false, true })
+{ }
 
 void FrmComic::createControls(FormWindow &window)
 {
@@ -46,7 +45,8 @@ void FrmComic::Form_Load()
 void FrmComic::GetNext()
 {
     withErrorPath(*this, [&] {
-        qint32 position = integerOfText(GetSetting(ProductName(), StoreSection, StoreKey, QStringLiteral("0")));
+        qint32 position
+            = integerOfText(GetSetting(ProductName(), StoreSection, StoreKey, QStringLiteral("0")));
         // The stored position is wrapped when read, never when written.
         if (position >= filFiles->ListCount())
             position = 0;

@@ -151,7 +151,8 @@ void AviReader::open(const QString &path)
 
     canvas_ = QImage(width_, height_, QImage::Format_RGB32);
     if (canvas_.isNull())
-        fail(int(ErrorNumber::OutOfMemory), QStringLiteral("frame of %1 × %2").arg(width_).arg(height_));
+        fail(int(ErrorNumber::OutOfMemory),
+             QStringLiteral("frame of %1 × %2").arg(width_).arg(height_));
     canvas_.fill(Qt::black);
 
     position_ = moviBegin_;
@@ -177,7 +178,9 @@ void AviReader::parseHeaderList(qint64 begin, qint64 end)
                 const qint64 height = u32At(avih, 36);
                 if (width > MaxFrameSide || height > MaxFrameSide)
                     fail(int(ErrorNumber::InvalidFileFormat),
-                         QStringLiteral("frames of %1 × %2 pixels are too large").arg(width).arg(height));
+                         QStringLiteral("frames of %1 × %2 pixels are too large")
+                             .arg(width)
+                             .arg(height));
             }
         } else if (chunk.id == "LIST" && chunk.size >= 4) {
             file_.seek(chunk.dataBegin);
@@ -237,13 +240,13 @@ void AviReader::parseFormat(const QByteArray &format)
     const bool supported = (compression_ == BiRgb
                             && (bitCount_ == 4 || bitCount_ == 8 || bitCount_ == 16
                                 || bitCount_ == 24 || bitCount_ == 32))
-                           || (compression_ == BiBitfields && (bitCount_ == 16 || bitCount_ == 32))
-                           || (compression_ == BiRle8 && bitCount_ == 8)
-                           || (compression_ == BiRle4 && bitCount_ == 4);
+        || (compression_ == BiBitfields && (bitCount_ == 16 || bitCount_ == 32))
+        || (compression_ == BiRle8 && bitCount_ == 8) || (compression_ == BiRle4 && bitCount_ == 4);
     if (!supported)
         fail(int(ErrorNumber::InvalidFileFormat),
              QStringLiteral("unsupported compression '%1' at %2 bits per pixel")
-                 .arg(compression_ <= BiBitfields ? QString::number(compression_) : fourCC(compression_))
+                 .arg(compression_ <= BiBitfields ? QString::number(compression_)
+                                                  : fourCC(compression_))
                  .arg(bitCount_));
     if (topDown_ && compression_ != BiRgb && compression_ != BiBitfields)
         fail(int(ErrorNumber::InvalidFileFormat), QStringLiteral("top-down compressed frames"));
@@ -264,7 +267,8 @@ void AviReader::parseFormat(const QByteArray &format)
         // Colours the palette lacks show black, whatever index a frame uses.
         const quint32 declared = u32At(format, 32);
         const qsizetype available = (format.size() - qsizetype(headerSize)) / 4;
-        const qsizetype wanted = declared == 0 ? (1 << bitCount_) : qsizetype(qMin<quint32>(declared, 256));
+        const qsizetype wanted
+            = declared == 0 ? (1 << bitCount_) : qsizetype(qMin<quint32>(declared, 256));
         const qsizetype count = qMin(wanted, available);
         palette_.fill(qRgb(0, 0, 0), 256);
         for (qsizetype i = 0; i < count; ++i) {

@@ -69,7 +69,7 @@ private:
     bool topDown_ = false;
     int bitCount_ = 0;
     quint32 compression_ = 0;
-    quint32 masks_[3] = {0, 0, 0};
+    quint32 masks_[3] = { 0, 0, 0 };
     QList<QRgb> palette_;
     double rateFrameMs_ = 0;
     double headerFrameMs_ = 0;

@@ -3,6 +3,7 @@
 #include "form.h"
 #include "numbertext.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QtDebug>
 
@@ -17,8 +18,10 @@ ProcedureScope::ProcedureScope()
 
 ProcedureScope::~ProcedureScope()
 {
+    // Windows unloaded meanwhile are destroyed from the event loop, where no
+    // code of theirs can be running.
     if (--depth == 0)
-        Form::destroyRetiredWindows();
+        QMetaObject::invokeMethod(qApp, &Form::destroyRetiredWindows, Qt::QueuedConnection);
 }
 
 int procedureDepth()
@@ -29,7 +32,7 @@ int procedureDepth()
 QString errorReportText(const PausaError &error)
 {
     return QStringLiteral("Unexpected Runtime Error '") + decimalText(error.number)
-           + QStringLiteral("':\r\n\r\n") + error.description;
+        + QStringLiteral("':\r\n\r\n") + error.description;
 }
 
 void ReportError(Form &window, const PausaError &error)

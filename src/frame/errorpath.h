@@ -30,7 +30,7 @@ public:
 // Arms the error path for one procedure of the program: runs its steps, and
 // when one fails, skips the rest, reports the failure with the procedure's
 // own window and returns normally. No failure ever leaves a procedure.
-template <typename Steps>
+template<typename Steps>
 void withErrorPath(Form &window, Steps &&steps) noexcept
 {
     ProcedureScope scope;
@@ -39,11 +39,13 @@ void withErrorPath(Form &window, Steps &&steps) noexcept
     } catch (const PausaError &error) {
         ReportError(window, error);
     } catch (const std::bad_alloc &) {
-        ReportError(window, PausaError{static_cast<qint32>(ErrorNumber::OutOfMemory),
-                                       errorName(ErrorNumber::OutOfMemory)});
+        ReportError(window,
+                    PausaError{ static_cast<qint32>(ErrorNumber::OutOfMemory),
+                                errorName(ErrorNumber::OutOfMemory) });
     } catch (const std::exception &failure) {
-        ReportError(window, PausaError{static_cast<qint32>(ErrorNumber::InternalError),
-                                       errorName(ErrorNumber::InternalError) + QStringLiteral(": ")
-                                           + QString::fromLocal8Bit(failure.what())});
+        ReportError(window,
+                    PausaError{ static_cast<qint32>(ErrorNumber::InternalError),
+                                errorName(ErrorNumber::InternalError) + QStringLiteral(": ")
+                                    + QString::fromLocal8Bit(failure.what()) });
     }
 }

@@ -3,14 +3,15 @@
 #include "pausaerror.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
+#include <filesystem>
 #include <limits>
 
 FileListBox::FileListBox(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 void FileListBox::setPath(const QString &folder)
 {
@@ -18,7 +19,8 @@ void FileListBox::setPath(const QString &folder)
     if (!info.isDir())
         raiseError(ErrorNumber::PathNotFound, folder);
     if (!info.isReadable() || !info.isExecutable())
-        raiseError(ErrorNumber::PathFileAccessError, QStringLiteral("%1 cannot be listed").arg(folder));
+        raiseError(ErrorNumber::PathFileAccessError,
+                   QStringLiteral("%1 cannot be listed").arg(folder));
 
     path_ = folder;
     QDir dir(folder);
@@ -28,6 +30,13 @@ void FileListBox::setPath(const QString &folder)
     dir.setFilter(QDir::Files);
     dir.setSorting(QDir::Name | QDir::IgnoreCase);
     names_ = dir.entryList();
+    // Qt counts devices and pipes reached through a link as files; only
+    // plain files are pictures.
+    names_.removeIf([&](const QString &name) {
+        std::error_code error;
+        return !std::filesystem::is_regular_file(
+            QFile::encodeName(dir.filePath(name)).toStdString(), error);
+    });
     constexpr qsizetype limit = std::numeric_limits<qint16>::max();
     if (names_.size() > limit)
         names_.resize(limit);

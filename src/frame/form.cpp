@@ -40,7 +40,7 @@ Qt::WindowFlags flagsFor(const FormDesign &design)
     // maximise. Owned dialogs stay out of the taskbar.
     Qt::WindowFlags flags = design.showInTaskbar ? Qt::Window : Qt::Dialog;
     return flags | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-           | Qt::WindowCloseButtonHint;
+        | Qt::WindowCloseButtonHint;
 }
 
 } // namespace
@@ -48,8 +48,7 @@ Qt::WindowFlags flagsFor(const FormDesign &design)
 Form::Form(FormDesign design)
     : design_(std::move(design))
     , caption_(design_.caption)
-{
-}
+{ }
 
 Form::~Form()
 {
@@ -86,7 +85,8 @@ void Form::createWindow(Form *owner)
     window_ = new FormWindow(*this, ownerWindow);
     window_->setWindowFlags(flagsFor(design_));
     window_->setWindowTitle(caption_);
-    window_->setFixedSize(Twips::toPixelsX(design_.innerWidth), Twips::toPixelsY(design_.innerHeight));
+    window_->setFixedSize(Twips::toPixelsX(design_.innerWidth),
+                          Twips::toPixelsY(design_.innerHeight));
     ++loadedWindows();
     createControls(*window_);
 }
@@ -243,10 +243,10 @@ void Form::Move(double left, double top, std::optional<double> width, std::optio
     movedSinceLoad_ = true;
     const QMargins frame = window_->frameMargins();
     if (width || height) {
-        const int innerWidth = width ? Twips::toPixelsX(*width) - frame.left() - frame.right()
-                                     : window_->width();
-        const int innerHeight = height ? Twips::toPixelsY(*height) - frame.top() - frame.bottom()
-                                       : window_->height();
+        const int innerWidth
+            = width ? Twips::toPixelsX(*width) - frame.left() - frame.right() : window_->width();
+        const int innerHeight
+            = height ? Twips::toPixelsY(*height) - frame.top() - frame.bottom() : window_->height();
         window_->setFixedSize(qMax(1, innerWidth), qMax(1, innerHeight));
     }
     // For a top-level window Qt's position is that of its frame.

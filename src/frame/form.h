@@ -16,7 +16,7 @@ class QWidget;
 struct FormDesign
 {
     QString caption;
-    double innerWidth = 0;  // twips
+    double innerWidth = 0; // twips
     double innerHeight = 0; // twips
     bool showInTaskbar = true;
     bool centreWhenFirstShown = true;
@@ -57,7 +57,7 @@ public:
     float Top() const;
     float Width() const;
     float Height() const;
-    float ScaleWidth() const;  // inner area
+    float ScaleWidth() const; // inner area
     float ScaleHeight() const; // inner area
 
     // Places a control of this window, in twips from the inner area's corner.
@@ -87,8 +87,8 @@ protected:
 
     // Builds the controls on a freshly created window and connects their handlers.
     virtual void createControls(FormWindow &window) = 0;
-    virtual void Form_Load() {}
-    virtual void Form_Unload() {}
+    virtual void Form_Load() { }
+    virtual void Form_Unload() { }
 
     // The button Escape clicks, if the window has one.
     void setCancelButton(class QPushButton *button);
@@ -109,7 +109,7 @@ private:
 
 // Looks up a form's single object, creating it on first reference, so
 // that `frmPausa->lngCountdown` reads like the program's design.
-template <typename FormClass>
+template<typename FormClass>
 struct SingleForm
 {
     FormClass *operator->() const { return &object(); }

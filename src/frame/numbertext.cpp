@@ -42,7 +42,8 @@ qint32 integerOfText(const QString &text)
         ++begin;
     }
     if (begin == end)
-        raiseError(ErrorNumber::TypeMismatch, quoted(text) + QStringLiteral(" is not a whole number"));
+        raiseError(ErrorNumber::TypeMismatch,
+                   quoted(text) + QStringLiteral(" is not a whole number"));
 
     // Accumulate as a negative magnitude so that -2147483648 fits, and stop
     // checking the range once it is exceeded (but keep checking the digits:
@@ -53,7 +54,8 @@ qint32 integerOfText(const QString &text)
     for (qsizetype i = begin; i < end; ++i) {
         const QChar c = text[i];
         if (c < u'0' || c > u'9')
-            raiseError(ErrorNumber::TypeMismatch, quoted(text) + QStringLiteral(" is not a whole number"));
+            raiseError(ErrorNumber::TypeMismatch,
+                       quoted(text) + QStringLiteral(" is not a whole number"));
         if (!tooLarge) {
             magnitude = magnitude * 10 + (c.unicode() - u'0');
             tooLarge = magnitude > limit;

@@ -38,5 +38,5 @@ void raiseError(ErrorNumber number, const QString &detail)
     QString description = errorName(number);
     if (!detail.isEmpty())
         description += QStringLiteral(": ") + detail;
-    throw PausaError{static_cast<qint32>(number), description};
+    throw PausaError{ static_cast<qint32>(number), description };
 }

@@ -12,6 +12,7 @@
 #include <QScreen>
 
 #include <cmath>
+#include <filesystem>
 
 namespace {
 
@@ -45,17 +46,17 @@ Picture loadRaster(const QString &path, QFile &file)
     reader.setDecideFormatFromContent(true);
     const QSize size = reader.size();
     if (size.isValid() && (size.width() > MaxPictureSide || size.height() > MaxPictureSide))
-        invalidPicture(path, QStringLiteral("%1 × %2 pixels is too large")
-                                 .arg(size.width())
-                                 .arg(size.height()));
+        invalidPicture(
+            path,
+            QStringLiteral("%1 × %2 pixels is too large").arg(size.width()).arg(size.height()));
     QImage image = reader.read();
     if (image.isNull())
         invalidPicture(path, reader.errorString());
     if (image.width() > MaxPictureSide || image.height() > MaxPictureSide)
         invalidPicture(path, QStringLiteral("too large"));
     image.setDevicePixelRatio(1.0);
-    return Picture{image, himetric(image.width() / logicalDpiX()),
-                   himetric(image.height() / logicalDpiY())};
+    return Picture{ image, himetric(image.width() / logicalDpiX()),
+                    himetric(image.height() / logicalDpiY()) };
 }
 
 Picture loadMetafile(const QString &path, QFile &file)
@@ -72,14 +73,15 @@ Picture loadMetafile(const QString &path, QFile &file)
                        int(std::lround(inchesHigh * logicalDpiY())));
     if (pixels.width() < 1 || pixels.height() < 1 || pixels.width() > MaxPictureSide
         || pixels.height() > MaxPictureSide)
-        invalidPicture(path, QStringLiteral("a metafile of %1 × %2 pixels")
-                                 .arg(pixels.width())
-                                 .arg(pixels.height()));
+        invalidPicture(path,
+                       QStringLiteral("a metafile of %1 × %2 pixels")
+                           .arg(pixels.width())
+                           .arg(pixels.height()));
     QString problem;
     QImage image = renderMetafile(bytes, pixels, &problem);
     if (image.isNull())
         invalidPicture(path, problem);
-    return Picture{image, himetric(inchesWide), himetric(inchesHigh)};
+    return Picture{ image, himetric(inchesWide), himetric(inchesHigh) };
 }
 
 } // namespace
@@ -90,11 +92,15 @@ Picture LoadPicture(const QString &path)
     if (!info.exists())
         raiseError(ErrorNumber::FileNotFound, path);
     // Only plain files: a folder, a pipe or a device would never end reading.
-    if (!info.isFile())
-        raiseError(ErrorNumber::PathFileAccessError, QStringLiteral("%1 is not a plain file").arg(path));
+    std::error_code error;
+    if (!info.isFile()
+        || !std::filesystem::is_regular_file(QFile::encodeName(path).toStdString(), error))
+        raiseError(ErrorNumber::PathFileAccessError,
+                   QStringLiteral("%1 is not a plain file").arg(path));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        raiseError(ErrorNumber::PathFileAccessError, QStringLiteral("%1: %2").arg(path, file.errorString()));
+        raiseError(ErrorNumber::PathFileAccessError,
+                   QStringLiteral("%1: %2").arg(path, file.errorString()));
     if (isPlaceableMetafile(file.peek(4)))
         return loadMetafile(path, file);
     return loadRaster(path, file);

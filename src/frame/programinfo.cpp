@@ -15,8 +15,8 @@ QString &folderOverride()
 
 QString ProgramFolder()
 {
-    QString folder = folderOverride().isEmpty() ? QCoreApplication::applicationDirPath()
-                                                : folderOverride();
+    QString folder
+        = folderOverride().isEmpty() ? QCoreApplication::applicationDirPath() : folderOverride();
     folder = QDir::toNativeSeparators(folder);
     while (folder.size() > 1 && folder.endsWith(QDir::separator()))
         folder.chop(1);

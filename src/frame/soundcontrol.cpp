@@ -11,8 +11,7 @@
 
 SoundControl::SoundControl(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 SoundControl::~SoundControl()
 {
@@ -30,7 +29,8 @@ void SoundControl::setCommand(const QString &command)
     else if (command.compare(QLatin1String("Close"), Qt::CaseInsensitive) == 0)
         openFile_.clear();
     else
-        raiseError(ErrorNumber::InvalidPropertyValue, QStringLiteral("sound command \"%1\"").arg(command));
+        raiseError(ErrorNumber::InvalidPropertyValue,
+                   QStringLiteral("sound command \"%1\"").arg(command));
     emit commandDone(command, played);
 }
 

@@ -2,8 +2,7 @@
 
 TextBox::TextBox(QWidget *parent)
     : QLineEdit(parent)
-{
-}
+{ }
 
 void TextBox::setSelStart(int start)
 {

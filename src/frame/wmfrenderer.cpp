@@ -17,7 +17,7 @@ constexpr qsizetype MetaHeaderBytes = 18;
 // The SVG text libwmf may write for one metafile; beyond it the picture is refused.
 constexpr qsizetype MaxSvgBytes = 32 * 1024 * 1024;
 
-template <typename T>
+template<typename T>
 T at(const QByteArray &bytes, qsizetype offset)
 {
     return qFromLittleEndian<T>(bytes.constData() + offset);
@@ -124,8 +124,8 @@ QImage renderMetafile(const QByteArray &bytes, QSize pixels, QString *problem)
     WmfApi handle;
     wmfAPI_Options options{};
     options.function = wmf_svg_function;
-    const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR
-                                | WMF_OPT_NO_DEBUG;
+    const unsigned long flags
+        = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
     if (wmf_api_create(&handle.api, flags, &options) != wmf_E_None || !handle.api)
         return failed(QStringLiteral("the metafile library could not start"));
 
@@ -140,7 +140,7 @@ QImage renderMetafile(const QByteArray &bytes, QSize pixels, QString *problem)
         return failed(QStringLiteral("the metafile is damaged"));
 
     SvgSink sink;
-    wmfStream stream{&sink, sinkPut, sinkReset};
+    wmfStream stream{ &sink, sinkPut, sinkReset };
     wmf_svg_t *device = WMF_SVG_GetData(handle.api);
     device->out = &stream;
     device->Description = const_cast<char *>("comic picture");

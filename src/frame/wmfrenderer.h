@@ -13,7 +13,7 @@ struct MetafileBounds
 {
     bool valid = false;
     QString problem;
-    int width = 0;  // metafile units
+    int width = 0; // metafile units
     int height = 0; // metafile units
     int unitsPerInch = 0;
 };

@@ -10,9 +10,8 @@
 #include <QPushButton>
 
 FrmDialog::FrmDialog()
-    : Form(FormDesign{QStringLiteral("Options"), 3975, 1755, false, true})
-{
-}
+    : Form(FormDesign{ QStringLiteral("Options"), 3975, 1755, false, true })
+{ }
 
 void FrmDialog::createControls(FormWindow &window)
 {

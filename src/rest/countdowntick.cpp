@@ -26,7 +26,8 @@ void FrmPausa::tmrCountdown_Timer()
 
         if (lngCountdown == 0) {
             frmComic->Unload();
-            Move(Screen::centred(Screen::Width(), Width()), Screen::centred(Screen::Height(), Height()));
+            Move(Screen::centred(Screen::Width(), Width()),
+                 Screen::centred(Screen::Height(), Height()));
             cmdMinutesRemaining->setText(QStringLiteral("Pausa Is Over!"));
             tmrCountdown->setEnabled(false);
             PlayCue(QStringLiteral("endpau.wav"));

@@ -11,9 +11,8 @@
 #include <QPushButton>
 
 FrmPausa::FrmPausa()
-    : Form(FormDesign{QStringLiteral("Pausa"), 3675, 2580, true, true})
-{
-}
+    : Form(FormDesign{ QStringLiteral("Pausa"), 3675, 2580, true, true })
+{ }
 
 void FrmPausa::createControls(FormWindow &window)
 {
@@ -45,7 +44,7 @@ void FrmPausa::createControls(FormWindow &window)
 QString FrmPausa::RemainingCaption() const
 {
     return decimalText(lngCountdown) + QStringLiteral(" Minute")
-           + (lngCountdown == 1 ? QString() : QStringLiteral("s")) + QStringLiteral(" Remaining");
+        + (lngCountdown == 1 ? QString() : QStringLiteral("s")) + QStringLiteral(" Remaining");
 }
 
 void FrmPausa::PlayCue(const QString &fileName)

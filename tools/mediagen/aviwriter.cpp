@@ -67,7 +67,8 @@ QByteArray rleFrame(const QImage &frame, bool fourBit)
                 QByteArray bytes;
                 if (fourBit) {
                     for (int i = 0; i < literal; i += 2)
-                        bytes.append(char(row[x + i] << 4 | (i + 1 < literal ? row[x + i + 1] : 0)));
+                        bytes.append(
+                            char(row[x + i] << 4 | (i + 1 < literal ? row[x + i + 1] : 0)));
                 } else {
                     bytes = QByteArray(reinterpret_cast<const char *>(row + x), literal);
                 }
@@ -120,12 +121,14 @@ QByteArray aviFile(const QList<QImage> &frames, AviEncoding encoding, int frames
     const int width = first.width();
     const int height = first.height();
     const bool palette = encoding == AviEncoding::Rle8 || encoding == AviEncoding::Rle4
-                         || encoding == AviEncoding::Raw8;
+        || encoding == AviEncoding::Raw8;
     const int bits = encoding == AviEncoding::Rle4 ? 4
-                     : palette                     ? 8
-                     : encoding == AviEncoding::Raw24 ? 24
-                                                      : 32;
-    const quint32 compression = encoding == AviEncoding::Rle8 ? 1 : encoding == AviEncoding::Rle4 ? 2 : 0;
+        : palette                                  ? 8
+        : encoding == AviEncoding::Raw24           ? 24
+                                                   : 32;
+    const quint32 compression = encoding == AviEncoding::Rle8 ? 1
+        : encoding == AviEncoding::Rle4                       ? 2
+                                                              : 0;
 
     QByteArray movi;
     QByteArray index;
@@ -171,7 +174,7 @@ QByteArray aviFile(const QList<QImage> &frames, AviEncoding encoding, int frames
     put16(strh, 0);
     put16(strh, 0);
     put32(strh, 0);
-    put32(strh, 1);                       // scale
+    put32(strh, 1); // scale
     put32(strh, quint32(framesPerSecond)); // rate
     put32(strh, 0);
     put32(strh, quint32(frames.size()));
@@ -199,8 +202,8 @@ QByteArray aviFile(const QList<QImage> &frames, AviEncoding encoding, int frames
     for (QRgb colour : colours)
         put32(strf, colour & 0xffffff);
 
-    const QByteArray hdrl = list("hdrl", chunk("avih", avih)
-                                             + list("strl", chunk("strh", strh) + chunk("strf", strf)));
+    const QByteArray hdrl = list(
+        "hdrl", chunk("avih", avih) + list("strl", chunk("strh", strh) + chunk("strf", strf)));
     const QByteArray body = QByteArray("AVI ") + hdrl + list("movi", movi) + chunk("idx1", index);
     return chunk("RIFF", body);
 }

@@ -47,12 +47,14 @@ void drawStopwatch(QPainter &p, const QRectF &face, double handAngle)
     p.setPen(QPen(Qt::black, qMax(1.0, r * 0.06)));
     for (int i = 0; i < 12; ++i) {
         const double a = i * std::numbers::pi / 6;
-        p.drawLine(QPointF(centre.x() + std::sin(a) * r * 0.7, centre.y() - std::cos(a) * r * 0.7),
-                   QPointF(centre.x() + std::sin(a) * r * 0.85, centre.y() - std::cos(a) * r * 0.85));
+        p.drawLine(
+            QPointF(centre.x() + std::sin(a) * r * 0.7, centre.y() - std::cos(a) * r * 0.7),
+            QPointF(centre.x() + std::sin(a) * r * 0.85, centre.y() - std::cos(a) * r * 0.85));
     }
     p.setPen(QPen(QColor(255, 0, 0), qMax(1.0, r * 0.1), Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(centre, QPointF(centre.x() + std::sin(handAngle) * r * 0.75,
-                               centre.y() - std::cos(handAngle) * r * 0.75));
+    p.drawLine(centre,
+               QPointF(centre.x() + std::sin(handAngle) * r * 0.75,
+                       centre.y() - std::cos(handAngle) * r * 0.75));
 }
 
 void drawFigure(QPainter &p, QPointF feet, double height, double armsUp)
@@ -69,8 +71,9 @@ void drawFigure(QPainter &p, QPointF feet, double height, double armsUp)
     const double reach = height * 0.32;
     // From hanging at the sides (0) to reaching overhead (1).
     const double a = std::numbers::pi * (0.8 - 0.68 * armsUp);
-    for (int side : {-1, 1})
-        p.drawLine(neck, QPointF(neck.x() + side * std::sin(a) * reach, neck.y() - std::cos(a) * reach));
+    for (int side : { -1, 1 })
+        p.drawLine(neck,
+                   QPointF(neck.x() + side * std::sin(a) * reach, neck.y() - std::cos(a) * reach));
     p.setPen(Qt::NoPen);
     p.setBrush(Skin);
     p.drawEllipse(QPointF(neck.x(), neck.y() - head), head, head);
@@ -79,7 +82,8 @@ void drawFigure(QPainter &p, QPointF feet, double height, double armsUp)
     p.drawEllipse(QPointF(neck.x() + head * 0.35, neck.y() - head * 1.1), head * 0.12, head * 0.12);
     p.setPen(QPen(Ink, head * 0.12, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(neck.x() - head * 0.45, neck.y() - head * 1.0, head * 0.9, head * 0.6), 200 * 16, 140 * 16);
+    p.drawArc(QRectF(neck.x() - head * 0.45, neck.y() - head * 1.0, head * 0.9, head * 0.6),
+              200 * 16, 140 * 16);
 }
 
 QImage canvas(int w, int h, QColor background)
@@ -130,7 +134,8 @@ QList<QImage> clipFrames()
         }
         // One colour table for every frame, taken from the first.
         if (first.isNull()) {
-            first = art.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+            first = art.convertToFormat(QImage::Format_Indexed8,
+                                        Qt::ThresholdDither | Qt::AvoidDither);
             frames.append(first);
         } else {
             frames.append(art.convertToFormat(QImage::Format_Indexed8, first.colorTable(),
@@ -203,7 +208,7 @@ QImage eyesFarAway()
     p.setBrush(QColor(60, 110, 75));
     p.drawEllipse(QRectF(150, 160, 300, 120));
     p.setBrush(Qt::white);
-    for (double x : {120.0, 240.0}) {
+    for (double x : { 120.0, 240.0 }) {
         p.setBrush(Qt::white);
         p.setPen(QPen(Ink, 4));
         p.drawEllipse(QPointF(x, 95), 48, 36);
@@ -235,8 +240,19 @@ QByteArray sunsetMetafile()
     wmf.setColours(QColor(250, 120, 60), QColor(250, 120, 60));
     wmf.ellipse(QRect(1900, 600, 700, 700));
     wmf.setColours(QColor(90, 60, 110), QColor(90, 60, 110));
-    wmf.polygon({{0, 1300}, {700, 900}, {1400, 1250}, {2100, 1000}, {3000, 1400}, {3000, 2000}, {0, 2000}});
+    wmf.polygon({ { 0, 1300 },
+                  { 700, 900 },
+                  { 1400, 1250 },
+                  { 2100, 1000 },
+                  { 3000, 1400 },
+                  { 3000, 2000 },
+                  { 0, 2000 } });
     wmf.setColours(QColor(50, 40, 70), QColor(50, 40, 70));
-    wmf.polygon({{0, 1700}, {900, 1400}, {1800, 1650}, {3000, 1500}, {3000, 2000}, {0, 2000}});
+    wmf.polygon({ { 0, 1700 },
+                  { 900, 1400 },
+                  { 1800, 1650 },
+                  { 3000, 1500 },
+                  { 3000, 2000 },
+                  { 0, 2000 } });
     return wmf.file();
 }

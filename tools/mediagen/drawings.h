@@ -17,8 +17,8 @@ QList<QImage> clipFrames();
 
 // Comic pictures, in full colour.
 QImage stretchingFigure(); // 320 × 240
-QImage cupOfTea();         // 240 × 200
-QImage eyesFarAway();      // 360 × 220
+QImage cupOfTea(); // 240 × 200
+QImage eyesFarAway(); // 360 × 220
 
 // A palette image from a full-colour one, for the GIF writer.
 QImage indexed(const QImage &image);

@@ -56,16 +56,18 @@ int main(int argc, char *argv[])
 
     constexpr int Rate = 22050;
     // Rising for the start, falling for the end: C6 E6 G6, then G5 E5 C5.
-    bool ok = write(path("startpau.wav"), wavFile(chime({1046.5, 1318.5, 1568.0}, 0.22, Rate), Rate));
-    ok &= write(path("endpau.wav"), wavFile(chime({784.0, 659.3, 523.3}, 0.3, Rate), Rate));
+    bool ok
+        = write(path("startpau.wav"), wavFile(chime({ 1046.5, 1318.5, 1568.0 }, 0.22, Rate), Rate));
+    ok &= write(path("endpau.wav"), wavFile(chime({ 784.0, 659.3, 523.3 }, 0.3, Rate), Rate));
     ok &= write(path("pausa.avi"), aviFile(Drawings::clipFrames(), AviEncoding::Rle8, 8));
-    ok &= write(path("pausa.ico"), icoFile({Drawings::stopwatchIcon(32), Drawings::stopwatchIcon(16)}));
+    ok &= write(path("pausa.ico"),
+                icoFile({ Drawings::stopwatchIcon(32), Drawings::stopwatchIcon(16) }));
 
     ok &= write(path("comic1-stretch.bmp"), encoded(Drawings::stretchingFigure(), "bmp"));
-    ok &= write(path("comic2-tea.gif"), gifFile({Drawings::indexed(Drawings::cupOfTea())}));
+    ok &= write(path("comic2-tea.gif"), gifFile({ Drawings::indexed(Drawings::cupOfTea()) }));
     ok &= write(path("comic3-far-away.jpg"), encoded(Drawings::eyesFarAway(), "jpg", 90));
     ok &= write(path("comic4-sunset.wmf"), sunsetMetafile());
     ok &= write(path("comic5-stopwatch.ico"),
-                icoFile({Drawings::stopwatchIcon(32), Drawings::stopwatchIcon(16)}));
+                icoFile({ Drawings::stopwatchIcon(32), Drawings::stopwatchIcon(16) }));
     return ok ? 0 : 1;
 }

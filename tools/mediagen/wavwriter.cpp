@@ -54,8 +54,8 @@ QList<qint16> chime(const QList<double> &notesHz, double noteSeconds, int sample
             const double envelope = std::exp(-3.5 * t) * std::min(1.0, t * 200.0);
             const double f = notesHz[n];
             const double tone = std::sin(2 * std::numbers::pi * f * t)
-                                + 0.35 * std::sin(2 * std::numbers::pi * 2.0 * f * t)
-                                + 0.12 * std::sin(2 * std::numbers::pi * 3.01 * f * t);
+                + 0.35 * std::sin(2 * std::numbers::pi * 2.0 * f * t)
+                + 0.12 * std::sin(2 * std::numbers::pi * 3.01 * f * t);
             mix[start + i] += 0.28 * envelope * tone;
         }
     }

@@ -41,9 +41,9 @@ WmfWriter::WmfWriter(int width, int height, int unitsPerInch)
     , height_(height)
     , unitsPerInch_(unitsPerInch)
 {
-    record(SetMapMode, {8}); // anisotropic: the window maps onto the frame
-    record(SetWindowOrg, {0, 0});
-    record(SetWindowExt, {quint16(height), quint16(width)});
+    record(SetMapMode, { 8 }); // anisotropic: the window maps onto the frame
+    record(SetWindowOrg, { 0, 0 });
+    record(SetWindowExt, { quint16(height), quint16(width) });
 }
 
 void WmfWriter::record(quint16 function, const QList<quint16> &parameters)
@@ -60,33 +60,35 @@ void WmfWriter::setColours(QColor fill, QColor line, int lineWidth)
 {
     // Objects are made and freed each time, so slot 0 and 1 are reused.
     if (objects_ > 0) {
-        record(DeleteObject, {0});
-        record(DeleteObject, {1});
+        record(DeleteObject, { 0 });
+        record(DeleteObject, { 1 });
     }
     const QRgb f = fill.rgb();
     const QRgb l = line.rgb();
-    record(CreateBrushIndirect, {0, low(f), high(f), 0});
-    record(CreatePenIndirect, {0, quint16(lineWidth), 0, low(l), high(l)});
-    record(SelectObject, {0});
-    record(SelectObject, {1});
+    record(CreateBrushIndirect, { 0, low(f), high(f), 0 });
+    record(CreatePenIndirect, { 0, quint16(lineWidth), 0, low(l), high(l) });
+    record(SelectObject, { 0 });
+    record(SelectObject, { 1 });
     objects_ = 2;
 }
 
 void WmfWriter::rectangle(const QRect &rect)
 {
-    record(Rectangle, {quint16(rect.bottom() + 1), quint16(rect.right() + 1), quint16(rect.top()),
-                       quint16(rect.left())});
+    record(Rectangle,
+           { quint16(rect.bottom() + 1), quint16(rect.right() + 1), quint16(rect.top()),
+             quint16(rect.left()) });
 }
 
 void WmfWriter::ellipse(const QRect &rect)
 {
-    record(Ellipse, {quint16(rect.bottom() + 1), quint16(rect.right() + 1), quint16(rect.top()),
-                     quint16(rect.left())});
+    record(Ellipse,
+           { quint16(rect.bottom() + 1), quint16(rect.right() + 1), quint16(rect.top()),
+             quint16(rect.left()) });
 }
 
 void WmfWriter::polygon(const QList<QPoint> &points)
 {
-    QList<quint16> parameters{quint16(points.size())};
+    QList<quint16> parameters{ quint16(points.size()) };
     for (const QPoint &p : points)
         parameters << quint16(p.x()) << quint16(p.y());
     record(Polygon, parameters);

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Runs the whole suite over a built tree: the offscreen tests (the sound test
+# starts its own PulseAudio server with a null sink), the tests that need a
+# real X server with a window manager under Xvfb and openbox, and the
+# formatting check.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+status=0
+
+# Every test gets its own settings folder from ctest; none touches the user's.
+ctest --test-dir "$build" --output-on-failure -LE x11 -j"$(nproc)" || status=1
+
+# shellcheck disable=SC2016
+xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+    openbox >/dev/null 2>&1 &
+    wm=$!
+    sleep 1
+    ctest --test-dir "$1" --output-on-failure -L x11
+    result=$?
+    kill $wm 2>/dev/null
+    exit $result' _ "$build" || status=1
+
+echo "Checking the formatting"
+if ! find src tests tools -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run -Werror; then
+    echo "Formatting differs from .clang-format (run clang-format -i on the files above)"
+    status=1
+fi
+exit $status

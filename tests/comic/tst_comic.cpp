@@ -1,0 +1,267 @@
+// The comic window: the rotation through the pictures, the stored position,
+// the fitting and centring, and every failure of its loading and its steps.
+
+#include "comicplacement.h"
+#include "fixtures.h"
+#include "formwindow.h"
+#include "frmcomic.h"
+#include "pausaerror.h"
+#include "programinfo.h"
+#include "settingsstore.h"
+#include "timer.h"
+#include "twips.h"
+
+#include <QSettings>
+#include <QTest>
+
+namespace {
+
+QString stored()
+{
+    return GetSetting(ProductName(), QStringLiteral("File"), QStringLiteral("File"),
+                      QStringLiteral("<absent>"));
+}
+
+void store(const QString &value)
+{
+    SaveSetting(ProductName(), QStringLiteral("File"), QStringLiteral("File"), value);
+}
+
+void openComic(qint32 interval = 30)
+{
+    frmComic->lngComicInterval = interval;
+    frmComic->Show();
+}
+
+} // namespace
+
+class TestComic : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { resetProgram(); }
+    void cleanup() { resetProgram(); }
+
+    void fittedSize_data()
+    {
+        QTest::addColumn<qint32>("pictureWidth");
+        QTest::addColumn<qint32>("pictureHeight");
+        QTest::addColumn<qint32>("width");
+        QTest::addColumn<qint32>("height");
+        // A frame 90 twips wide and 375 high.
+        QTest::newRow("a tenth by a twentieth of an inch") << 254 << 127 << 234 << 447;
+        QTest::newRow("one hundredth of a millimetre") << 1 << 1 << 91 << 376;
+        QTest::newRow("one inch") << 2540 << 2540 << 1530 << 1815;
+    }
+    void fittedSize()
+    {
+        QFETCH(qint32, pictureWidth);
+        QFETCH(qint32, pictureHeight);
+        QFETCH(qint32, width);
+        QFETCH(qint32, height);
+        const OuterSize outer
+            = fittedOuterSize(pictureWidth, pictureHeight, 4770, 3570, 4680, 3195);
+        QCOMPARE(outer.width, width);
+        QCOMPARE(outer.height, height);
+    }
+
+    void fittedSizeTiesGoToEven()
+    {
+        const OuterSize outer = fittedOuterSize(0, 0, 90.5f, 91.5f, 0, 0);
+        QCOMPARE(outer.width, 90);
+        QCOMPARE(outer.height, 92);
+        QVERIFY_THROWS_EXCEPTION(PausaError,
+                                 fittedOuterSize(2147483647, 1, 2147483647.0f, 0, 0, 0));
+    }
+
+    void theRotationExample()
+    {
+        ProgramFolderFixture folder;
+        folder.addPicture(QStringLiteral("a.bmp"), QSize(40, 30));
+        folder.addPicture(QStringLiteral("b.gif"), QSize(60, 20));
+        folder.addPicture(QStringLiteral("c.jpg"), QSize(30, 50));
+        BoxCatcher catcher;
+        openComic();
+        QCOMPARE(frmComic->Caption(), QStringLiteral("Comic - a.bmp"));
+        QCOMPARE(stored(), QStringLiteral("1"));
+        const QStringList next{ "b.gif", "c.jpg", "a.bmp" };
+        const QStringList storedAfter{ "2", "3", "1" };
+        for (int i = 0; i < 3; ++i) {
+            frmComic->tmrComic_Timer();
+            QCOMPARE(frmComic->Caption(), QStringLiteral("Comic - ") + next[i]);
+            QCOMPARE(stored(), storedAfter[i]);
+        }
+        QCOMPARE(catcher.boxes.size(), 0);
+    }
+
+    void eachPictureFillsItsCentredWindow_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("bmp") << "p.bmp" << QSize(123, 45);
+        QTest::newRow("ico") << "p.ico" << QSize(32, 32);
+        QTest::newRow("wmf") << "p.wmf" << QSize(96, 192);
+        QTest::newRow("jpg") << "p.jpg" << QSize(301, 199);
+        QTest::newRow("gif") << "p.gif" << QSize(77, 88);
+        QTest::newRow("larger than the screen") << "p.bmp" << QSize(1000, 900);
+    }
+    void eachPictureFillsItsCentredWindow()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        ProgramFolderFixture folder;
+        folder.addPicture(name, size);
+        openComic();
+        FormWindow *window = frmComic->window();
+        QCOMPARE(window->size(), size);
+        QCOMPARE(frmComic->Picture().size(), size);
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        // Centred by the outer size, frame included.
+        QCOMPARE(window->pos(),
+                 QPoint(Twips::toPixelsX(Screen::centred(Screen::Width(), frmComic->Width())),
+                        Twips::toPixelsY(Screen::centred(Screen::Height(), frmComic->Height()))));
+        if (size.width() > screen.width())
+            QVERIFY(window->pos().x() < 0 && window->pos().y() < 0);
+        QCOMPARE(frmComic->tmrComic->Interval(), 30000);
+        QVERIFY(frmComic->tmrComic->isRunning());
+    }
+
+    void storedPositions_data()
+    {
+        QTest::addColumn<int>("pictures");
+        QTest::addColumn<QString>("before"); // empty: nothing stored
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("absent") << 5 << ""
+                                << "Comic - p0.bmp"
+                                << "1" << 0;
+        QTest::newRow("2 of 5") << 5 << "2"
+                                << "Comic - p2.bmp"
+                                << "3" << 0;
+        QTest::newRow("equal to the count") << 5 << "5"
+                                            << "Comic - p0.bmp"
+                                            << "1" << 0;
+        QTest::newRow("above the count") << 5 << "17"
+                                         << "Comic - p0.bmp"
+                                         << "1" << 0;
+        QTest::newRow("a single picture") << 1 << "1"
+                                          << "Comic - p0.bmp"
+                                          << "1" << 0;
+        QTest::newRow("no pictures") << 0 << ""
+                                     << "Comic - "
+                                     << "<absent>" << 1;
+        QTest::newRow("-1") << 5 << "-1"
+                            << "Comic - "
+                            << "-1" << 1;
+        QTest::newRow("-32768") << 5 << "-32768"
+                                << "Comic - "
+                                << "-32768" << 1;
+        QTest::newRow("-40000") << 5 << "-40000"
+                                << "Comic"
+                                << "-40000" << 1;
+        QTest::newRow("abc") << 5 << "abc"
+                             << "Comic"
+                             << "abc" << 1;
+        QTest::newRow("beyond 32 bits") << 5 << "2147483648"
+                                        << "Comic"
+                                        << "2147483648" << 1;
+        QTest::newRow("blanks and a sign") << 5 << " +3 "
+                                           << "Comic - p3.bmp"
+                                           << "4" << 0;
+    }
+    void storedPositions()
+    {
+        QFETCH(int, pictures);
+        QFETCH(QString, before);
+        QFETCH(QString, caption);
+        QFETCH(QString, after);
+        QFETCH(int, boxes);
+        ProgramFolderFixture folder;
+        for (int i = 0; i < pictures; ++i)
+            folder.addPicture(QStringLiteral("p%1.bmp").arg(i), QSize(20 + i, 10));
+        if (!before.isEmpty())
+            store(before);
+        BoxCatcher catcher;
+        openComic();
+        QCOMPARE(frmComic->Caption(), caption);
+        QCOMPARE(stored(), after);
+        QCOMPARE(catcher.boxes.size(), boxes);
+        if (boxes > 0) {
+            // Reported under the caption of that moment; the loading went on.
+            QCOMPARE(catcher.boxes[0].title, caption);
+            QVERIFY(frmComic->tmrComic->isRunning());
+            QCOMPARE(frmComic->window()->size(),
+                     QSize(Twips::toPixelsX(4680), Twips::toPixelsY(3195)));
+            // The same report at every tick.
+            frmComic->tmrComic_Timer();
+            QCOMPARE(catcher.boxes.size(), 2);
+        }
+    }
+
+    void aFileThatIsNoPictureHoldsTheRotation()
+    {
+        ProgramFolderFixture folder;
+        folder.addPicture(QStringLiteral("a.bmp"), QSize(40, 30));
+        folder.write(QStringLiteral("b.jpg"), "no picture in here");
+        folder.addPicture(QStringLiteral("c.gif"), QSize(20, 20));
+        BoxCatcher catcher;
+        openComic();
+        frmComic->tmrComic_Timer(); // b.jpg fails
+        frmComic->tmrComic_Timer(); // and again
+        QCOMPARE(catcher.boxes.size(), 2);
+        QCOMPARE(catcher.boxes[0].title, QStringLiteral("Comic - b.jpg"));
+        QVERIFY(catcher.boxes[0].text.startsWith(
+            QStringLiteral("Unexpected Runtime Error '481':\r\n\r\nInvalid picture")));
+        QCOMPARE(stored(), QStringLiteral("1"));
+        QCOMPARE(frmComic->window()->size(), QSize(40, 30)); // a.bmp's place and size stay
+    }
+
+    void theIntervalProductOverflows()
+    {
+        ProgramFolderFixture folder;
+        folder.addPicture(QStringLiteral("a.bmp"), QSize(40, 30));
+        BoxCatcher catcher;
+        openComic(2147484);
+        QCOMPARE(catcher.boxes.size(), 1);
+        QVERIFY(catcher.boxes[0].text.startsWith(QStringLiteral("Unexpected Runtime Error '6':")));
+        QCOMPARE(catcher.boxes[0].title, QStringLiteral("Comic - a.bmp"));
+        QVERIFY(!frmComic->tmrComic->isRunning());
+        QCOMPARE(frmComic->window()->size(), QSize(40, 30));
+        QVERIFY(frmComic->window()->isVisible());
+    }
+
+    void aFolderThatCannotBeListed()
+    {
+        ProgramFolderFixture folder;
+        setProgramFolderForTesting(folder.file(QStringLiteral("gone")));
+        BoxCatcher catcher;
+        openComic();
+        QCOMPARE(catcher.boxes.size(), 1);
+        QCOMPARE(catcher.boxes[0].title, QStringLiteral("Comic"));
+        QVERIFY(!frmComic->tmrComic->isRunning());
+        QVERIFY(frmComic->window()->isVisible());
+    }
+
+    void theListIsFilledOnceAndThePositionSurvivesARun()
+    {
+        ProgramFolderFixture folder;
+        folder.addPicture(QStringLiteral("a.bmp"), QSize(40, 30));
+        folder.addPicture(QStringLiteral("b.bmp"), QSize(40, 30));
+        openComic();
+        folder.addPicture(QStringLiteral("0.bmp"),
+                          QSize(40, 30)); // added while open: not yet listed
+        frmComic->tmrComic_Timer();
+        QCOMPARE(frmComic->Caption(), QStringLiteral("Comic - b.bmp"));
+        frmComic->Unload();
+        // A new run: a new store object reads the value written before.
+        QSettings nextRun(QSettings::IniFormat, QSettings::UserScope, ProductName(), ProductName());
+        QCOMPARE(nextRun.value(QStringLiteral("File/File")).toString(), QStringLiteral("2"));
+        openComic();
+        QCOMPARE(frmComic->Caption(), QStringLiteral("Comic - b.bmp")); // list now 0, a, b
+    }
+};
+
+QTEST_MAIN(TestComic)
+#include "tst_comic.moc"

@@ -1,0 +1,287 @@
+// The program frame: number texts, the error report, the settings store,
+// twips, timers and the windows' load/show/unload lifetime.
+
+#include "errorpath.h"
+#include "fixtures.h"
+#include "form.h"
+#include "formwindow.h"
+#include "numbertext.h"
+#include "programinfo.h"
+#include "settingsstore.h"
+#include "timer.h"
+#include "twips.h"
+
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// A window with a button, an owned window and a record of its events.
+class TestForm : public Form
+{
+    Q_OBJECT
+public:
+    explicit TestForm(const QString &caption = QStringLiteral("Test"))
+        : Form(FormDesign{ caption, 3000, 1500, true, true })
+    { }
+    int loads = 0;
+    int unloads = 0;
+    qint32 lngValue = 0;
+    bool failInLoad = false;
+    QStringList stepsRun;
+    QPointer<QPushButton> cmdGo;
+    QPointer<Timer> tmrTick;
+
+    void Form_Load() override
+    {
+        withErrorPath(*this, [&] {
+            ++loads;
+            stepsRun << QStringLiteral("first");
+            if (failInLoad)
+                raiseError(ErrorNumber::TypeMismatch, QStringLiteral("on purpose"));
+            stepsRun << QStringLiteral("second");
+        });
+    }
+    void Form_Unload() override { ++unloads; }
+
+protected:
+    void createControls(FormWindow &window) override
+    {
+        cmdGo = new QPushButton(QStringLiteral("Go"), &window);
+        tmrTick = new Timer(&window, 10);
+    }
+};
+
+} // namespace
+
+class TestFrame : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void decimalTextOfNumbers_data()
+    {
+        QTest::addColumn<qint32>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << 0 << "0";
+        QTest::newRow("negative") << -42 << "-42";
+        QTest::newRow("no grouping") << 1234567 << "1234567";
+        QTest::newRow("largest") << qint32(2147483647) << "2147483647";
+        QTest::newRow("smallest") << qint32(-2147483647 - 1) << "-2147483648";
+    }
+    void decimalTextOfNumbers()
+    {
+        QFETCH(qint32, value);
+        QFETCH(QString, text);
+        QCOMPARE(decimalText(value), text);
+    }
+
+    void integerOfText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("error"); // 0: converts
+        QTest::addColumn<qint32>("value");
+        QTest::newRow("plain") << "15" << 0 << 15;
+        QTest::newRow("negative") << "-7" << 0 << -7;
+        QTest::newRow("plus sign") << "+3" << 0 << 3;
+        QTest::newRow("blanks around") << "  7 \t" << 0 << 7;
+        QTest::newRow("leading zeros") << "007" << 0 << 7;
+        QTest::newRow("largest") << "2147483647" << 0 << 2147483647;
+        QTest::newRow("smallest") << "-2147483648" << 0 << qint32(-2147483647 - 1);
+        QTest::newRow("empty") << "" << 13 << 0;
+        QTest::newRow("only blanks") << "   " << 13 << 0;
+        QTest::newRow("only a sign") << "-" << 13 << 0;
+        QTest::newRow("letters") << "abc" << 13 << 0;
+        QTest::newRow("fraction") << "3.5" << 13 << 0;
+        QTest::newRow("exponent") << "1e3" << 13 << 0;
+        QTest::newRow("hexadecimal") << "0x10" << 13 << 0;
+        QTest::newRow("grouped") << "1,000" << 13 << 0;
+        QTest::newRow("blank inside") << "1 0" << 13 << 0;
+        QTest::newRow("two signs") << "--1" << 13 << 0;
+        QTest::newRow("one too large") << "2147483648" << 6 << 0;
+        QTest::newRow("one too small") << "-2147483649" << 6 << 0;
+        QTest::newRow("huge") << QString(100000, u'9') << 6 << 0;
+        QTest::newRow("huge, then a letter") << QString(100, u'9') + u'x' << 13 << 0;
+    }
+    void integerOfText()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, error);
+        QFETCH(qint32, value);
+        try {
+            const qint32 result = ::integerOfText(text);
+            QCOMPARE(error, 0);
+            QCOMPARE(result, value);
+        } catch (const PausaError &e) {
+            QCOMPARE(e.number, error);
+            QVERIFY(!e.description.isEmpty());
+        }
+    }
+
+    void checkedArithmetic()
+    {
+        QCOMPARE(checkedAdd(5, -1), 4);
+        QVERIFY_THROWS_EXCEPTION(PausaError, checkedAdd(-2147483647 - 1, -1));
+        QVERIFY_THROWS_EXCEPTION(PausaError, checkedMultiply(2147484, 1000));
+        QCOMPARE(checkedMultiply(-2147483, 1000), -2147483000);
+        QCOMPARE(checkedNarrow(-32768), qint16(-32768));
+        QVERIFY_THROWS_EXCEPTION(PausaError, checkedNarrow(32768));
+    }
+
+    void reportText_data()
+    {
+        QTest::addColumn<qint32>("number");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("usual") << 53 << "File not found"
+                               << "Unexpected Runtime Error '53':\r\n\r\nFile not found";
+        QTest::newRow("empty description") << 6 << ""
+                                           << "Unexpected Runtime Error '6':\r\n\r\n";
+        QTest::newRow("negative number") << -2147024894 << "x"
+                                         << "Unexpected Runtime Error '-2147024894':\r\n\r\nx";
+    }
+    void reportText()
+    {
+        QFETCH(qint32, number);
+        QFETCH(QString, description);
+        QFETCH(QString, text);
+        QCOMPARE(errorReportText(PausaError{ number, description }), text);
+    }
+
+    void failingProcedureReportsOnceAndGoesOn()
+    {
+        TestForm form(QStringLiteral("Owner"));
+        form.failInLoad = true;
+        BoxCatcher catcher;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Owner: error 13")));
+        form.Load();
+        QCOMPARE(catcher.boxes.size(), 1);
+        QCOMPARE(catcher.boxes[0].title, QStringLiteral("Owner"));
+        QVERIFY(catcher.boxes[0].text.startsWith(
+            QStringLiteral("Unexpected Runtime Error '13':\r\n\r\nType mismatch")));
+        QCOMPARE(form.stepsRun, QStringList{ QStringLiteral("first") });
+        QVERIFY(form.isLoaded()); // a failure never closes a window
+        form.Unload();
+    }
+
+    void settingsRoundTrip()
+    {
+        SaveSetting(QStringLiteral("PausaTest"), QStringLiteral("File"), QStringLiteral("File"),
+                    QStringLiteral("4"));
+        QCOMPARE(GetSetting(QStringLiteral("PausaTest"), QStringLiteral("File"),
+                            QStringLiteral("File"), QStringLiteral("0")),
+                 QStringLiteral("4"));
+        // Another process (another QSettings object) sees it, and writes back.
+        QSettings other(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("PausaTest"),
+                        QStringLiteral("PausaTest"));
+        QCOMPARE(other.value(QStringLiteral("File/File")).toString(), QStringLiteral("4"));
+        other.setValue(QStringLiteral("File/File"), QStringLiteral("9"));
+        other.sync();
+        QCOMPARE(GetSetting(QStringLiteral("PausaTest"), QStringLiteral("File"),
+                            QStringLiteral("File"), QStringLiteral("0")),
+                 QStringLiteral("9"));
+        QCOMPARE(GetSetting(QStringLiteral("PausaTest"), QStringLiteral("File"),
+                            QStringLiteral("Absent"), QStringLiteral("0")),
+                 QStringLiteral("0"));
+        QVERIFY(settingsFilePath(QStringLiteral("PausaTest"))
+                    .startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")));
+    }
+
+    void programInformation()
+    {
+        QCOMPARE(ProductName(), QStringLiteral("Pausa"));
+        QVERIFY(!ProgramFolder().endsWith(u'/'));
+        QCOMPARE(programFile(QStringLiteral("x.wav")), ProgramFolder() + QStringLiteral("/x.wav"));
+    }
+
+    void twipsFollowLogicalResolution()
+    {
+        const double perPixel = 1440.0 / QGuiApplication::primaryScreen()->logicalDotsPerInchX();
+        QCOMPARE(Twips::perPixelX(), perPixel);
+        QCOMPARE(Twips::toPixelsX(perPixel * 10), 10);
+        QCOMPARE(Twips::toPixelsX(perPixel * 10.5), 11); // a half rounds up
+        QCOMPARE(Screen::centred(1000.0f, 235.0f), 382.5f);
+    }
+
+    void timerIntervals()
+    {
+        QObject owner;
+        Timer timer(&owner, 0);
+        timer.setEnabled(true);
+        QVERIFY(!timer.isRunning()); // 0 never ticks
+        timer.setInterval(20);
+        QVERIFY(timer.isRunning());
+        QSignalSpy ticks(&timer, &Timer::tick);
+        QVERIFY(ticks.wait(1000));
+        QVERIFY_THROWS_EXCEPTION(PausaError, timer.setInterval(-1));
+        timer.setEnabled(false);
+        QVERIFY(!timer.isRunning());
+    }
+
+    void membersSurviveUnloadAndLoadRunsAgain()
+    {
+        TestForm form;
+        form.lngValue = 7; // writing a member does not load the window
+        QVERIFY(!form.isLoaded());
+        form.Load();
+        form.Load(); // a loaded window is not loaded again
+        QCOMPARE(form.loads, 1);
+        form.tmrTick->setEnabled(true);
+        QPointer<Timer> timer = form.tmrTick;
+        form.Unload();
+        QCOMPARE(form.unloads, 1);
+        QVERIFY(!form.isLoaded());
+        QVERIFY(!timer->isRunning()); // its timers stop with it
+        form.Unload(); // unloading an unloaded window does nothing
+        QCOMPARE(form.unloads, 1);
+        QCOMPARE(form.lngValue, 7);
+        QTRY_VERIFY(timer.isNull()); // destroyed once back in the event loop
+        form.Show();
+        QCOMPARE(form.loads, 2);
+        form.Unload();
+    }
+
+    void closingTheOwnerClosesOwnedWindows()
+    {
+        TestForm owner(QStringLiteral("Owner"));
+        TestForm owned(QStringLiteral("Owned"));
+        int lastUnloaded = 0;
+        Form::setLastUnloadedHandler([&] { ++lastUnloaded; });
+        owner.Show();
+        owned.Show(Form::Modeless, &owner);
+        QCOMPARE(owned.owner(), &owner);
+        QCOMPARE(Form::loadedCount(), 2);
+
+        owned.window()->close(); // closing only the owned one leaves the owner
+        QVERIFY(owner.isLoaded());
+        QCOMPARE(lastUnloaded, 0);
+
+        owned.Show(Form::Modeless, &owner);
+        owner.window()->close();
+        QVERIFY(!owned.isLoaded());
+        QCOMPARE(owned.unloads, 2);
+        QCOMPARE(lastUnloaded, 1);
+        Form::setLastUnloadedHandler({});
+        Form::destroyRetiredWindows();
+    }
+
+    void modalShowReturnsAfterUnloadWhileTimersRun()
+    {
+        TestForm owner(QStringLiteral("Owner"));
+        TestForm dialog(QStringLiteral("Dialog"));
+        owner.Show();
+        owner.tmrTick->setEnabled(true);
+        QSignalSpy ticks(owner.tmrTick.data(), &Timer::tick);
+        QTimer::singleShot(100, [&] { dialog.window()->close(); });
+        dialog.Show(Form::Modal, &owner);
+        QVERIFY(!dialog.isLoaded());
+        QVERIFY(ticks.size() >= 3); // the owner's timer ticked while the dialog was up
+        owner.Unload();
+        Form::destroyRetiredWindows();
+    }
+};
+
+QTEST_MAIN(TestFrame)
+#include "tst_frame.moc"

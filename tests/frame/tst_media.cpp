@@ -1,0 +1,294 @@
+// The media layers: the clip reader and player, the picture loader and the
+// hidden file list, over generated fixtures.
+
+#include "animationcontrol.h"
+#include "avireader.h"
+#include "aviwriter.h"
+#include "filelistbox.h"
+#include "fixtures.h"
+#include "gifwriter.h"
+#include "pausaerror.h"
+#include "pictureloader.h"
+#include "wmfwriter.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <QtEndian>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(AviEncoding)
+
+namespace {
+
+// Four frames: a square moving over a background, in palette colours.
+QList<QImage> movingSquare(QSize size)
+{
+    QList<QImage> frames;
+    for (int i = 0; i < 4; ++i)
+        frames << indexedFrame(size, i % 2 ? 3 : 5, 1 + i % 4, QPoint(2 + 3 * i, 1 + i));
+    return frames;
+}
+
+QString pausaErrorOf(const std::function<void()> &step, qint32 *number = nullptr)
+{
+    try {
+        step();
+    } catch (const PausaError &e) {
+        if (number)
+            *number = e.number;
+        return e.description;
+    }
+    return {};
+}
+
+} // namespace
+
+class TestMedia : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void clipFramesDecodeExactlyAcrossTheLoop_data()
+    {
+        QTest::addColumn<AviEncoding>("encoding");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("RLE8") << AviEncoding::Rle8 << QSize(37, 21);
+        QTest::newRow("RLE4") << AviEncoding::Rle4 << QSize(30, 12);
+        QTest::newRow("8-bit palette") << AviEncoding::Raw8 << QSize(33, 17);
+        QTest::newRow("24-bit") << AviEncoding::Raw24 << QSize(31, 9);
+        QTest::newRow("32-bit") << AviEncoding::Raw32 << QSize(16, 16);
+    }
+    void clipFramesDecodeExactlyAcrossTheLoop()
+    {
+        QFETCH(AviEncoding, encoding);
+        QFETCH(QSize, size);
+        ProgramFolderFixture folder;
+        const QList<QImage> frames = movingSquare(size);
+        folder.write(QStringLiteral("clip.avi"), aviFile(frames, encoding, 10));
+
+        AviReader reader;
+        reader.open(folder.file(QStringLiteral("clip.avi")));
+        QCOMPARE(reader.frameSize(), size);
+        QCOMPARE(reader.frameIntervalMs(), 100);
+        // Frame 0 at open, then 1, 2, 3, and 0, 1 again after the loop point.
+        for (int shown = 0; shown < 6; ++shown) {
+            const QImage &frame = shown == 0 ? reader.currentFrame() : reader.nextFrame();
+            const QImage expected = frames[shown % 4].convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(frame.convertToFormat(QImage::Format_RGB32), expected);
+            QCOMPARE(reader.wrapped(), shown == 4);
+        }
+    }
+
+    void theDefaultClipLoopsInThePlayer()
+    {
+        ProgramFolderFixture folder;
+        folder.addDefaultClip();
+        QWidget window;
+        AnimationControl player(&window);
+        player.setAutoPlay(true);
+        player.Open(folder.file(QStringLiteral("pausa.avi")));
+        QVERIFY(player.isPlaying());
+        QSignalSpy frames(&player, &AnimationControl::frameShown);
+        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 30,
+                                 10000); // 24 frames at 8 a second: past the loop
+        player.setAutoPlay(false);
+        QVERIFY(!player.isPlaying());
+        QVERIFY(player.isOpen());
+        player.Close();
+        QVERIFY(!player.isOpen());
+    }
+
+    void badClipsFailToOpen_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("says");
+        const QByteArray good = aviFile(movingSquare(QSize(20, 10)), AviEncoding::Rle8, 10);
+        QByteArray mpeg4 = good;
+        mpeg4.replace(QByteArray("\x01\x00\x00\x00", 4) + QByteArray(4, '\0'),
+                      "XVID" + QByteArray(4, '\0'));
+        QByteArray huge = good;
+        const qsizetype strf = huge.indexOf("strf");
+        qToLittleEndian<qint32>(100000, huge.data() + strf + 8 + 4);
+        QByteArray noFrames = good;
+        noFrames.replace("00dc", "01wb");
+        QTest::newRow("empty") << QByteArray() << 321 << "not a RIFF AVI";
+        QTest::newRow("not RIFF") << QByteArray("hello, world") << 321 << "not a RIFF AVI";
+        QTest::newRow("RIFF but WAVE")
+            << QByteArray("RIFF\x04\0\0\0WAVE", 12) << 321 << "not a RIFF AVI";
+        QTest::newRow("headers only") << good.left(good.indexOf("movi") - 8) << 321 << "no frames";
+        QTest::newRow("no video frames") << noFrames << 321 << "no frames";
+        QTest::newRow("unsupported compression") << mpeg4 << 321 << "XVID";
+        QTest::newRow("huge frames") << huge << 321 << "100000";
+    }
+    void badClipsFailToOpen()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, number);
+        QFETCH(QString, says);
+        ProgramFolderFixture folder;
+        folder.write(QStringLiteral("bad.avi"), bytes);
+        AviReader reader;
+        qint32 reported = 0;
+        const QString description
+            = pausaErrorOf([&] { reader.open(folder.file(QStringLiteral("bad.avi"))); }, &reported);
+        QCOMPARE(reported, number);
+        QVERIFY2(description.contains(says), qPrintable(description));
+        QVERIFY(description.contains(folder.file(QStringLiteral("bad.avi"))));
+        QVERIFY(!reader.isOpen());
+    }
+
+    void missingClipIsFileNotFound()
+    {
+        AviReader reader;
+        qint32 number = 0;
+        pausaErrorOf([&] { reader.open(QStringLiteral("/nonexistent/pausa.avi")); }, &number);
+        QCOMPARE(number, 53);
+    }
+
+    void truncatedClipPlaysWhatItHas()
+    {
+        ProgramFolderFixture folder;
+        const QList<QImage> frames = movingSquare(QSize(20, 10));
+        const QByteArray whole = aviFile(frames, AviEncoding::Raw8, 10);
+        // Cut in the middle of the third frame: two whole frames remain.
+        const qsizetype third
+            = whole.indexOf("00dc", whole.indexOf("00dc", whole.indexOf("00dc") + 1) + 1);
+        folder.write(QStringLiteral("cut.avi"), whole.left(third + 20));
+        AviReader reader;
+        reader.open(folder.file(QStringLiteral("cut.avi")));
+        QCOMPARE(reader.nextFrame().convertToFormat(QImage::Format_RGB32),
+                 frames[1].convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(reader.nextFrame().convertToFormat(QImage::Format_RGB32),
+                 frames[0].convertToFormat(QImage::Format_RGB32));
+        QVERIFY(reader.wrapped());
+    }
+
+    void picturesOfEveryKindLoadAtTheirPixelSize_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("bmp") << "a.bmp" << QSize(64, 40);
+        QTest::newRow("jpg") << "b.jpg" << QSize(50, 30);
+        QTest::newRow("gif") << "c.gif" << QSize(33, 21);
+        QTest::newRow("ico") << "d.ico" << QSize(32, 32);
+        QTest::newRow("wmf") << "e.wmf" << QSize(96, 48);
+    }
+    void picturesOfEveryKindLoadAtTheirPixelSize()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        ProgramFolderFixture folder;
+        folder.addPicture(name, size);
+        const Picture picture = LoadPicture(folder.file(name));
+        QCOMPARE(picture.image.size(), size);
+        const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchX();
+        QCOMPARE(picture.widthHimetric, qint32(std::lround(size.width() * 2540.0 / dpi)));
+        QCOMPARE(picture.heightHimetric, qint32(std::lround(size.height() * 2540.0 / dpi)));
+    }
+
+    void metafileShapesAreFilled()
+    {
+        // A red square in the top-left quarter and a blue disc in the
+        // bottom-right one, on green: a renderer that drops fills fails.
+        ProgramFolderFixture folder;
+        WmfWriter wmf(1000, 1000, 1000); // one inch: 96 pixels
+        wmf.setColours(Qt::green, Qt::green);
+        wmf.rectangle(QRect(0, 0, 1000, 1000));
+        wmf.setColours(Qt::red, Qt::red);
+        wmf.rectangle(QRect(0, 0, 500, 500));
+        wmf.setColours(Qt::blue, Qt::blue);
+        wmf.ellipse(QRect(500, 500, 500, 500));
+        folder.write(QStringLiteral("shapes.wmf"), wmf.file());
+        const QImage image = LoadPicture(folder.file(QStringLiteral("shapes.wmf"))).image;
+        QCOMPARE(image.size(), QSize(96, 96));
+        QCOMPARE(image.pixelColor(20, 20), QColor(Qt::red));
+        QCOMPARE(image.pixelColor(72, 72), QColor(Qt::blue));
+        QCOMPARE(image.pixelColor(72, 20), QColor(Qt::green));
+        QCOMPARE(image.pixelColor(52, 52), QColor(Qt::green)); // outside the disc
+    }
+
+    void badPicturesFail_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("number");
+        WmfWriter zeroRecord(1000, 1000, 1000);
+        zeroRecord.record(0x041B, {});
+        QByteArray zeroSize = zeroRecord.file();
+        qToLittleEndian<quint32>(0, zeroSize.data() + 22 + 18);
+        QByteArray noInch = WmfWriter(1000, 1000, 1000).file();
+        qToLittleEndian<quint16>(0, noInch.data() + 14);
+        QByteArray bigBmp("BM", 2);
+        bigBmp += QByteArray(12, '\0');
+        bigBmp += QByteArray("\x28\0\0\0\x40\x9c\0\0\x40\x9c\0\0\x01\0\x18\0", 16)
+            + QByteArray(24, '\0');
+        QTest::newRow("zero bytes") << "a.jpg" << QByteArray() << 481;
+        QTest::newRow("random bytes")
+            << "a.gif" << QByteArray("\x13\x37 not a picture at all") << 481;
+        QTest::newRow("40000 x 40000 bmp") << "a.bmp" << bigBmp << 481;
+        QTest::newRow("wmf without placeable header")
+            << "a.wmf" << QByteArray("\x01\0\x09\0\0\x03", 6) << 481;
+        QTest::newRow("wmf with zero units per inch") << "a.wmf" << noInch << 481;
+        QTest::newRow("wmf record of size zero") << "a.wmf" << zeroSize << 481;
+        QTest::newRow("wmf records past the end")
+            << "a.wmf" << WmfWriter(1000, 1000, 1000).file().chopped(4) << 481;
+    }
+    void badPicturesFail()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, number);
+        ProgramFolderFixture folder;
+        folder.write(name, bytes);
+        qint32 reported = 0;
+        const QString description
+            = pausaErrorOf([&] { LoadPicture(folder.file(name)); }, &reported);
+        QCOMPARE(reported, number);
+        QVERIFY2(description.contains(folder.file(name)), qPrintable(description));
+    }
+
+    void thingsThatAreNotPlainFilesFail()
+    {
+        ProgramFolderFixture folder;
+        QDir(folder.path()).mkdir(QStringLiteral("x.bmp"));
+        QVERIFY(::mkfifo(QFile::encodeName(folder.file(QStringLiteral("x.gif"))).constData(), 0600)
+                == 0);
+        QFile::link(QStringLiteral("/dev/zero"), folder.file(QStringLiteral("x.jpg")));
+        qint32 number = 0;
+        for (const char *name : { "x.bmp", "x.gif", "x.jpg" }) {
+            pausaErrorOf([&] { LoadPicture(folder.file(QLatin1String(name))); }, &number);
+            QCOMPARE(number, 75);
+        }
+        pausaErrorOf([&] { LoadPicture(folder.file(QStringLiteral("gone.bmp"))); }, &number);
+        QCOMPARE(number, 53);
+    }
+
+    void fileListMatchesSortsAndHides()
+    {
+        ProgramFolderFixture folder;
+        for (const char *name :
+             { "b.gif", "X.BMP", "a.jpg", ".hidden.bmp", "notes.txt", "C.Wmf", "d.ico" })
+            folder.write(QLatin1String(name), "x");
+        QDir(folder.path()).mkdir(QStringLiteral("folder.bmp"));
+        QFile::link(QStringLiteral("/dev/zero"), folder.file(QStringLiteral("zero.jpg")));
+        FileListBox list(nullptr);
+        list.setPattern(QStringLiteral("*.bmp;*.ico;*.wmf;*.jpg;*.gif"));
+        list.setPath(folder.path());
+        QStringList names;
+        for (qint16 i = 0; i < list.ListCount(); ++i)
+            names << list.List(i);
+        QCOMPARE(names, (QStringList{ "a.jpg", "b.gif", "C.Wmf", "d.ico", "X.BMP" }));
+        QCOMPARE(list.List(-1), QString());
+        QCOMPARE(list.List(5), QString());
+        qint32 number = 0;
+        pausaErrorOf([&] { list.setPath(folder.file(QStringLiteral("nowhere"))); }, &number);
+        QCOMPARE(number, 76);
+    }
+};
+
+QTEST_MAIN(TestMedia)
+#include "tst_media.moc"

@@ -1,0 +1,134 @@
+#include "fixtures.h"
+
+#include "aviwriter.h"
+#include "drawings.h"
+#include "form.h"
+#include "formwindow.h"
+#include "gifwriter.h"
+#include "icowriter.h"
+#include "programinfo.h"
+#include "settingsstore.h"
+#include "wavwriter.h"
+#include "wmfwriter.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QFile>
+#include <QImageWriter>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTimer>
+
+ProgramFolderFixture::ProgramFolderFixture()
+{
+    setProgramFolderForTesting(dir_.path());
+}
+
+ProgramFolderFixture::~ProgramFolderFixture()
+{
+    setProgramFolderForTesting({});
+}
+
+QString ProgramFolderFixture::file(const QString &name) const
+{
+    return dir_.filePath(name);
+}
+
+void ProgramFolderFixture::write(const QString &name, const QByteArray &bytes) const
+{
+    QFile out(file(name));
+    out.open(QIODevice::WriteOnly);
+    out.write(bytes);
+}
+
+void ProgramFolderFixture::addDefaultClip() const
+{
+    write(QStringLiteral("pausa.avi"), aviFile(Drawings::clipFrames(), AviEncoding::Rle8, 8));
+}
+
+void ProgramFolderFixture::addDefaultCues() const
+{
+    write(QStringLiteral("startpau.wav"), wavFile(chime({ 880.0 }, 0.1, 22050), 22050));
+    write(QStringLiteral("endpau.wav"), wavFile(chime({ 440.0 }, 0.1, 22050), 22050));
+}
+
+void ProgramFolderFixture::addPicture(const QString &name, QSize size, QColor colour) const
+{
+    const QString kind = name.section(u'.', -1).toLower();
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    if (kind == QLatin1String("wmf")) {
+        // 1000 units to the inch: at 96 dots per inch, 1000 / 96 units a pixel.
+        WmfWriter wmf(size.width() * 1000 / 96, size.height() * 1000 / 96, 1000);
+        wmf.setColours(colour, colour);
+        wmf.rectangle(QRect(0, 0, size.width() * 1000 / 96, size.height() * 1000 / 96));
+        write(name, wmf.file());
+    } else if (kind == QLatin1String("gif")) {
+        write(name, gifFile({ Drawings::indexed(image) }));
+    } else if (kind == QLatin1String("ico")) {
+        QImage icon(size, QImage::Format_Indexed8);
+        icon.setColorTable(standard16Colours());
+        icon.fill(6);
+        write(name, icoFile({ icon }));
+    } else {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter(&buffer, kind == QLatin1String("jpg") ? "jpg" : "bmp").write(image);
+        write(name, bytes);
+    }
+}
+
+BoxCatcher::BoxCatcher()
+    : poll_(new QTimer(this))
+{
+    connect(poll_, &QTimer::timeout, this, &BoxCatcher::answer);
+    poll_->start(5);
+}
+
+BoxCatcher::~BoxCatcher() = default;
+
+void BoxCatcher::answer()
+{
+    const auto widgets = QApplication::topLevelWidgets();
+    for (QWidget *widget : widgets) {
+        auto *box = qobject_cast<QMessageBox *>(widget);
+        if (!box || !box->isVisible() || box->property("caught").toBool())
+            continue;
+        box->setProperty("caught", true);
+        boxes.append({ box->windowTitle(), box->text() });
+        if (whileOpen)
+            whileOpen();
+        box->button(QMessageBox::Ok)->click();
+    }
+}
+
+void resetProgram()
+{
+    QList<QPointer<FormWindow>> windows;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *window = qobject_cast<FormWindow *>(widget))
+            windows.append(window);
+    for (const QPointer<FormWindow> &window : windows)
+        if (window)
+            window->form().Unload();
+    Form::destroyRetiredWindows();
+    QSettings(QSettings::IniFormat, QSettings::UserScope, ProductName(), ProductName()).clear();
+}
+
+QList<QRgb> testPalette()
+{
+    return { qRgb(0, 0, 0),   qRgb(255, 0, 0),   qRgb(0, 255, 0),
+             qRgb(0, 0, 255), qRgb(255, 255, 0), qRgb(255, 255, 255) };
+}
+
+QImage indexedFrame(QSize size, int background, int square, QPoint at)
+{
+    QImage frame(size, QImage::Format_Indexed8);
+    frame.setColorTable(testPalette());
+    frame.fill(uint(background));
+    for (int y = at.y(); y < at.y() + 4 && y < size.height(); ++y)
+        for (int x = at.x(); x < at.x() + 4 && x < size.width(); ++x)
+            frame.setPixel(x, y, uint(square));
+    return frame;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+
+class QTimer;
+
+// A temporary program folder that the windows read their media from.
+class ProgramFolderFixture
+{
+public:
+    ProgramFolderFixture();
+    ~ProgramFolderFixture();
+
+    QString path() const { return dir_.path(); }
+    QString file(const QString &name) const;
+    void write(const QString &name, const QByteArray &bytes) const;
+
+    // The default media as the build makes them.
+    void addDefaultClip() const;
+    void addDefaultCues() const;
+    // A picture of the given pixel size and colour, written in the kind its
+    // name ends with (.bmp, .jpg, .gif, .ico, .wmf).
+    void addPicture(const QString &name, QSize size, QColor colour = Qt::darkCyan) const;
+
+private:
+    QTemporaryDir dir_;
+};
+
+// One warning box the program showed.
+struct CaughtBox
+{
+    QString title;
+    QString text;
+};
+
+// Answers every message box the program shows while it lives, with OK, and
+// keeps what each one said.
+class BoxCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    BoxCatcher();
+    ~BoxCatcher() override;
+
+    QList<CaughtBox> boxes;
+    // Runs inside the box's own event loop before it is answered.
+    std::function<void()> whileOpen;
+
+private:
+    void answer();
+    QTimer *poll_;
+};
+
+// Unloads every window and forgets the stored position: a clean start.
+void resetProgram();
+
+// Images of one colour table for clips and GIFs.
+QList<QRgb> testPalette();
+QImage indexedFrame(QSize size, int background, int square, QPoint at);
