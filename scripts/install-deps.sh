@@ -12,7 +12,7 @@ packages=(
     # run: a sound server, fonts and a substitute for Tahoma
     pulseaudio pulseaudio-utils fonts-dejavu-core fonts-liberation fontconfig
     # test rigs: a real X server with a window manager, a fast clock
-    xvfb xauth openbox x11-utils xdotool imagemagick faketime
+    xvfb xauth openbox x11-utils xdotool wmctrl imagemagick faketime
 )
 
 missing=()

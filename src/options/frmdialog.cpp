@@ -15,6 +15,13 @@ FrmDialog::FrmDialog()
 
 void FrmDialog::createControls(FormWindow &window)
 {
+    // A compact dialog font (Arial's metrics; Liberation Sans on Linux), in
+    // which each label's caption fits the room the layout gives it before
+    // its box.
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8);
+    window.setFont(font);
+
     // Created in tab order, so that Tab follows it; labels take no focus.
     auto label = [&](const char *name, const QString &caption, double left, double top) {
         auto *control = new QLabel(caption, &window);

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Runs a whole default rest period of the built program for real, under Xvfb
+# with openbox, with the clock sped up 120 times by libfaketime (a minute
+# passes in half a second), and takes screenshots of its phases:
+#   docs/screenshots/1-start.png    the rest window at the start
+#   docs/screenshots/2-comic.png    the comic phase: rest window in the corner
+#   docs/screenshots/3-over.png     the end: "Pausa Is Over!" centred
+#   docs/screenshots/4-options.png  the options dialog
+# Then closes the window and checks that the program ends cleanly.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+out=docs/screenshots
+mkdir -p "$out"
+
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+    set -euo pipefail
+    build=$1 out=$2
+    openbox >/dev/null 2>&1 &
+    sleep 1
+    config=$(mktemp -d)
+    XDG_CONFIG_HOME=$config faketime -f "+0 x120" "$build/bin/pausa" 2>/dev/null &
+    pausa=$!
+    shot() { import -window root "$out/$1"; }
+    sleep 0.45; shot 1-start.png
+    sleep 3.75; shot 2-comic.png     # 4.2 s: past the seventh tick at 3.5 s
+    sleep 2.0; shot 3-over.png      # 6.2 s: past the tenth tick at 5 s
+    # The button has the focus: Space clicks it.
+    xdotool key --clearmodifiers space
+    sleep 0.5; shot 4-options.png
+    xdotool key Escape
+    sleep 0.3
+    wmctrl -c Pausa
+    wait $pausa
+    echo "pausa exited with $?"
+' _ "$build" "$out"
