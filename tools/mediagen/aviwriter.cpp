@@ -1,22 +1,10 @@
 #include "aviwriter.h"
 
+#include "bytewriter.h"
+
 #include <QtEndian>
 
 namespace {
-
-void put32(QByteArray &out, quint32 value)
-{
-    char bytes[4];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 4);
-}
-
-void put16(QByteArray &out, quint16 value)
-{
-    char bytes[2];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 2);
-}
 
 QByteArray chunk(const char *id, const QByteArray &data)
 {

@@ -1,24 +1,11 @@
 #include "wavwriter.h"
 
+#include "bytewriter.h"
+
 #include <QtEndian>
 
 #include <cmath>
 #include <numbers>
-
-namespace {
-void put32(QByteArray &out, quint32 value)
-{
-    char bytes[4];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 4);
-}
-void put16(QByteArray &out, quint16 value)
-{
-    char bytes[2];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 2);
-}
-} // namespace
 
 QByteArray wavFile(const QList<qint16> &samples, int sampleRate)
 {
