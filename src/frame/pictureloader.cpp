@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QScreen>
+#include <QtEndian>
 
 #include <cmath>
 #include <filesystem>
@@ -40,8 +41,29 @@ qint32 himetric(double inches)
     raiseError(ErrorNumber::InvalidPicture, QStringLiteral("%1: %2").arg(path, why));
 }
 
+// Qt's bitmap reader draws what a cut-short file has and fills the rest; a
+// bitmap whose pixels are not all in the file is a damaged file.
+void checkBitmapIsWhole(const QString &path, QFile &file)
+{
+    const QByteArray header = file.peek(34);
+    if (header.size() < 34 || !header.startsWith("BM"))
+        return;
+    const auto at32
+        = [&](int offset) { return qFromLittleEndian<quint32>(header.constData() + offset); };
+    const quint32 compression = at32(30);
+    if (compression != 0 && compression != 3) // run-length bitmaps have no fixed size
+        return;
+    const qint64 width = qint32(at32(18));
+    const qint64 height = std::abs(qint64(qint32(at32(22))));
+    const qint64 bits = qFromLittleEndian<quint16>(header.constData() + 28);
+    const qint64 stride = ((width * bits + 31) / 32) * 4;
+    if (width > 0 && qint64(at32(10)) + stride * height > file.size())
+        invalidPicture(path, QStringLiteral("the file is cut short"));
+}
+
 Picture loadRaster(const QString &path, QFile &file)
 {
+    checkBitmapIsWhole(path, file);
     QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
     const QSize size = reader.size();

@@ -34,7 +34,9 @@ void SaveSetting(const QString &application, const QString &section, const QStri
     QSettings store(QSettings::IniFormat, QSettings::UserScope, application, application);
     store.setValue(entryName(section, key), value);
     store.sync();
-    if (store.status() != QSettings::NoError)
+    // A format error is about what was read: a store of garbage is replaced
+    // by a clean one. Only a failed write is a failure here.
+    if (store.status() == QSettings::AccessError)
         raiseError(ErrorNumber::PathFileAccessError,
                    QStringLiteral("cannot write the settings file %1").arg(store.fileName()));
 }
