@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     # build
-    cmake g++ make pkg-config clang-format
+    cmake g++ make pkg-config clang-format clang libclang-rt-14-dev
     qt6-base-dev qt6-svg-dev libgl-dev
     libcanberra-dev libcanberra-pulse
     libwmf-dev libexpat1-dev libjpeg-dev libfreetype-dev libpng-dev zlib1g-dev

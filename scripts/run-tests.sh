@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the whole suite over a built tree: the offscreen tests (the sound test
 # starts its own PulseAudio server with a null sink), the tests that need a
-# real X server with a window manager under Xvfb and openbox, and the
-# formatting check.
+# real X server with a window manager under Xvfb and openbox, the formatting
+# check, the suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# and each fuzz target for a bounded time (PAUSA_FUZZ_SECONDS, 60 by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -22,8 +23,15 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
     exit $result' _ "$build" || status=1
 
 echo "Checking the formatting"
-if ! find src tests tools -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run -Werror; then
+if ! find src tests tools fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run -Werror; then
     echo "Formatting differs from .clang-format (run clang-format -i on the files above)"
     status=1
 fi
+echo "Running the suite under the sanitizers"
+bash scripts/sanitize.sh || status=1
+
+echo "Fuzzing"
+bash scripts/fuzz.sh "${PAUSA_FUZZ_SECONDS:-60}" || status=1
+
+if ((status == 0)); then echo "All test stages passed"; else echo "Some test stage FAILED"; fi
 exit $status

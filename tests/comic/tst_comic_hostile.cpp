@@ -121,7 +121,7 @@ class TestComicHostile : public QObject
         frmComic->Show();
         frmComic->tmrComic_Timer(); // a second step: the same outcome again, nothing breaks
         QVERIFY2(clock.elapsed() < 2 * MaxAnswerMs, qPrintable(QString::number(clock.elapsed())));
-        QVERIFY(residentBytes() < MaxResidentBytes);
+        QVERIFY(withinMemoryBound());
         if (boxNumber == 0) {
             QCOMPARE(catcher.boxes.size(), 0);
         } else {

@@ -104,7 +104,7 @@ private slots:
         // Let the clip play a few frames: damage may lie in any of them.
         QTest::qWait(200);
         QVERIFY(clock.elapsed() < MaxAnswerMs);
-        QVERIFY(residentBytes() < MaxResidentBytes);
+        QVERIFY(withinMemoryBound());
         QCOMPARE(catcher.boxes.size(), box ? 1 : 0);
         if (box) {
             QCOMPARE(catcher.boxes[0].title, QStringLiteral("Pausa"));

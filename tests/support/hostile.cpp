@@ -13,6 +13,15 @@ qint64 residentBytes()
     return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : 0;
 }
 
+bool withinMemoryBound()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#else
+    return residentBytes() < MaxResidentBytes;
+#endif
+}
+
 QByteArray noise(int size, quint32 seed)
 {
     QByteArray bytes(size, '\0');

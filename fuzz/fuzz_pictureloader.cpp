@@ -1,0 +1,33 @@
+// The picture loader over any bytes, whatever kind they claim to be: a
+// picture of bounded size or an invalid-picture error, never a crash.
+
+#include "pausaerror.h"
+#include "pictureloader.h"
+#include "scratchfile.h"
+
+#include <QGuiApplication>
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "fuzz_pictureloader";
+    static char *argv[] = { name, nullptr };
+    static QGuiApplication app(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    try {
+        const Picture picture = LoadPicture(scratchFile(data, size));
+        if (picture.image.width() > MaxPictureSide || picture.image.height() > MaxPictureSide)
+            std::abort();
+    } catch (const PausaError &error) {
+        if (error.number != 481)
+            std::abort();
+    }
+    return 0;
+}
