@@ -27,6 +27,12 @@ if ! find src tests tools fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format
     echo "Formatting differs from .clang-format (run clang-format -i on the files above)"
     status=1
 fi
+echo "Checking the package"
+bash scripts/package-check.sh "$build" || status=1
+
+echo "Running the benchmarks once, briefly"
+bash scripts/bench.sh --quick || status=1
+
 echo "Running the suite under the sanitizers"
 bash scripts/sanitize.sh || status=1
 

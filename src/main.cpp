@@ -3,6 +3,7 @@
 #include "frmcomic.h"
 #include "frmdialog.h"
 #include "frmpausa.h"
+#include "platformchoice.h"
 #include "programinfo.h"
 #include "versionrecord.h"
 
@@ -11,6 +12,7 @@
 
 int main(int argc, char *argv[])
 {
+    preferX11ForWindowPlacement(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(ProductName());
     QApplication::setApplicationVersion(QString::fromLatin1(VersionRecord::FileVersion));

@@ -8,6 +8,7 @@
 #include <bit>
 #include <cctype>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -386,26 +387,34 @@ void AviReader::decodeRle(const QByteArray &data, bool fourBit)
     // not mention keep their colour. Rows run bottom-up.
     const auto *in = reinterpret_cast<const uchar *>(data.constData());
     const qsizetype size = data.size();
+    uchar *const bits = canvas_.bits(); // detach once, not per pixel
+    const qsizetype bytesPerLine = canvas_.bytesPerLine();
+    const QRgb *const palette = palette_.constData();
     qsizetype at = 0;
     int x = 0;
     int row = 0;
-    auto put = [&](int index) {
-        if (x < width_ && row < height_)
-            reinterpret_cast<QRgb *>(canvas_.scanLine(height_ - 1 - row))[x] = palette_[index];
-        ++x;
-    };
+    auto line = [&] { return reinterpret_cast<QRgb *>(bits + (height_ - 1 - row) * bytesPerLine); };
+    QRgb *out = line();
     while (at + 2 <= size && row < height_) {
         const int count = in[at];
         const int value = in[at + 1];
         at += 2;
         if (count > 0) {
-            for (int i = 0; i < count && x < width_; ++i)
-                put(fourBit ? ((i & 1) ? (value & 0x0f) : (value >> 4)) : value);
+            const int end = qMin(x + count, width_);
+            if (!fourBit) {
+                if (x < end)
+                    std::fill(out + x, out + end, palette[value]);
+            } else {
+                for (int i = 0; x + i < end; ++i)
+                    out[x + i] = palette[(i & 1) ? (value & 0x0f) : (value >> 4)];
+            }
+            x += count;
             continue;
         }
         if (value == 0) { // end of line
             x = 0;
-            ++row;
+            if (++row < height_)
+                out = line();
         } else if (value == 1) { // end of frame
             return;
         } else if (value == 2) { // move right and up
@@ -414,14 +423,17 @@ void AviReader::decodeRle(const QByteArray &data, bool fourBit)
             x += in[at];
             row += in[at + 1];
             at += 2;
+            if (row < height_)
+                out = line();
         } else { // a literal run of `value` pixels, padded to a whole word
             const qsizetype bytes = fourBit ? (value + 1) / 2 : value;
             if (at + bytes > size)
                 return;
-            for (int i = 0; i < value; ++i) {
+            for (int i = 0; i < value && x + i < width_; ++i) {
                 const uchar byte = in[at + (fourBit ? i / 2 : i)];
-                put(fourBit ? ((i & 1) ? (byte & 0x0f) : (byte >> 4)) : byte);
+                out[x + i] = palette[fourBit ? ((i & 1) ? (byte & 0x0f) : (byte >> 4)) : byte];
             }
+            x += value;
             at += bytes + (bytes & 1);
         }
     }

@@ -30,9 +30,10 @@ void FrmDialog::createControls(FormWindow &window)
         control->adjustSize(); // a label sizes itself to its caption
         return control;
     };
-    auto box = [&](const char *name, double left, double top) {
+    auto box = [&](const char *name, const QString &accessibleName, double left, double top) {
         auto *control = new TextBox(&window);
         control->setObjectName(QLatin1String(name));
+        control->setAccessibleName(accessibleName); // its label's words
         moveControl(control, left, top, 435, 375);
         return control;
     };
@@ -44,11 +45,11 @@ void FrmDialog::createControls(FormWindow &window)
     };
 
     lblRemaining = label("lblRemaining", QStringLiteral("Minutes &Remaining:"), 300, 240);
-    txtRemaining = box("txtRemaining", 1860, 180);
+    txtRemaining = box("txtRemaining", QStringLiteral("Minutes Remaining"), 1860, 180);
     lblShow = label("lblShow", QStringLiteral("&Show Comic At:"), 300, 780);
-    txtShow = box("txtShow", 1860, 720);
+    txtShow = box("txtShow", QStringLiteral("Show Comic At"), 1860, 720);
     lblComicInterval = label("lblComicInterval", QStringLiteral("&Comic Interval:"), 300, 1320);
-    txtComicInterval = box("txtComicInterval", 1860, 1260);
+    txtComicInterval = box("txtComicInterval", QStringLiteral("Comic Interval"), 1860, 1260);
     cmdOK = button("cmdOK", QStringLiteral("OK"), 2520, 180);
     cmdCancel = button("cmdCancel", QStringLiteral("Cancel"), 2520, 600);
 

@@ -25,6 +25,9 @@ void FrmPausa::createControls(FormWindow &window)
     // The window has no other button, so Enter must not wander to this one
     // by default; Space and Enter on the focused button still click it.
     cmdMinutesRemaining->setAutoDefault(false);
+    // Its accessible name is its text, which always tells the minutes left.
+    cmdMinutesRemaining->setAccessibleDescription(
+        QStringLiteral("Opens the options of the rest period"));
     moveControl(cmdMinutesRemaining, 60, 60, 3555, 495);
 
     mciWakeup = new SoundControl(&window);
@@ -32,6 +35,9 @@ void FrmPausa::createControls(FormWindow &window)
 
     aniMovement = new AnimationControl(&window);
     aniMovement->setObjectName(QStringLiteral("aniMovement"));
+    aniMovement->setAccessibleName(QStringLiteral("Animation"));
+    aniMovement->setAccessibleDescription(
+        QStringLiteral("A looping animation while the rest period runs"));
     moveControl(aniMovement, 60, 600, 3555, 1935);
 
     tmrCountdown = new Timer(&window, 60000);

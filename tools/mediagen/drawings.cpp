@@ -86,6 +86,14 @@ void drawFigure(QPainter &p, QPointF feet, double height, double armsUp)
               200 * 16, 140 * 16);
 }
 
+// The stopwatch's face within a square icon of the given size, the crown above it.
+QRectF stopwatchFace(int size)
+{
+    const double m = size * 0.12;
+    return QRectF(m, m * 1.6, size - 2 * m, size - 2 * m);
+}
+constexpr double StopwatchHand = std::numbers::pi / 3;
+
 QImage canvas(int w, int h, QColor background)
 {
     QImage image(w, h, QImage::Format_RGB32);
@@ -97,14 +105,64 @@ QImage canvas(int w, int h, QColor background)
 
 namespace Drawings {
 
+QImage stopwatchArt(int size)
+{
+    QImage art(size, size, QImage::Format_ARGB32);
+    art.fill(Qt::transparent);
+    QPainter p(&art);
+    p.setRenderHint(QPainter::Antialiasing, size > 32);
+    drawStopwatch(p, stopwatchFace(size), StopwatchHand);
+    return art;
+}
+
+QByteArray stopwatchSvg()
+{
+    constexpr int Size = 128;
+    const QRectF face = stopwatchFace(Size);
+    const QPointF c = face.center();
+    const double r = face.width() / 2;
+    QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" "
+                                 "height=\"%1\" viewBox=\"0 0 %1 %1\">\n")
+                      .arg(Size);
+    svg += QStringLiteral(
+               "  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%3\" fill=\"#808080\"/>\n")
+               .arg(c.x() - r * 0.15)
+               .arg(face.top() - r * 0.3)
+               .arg(r * 0.3);
+    svg += QStringLiteral("  <circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"#c0c0c0\" stroke=\"#000\" "
+                          "stroke-width=\"%4\"/>\n")
+               .arg(c.x())
+               .arg(c.y())
+               .arg(r)
+               .arg(r * 0.12);
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * std::numbers::pi / 6;
+        svg += QStringLiteral("  <line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%4\" stroke=\"#000\" "
+                              "stroke-width=\"%5\"/>\n")
+                   .arg(c.x() + std::sin(a) * r * 0.7)
+                   .arg(c.y() - std::cos(a) * r * 0.7)
+                   .arg(c.x() + std::sin(a) * r * 0.85)
+                   .arg(c.y() - std::cos(a) * r * 0.85)
+                   .arg(r * 0.06);
+    }
+    svg += QStringLiteral("  <line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%4\" stroke=\"#f00\" "
+                          "stroke-width=\"%5\" stroke-linecap=\"round\"/>\n")
+               .arg(c.x())
+               .arg(c.y())
+               .arg(c.x() + std::sin(StopwatchHand) * r * 0.75)
+               .arg(c.y() - std::cos(StopwatchHand) * r * 0.75)
+               .arg(r * 0.1);
+    svg += QStringLiteral("</svg>\n");
+    return svg.toUtf8();
+}
+
 QImage stopwatchIcon(int size)
 {
     QImage art(size, size, QImage::Format_ARGB32);
     art.fill(Qt::transparent);
     {
         QPainter p(&art);
-        const double m = size * 0.12;
-        drawStopwatch(p, QRectF(m, m * 1.6, size - 2 * m, size - 2 * m), std::numbers::pi / 3);
+        drawStopwatch(p, stopwatchFace(size), StopwatchHand);
     }
     QList<QRgb> table = standard16Colours();
     table.append(qRgba(0, 0, 0, 0));

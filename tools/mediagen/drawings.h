@@ -11,6 +11,10 @@ namespace Drawings {
 // standard 16 colours; index 16 is see-through.
 QImage stopwatchIcon(int size);
 
+// The same stopwatch in full colour for the desktop's icon theme, and as SVG.
+QImage stopwatchArt(int size);
+QByteArray stopwatchSvg();
+
 // The clip: a stopwatch whose hand sweeps round while a small figure
 // stretches its arms up and down. Indexed colours, one shared table.
 QList<QImage> clipFrames();

@@ -46,8 +46,8 @@ int main(int argc, char *argv[])
     // window is ever shown.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: mediagen FOLDER\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: mediagen FOLDER [ICON-FOLDER]\n");
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
@@ -69,5 +69,13 @@ int main(int argc, char *argv[])
     ok &= write(path("comic4-sunset.wmf"), sunsetMetafile());
     ok &= write(path("comic5-stopwatch.ico"),
                 icoFile({ Drawings::stopwatchIcon(32), Drawings::stopwatchIcon(16) }));
+    if (argc == 3) { // the desktop's icons, from the same drawing
+        const QString icons = QString::fromLocal8Bit(argv[2]);
+        QDir().mkpath(icons);
+        for (int size : { 16, 32, 48, 128 })
+            ok &= write(icons + QStringLiteral("/stopwatch-%1.png").arg(size),
+                        encoded(Drawings::stopwatchArt(size), "png"));
+        ok &= write(icons + QStringLiteral("/stopwatch.svg"), Drawings::stopwatchSvg());
+    }
     return ok ? 0 : 1;
 }

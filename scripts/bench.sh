@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# Builds in Release and measures Pausa side by side with a bare Qt window
+# with one button, under Xvfb, then prints one table and writes it to
+# docs/benchmarks.md.
+#   bash scripts/bench.sh          the full run (about three minutes)
+#   bash scripts/bench.sh --quick  builds and runs everything once, briefly
+set -euo pipefail
+cd "$(dirname "$0")/.."
+quick=false
+[[ ${1:-} == --quick ]] && quick=true
+build=build-release
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DPAUSA_BENCH=ON >/dev/null
+cmake --build "$build" -j"$(nproc)" --target pausa barewindow mapwatch bench_media >/dev/null
+
+runs=11 settle=10 cpu_seconds=30 min_time=2
+if $quick; then runs=1 settle=1 cpu_seconds=1 min_time=0.01; fi
+
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+
+# A display without a window manager (windows map straight away) and a
+# sound server with a null sink, as on a desktop.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$work/display") QT_QPA_PLATFORM=xcb
+pulseaudio --daemonize=no -n --exit-idle-time=-1 --disable-shm \
+    --load="module-null-sink sink_name=bench_null" --load=module-native-protocol-unix >/dev/null 2>&1 &
+sleep 1.5
+
+pausa=$build/bin/pausa
+bare=$build/bench/barewindow
+
+median() { sort -n | awk '{a[NR]=$1} END {print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
+start_ms() { # NAME COMMAND...: time to the first mapped window, the program then ended
+    local line
+    line=$("$build/bench/mapwatch" "$@")
+    kill "${line#* }" 2>/dev/null || true
+    wait "${line#* }" 2>/dev/null || true
+    echo "${line% *}"
+}
+pss_kb() { awk '/^Pss:/ {print $2}' "/proc/$1/smaps_rollup"; }
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+
+# 1. Start to the first mapped window, alternating the two programs.
+: >"$work/start-bare" && : >"$work/start-pausa"
+for ((i = 0; i < runs; i++)); do
+    start_ms Bare "$bare" >>"$work/start-bare"
+    start_ms Pausa "$pausa" >>"$work/start-pausa"
+done
+start_bare=$(median <"$work/start-bare")
+start_pausa=$(median <"$work/start-pausa")
+
+# 2. Proportional memory some seconds after start, the clip looping.
+"$bare" & bare_pid=$!
+"$pausa" 2>/dev/null & pausa_pid=$!
+sleep "$settle"
+pss_bare=$(pss_kb $bare_pid)
+pss_pausa=$(pss_kb $pausa_pid)
+kill $bare_pid
+
+# 3. Processor time while the clip loops, then once the period is over
+# (the clock sped up 120 times: the period ends after five seconds).
+hz=$(getconf CLK_TCK)
+t0=$(cpu_ticks $pausa_pid); sleep "$cpu_seconds"; t1=$(cpu_ticks $pausa_pid)
+kill $pausa_pid
+cpu_loop=$(awk -v d=$((t1 - t0)) -v s="$cpu_seconds" -v hz="$hz" 'BEGIN {printf "%.3f", 100 * d / hz / s}')
+faketime -f "+0 x120" "$pausa" 2>/dev/null & over_pid=$!
+sleep 6
+t0=$(cpu_ticks $over_pid); sleep "$cpu_seconds"; t1=$(cpu_ticks $over_pid)
+kill $over_pid
+cpu_over=$(awk -v d=$((t1 - t0)) -v s="$cpu_seconds" -v hz="$hz" 'BEGIN {printf "%.3f", 100 * d / hz / s}')
+
+# 7. Peak resident memory of a whole default period, sped up.
+/usr/bin/time -f "%M" -o "$work/peak" faketime -f "+0 x120" "$pausa" 2>/dev/null & timed=$!
+sleep 6
+pkill -TERM -f "^$pausa\$" || true
+wait $timed 2>/dev/null || true
+peak_kb=$(tail -1 "$work/peak")
+
+# 4-6. In-process figures.
+# (Two runs: the CSV report wants the same counters in every row.)
+"$build/bench/bench_media" --benchmark_min_time="$min_time" --benchmark_format=csv \
+    --benchmark_filter='^(QtReaderAlone|ComicStep|FileListOf20000|ClipFrame320x240)' 2>/dev/null >"$work/media.csv"
+"$build/bench/bench_media" --benchmark_format=csv --benchmark_filter=ClipMemory 2>/dev/null >"$work/memory.csv"
+figure() { awk -F, -v name="\"$1" 'index($1, name) == 1 {print $'"$2"'}' "$work/media.csv"; }
+reader_ms=$(figure QtReaderAlone 3)
+comic_ms=$(figure ComicStep 3)
+list_ms=$(figure FileListOf20000 3)
+frame_us=$(figure ClipFrame320x240 3)
+drift_kb=$(awk -F, '$1 ~ /^name/ {for (i = 1; i <= NF; i++) if ($i ~ /rss_drift_kb/) c = i}
+                    $1 ~ /ClipMemory/ {print $c}' "$work/memory.csv")
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
+check() { awk -v v="$1" -v t="$2" 'BEGIN {print (v <= t) ? "met" : "MISSED"}'; }
+baseline=docs/bench-peak-baseline.txt
+if [[ -f $baseline ]]; then
+    stored=$(cat "$baseline")
+    guard=$(awk -v p="$peak_kb" -v s="$stored" 'BEGIN {print (p <= s * 1.1) ? "met (stored " s " KB)" : "MISSED: over stored " s " KB + 10 %"}')
+else
+    guard="first figure, stored"
+    $quick || echo "$peak_kb" >"$baseline"
+fi
+
+table=$(cat <<TABLE
+| # | Figure | Pausa | Bare Qt window | Ratio | Target | |
+|---|---|---|---|---|---|---|
+| 1 | start to first mapped window (median of $runs) | ${start_pausa} ms | ${start_bare} ms | $(ratio "$start_pausa" "$start_bare") | ≤ 1.3× | $(check "$(ratio "$start_pausa" "$start_bare")" 1.3) |
+| 2 | proportional memory (PSS) ${settle} s after start | ${pss_pausa} KB | ${pss_bare} KB | $(ratio "$pss_pausa" "$pss_bare") | ≤ 1.3× | $(check "$(ratio "$pss_pausa" "$pss_bare")" 1.3) |
+| 3a | processor while the clip loops (${cpu_seconds} s) | ${cpu_loop} % | | | ≤ 0.5 % | $(check "$cpu_loop" 0.5) |
+| 3b | processor once the period is over (${cpu_seconds} s) | ${cpu_over} % | | | ≤ 0.05 % | $(check "$cpu_over" 0.05) |
+| 4 | one comic step on a 24-megapixel JPEG | ${comic_ms} ms | Qt's reader alone: ${reader_ms} ms | $(ratio "$comic_ms" "$reader_ms") | ≤ 2× | $(check "$(ratio "$comic_ms" "$reader_ms")" 2) |
+| 5 | filling the file list from 20 000 files | ${list_ms} ms | | | ≤ 50 ms | $(check "$list_ms" 50) |
+| 6a | decoding one 320 × 240 RLE8 frame | ${frame_us} µs | | | ≤ 1000 µs | $(check "$frame_us" 1000) |
+| 6b | resident memory drift over 100 000 frames | ${drift_kb} KB | | | < 1024 KB | $(check "$drift_kb" 1023) |
+| 7 | peak resident memory of a whole period | ${peak_kb} KB | | | ≤ stored + 10 % | $guard |
+TABLE
+)
+echo "$table"
+if ! $quick; then
+    {
+        echo "# Benchmarks"
+        echo
+        echo "Measured with \`bash scripts/bench.sh\` (Release build, Xvfb without a window manager,"
+        echo "a PulseAudio null sink) on $(nproc) cores, $(date -u +%Y-%m-%d)."
+        echo
+        echo "$table"
+    } >docs/benchmarks.md
+fi
