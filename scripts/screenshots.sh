@@ -19,11 +19,15 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     openbox >/dev/null 2>&1 &
     sleep 1
     config=$(mktemp -d)
+    shot() { import -window root "$out/$1"; }
+    # The start at the real pace: nothing there depends on the clock.
+    XDG_CONFIG_HOME=$config "$build/bin/pausa" 2>/dev/null &
+    first=$!
+    sleep 1.5; shot 1-start.png
+    wmctrl -c Pausa; wait $first
     XDG_CONFIG_HOME=$config faketime -f "+0 x120" "$build/bin/pausa" 2>/dev/null &
     pausa=$!
-    shot() { import -window root "$out/$1"; }
-    sleep 0.45; shot 1-start.png
-    sleep 3.75; shot 2-comic.png     # 4.2 s: past the seventh tick at 3.5 s
+    sleep 4.2; shot 2-comic.png     # 4.2 s: past the seventh tick at 3.5 s
     sleep 2.0; shot 3-over.png      # 6.2 s: past the tenth tick at 5 s
     # The button has the focus: Space clicks it.
     xdotool key --clearmodifiers space

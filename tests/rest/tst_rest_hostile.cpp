@@ -54,6 +54,19 @@ QByteArray shortPalette()
     return patched(bytes, "strf", 8 + 32, 2);
 }
 
+// Puts the file (when given) into the program folder, opens the rest
+// window, and says how long the opening took.
+qint64 msToOpenWith(const ProgramFolderFixture &folder, const QString &name,
+                    const QByteArray *bytes)
+{
+    if (bytes)
+        folder.write(name, *bytes);
+    QElapsedTimer clock;
+    clock.start();
+    frmPausa->Load();
+    return clock.elapsed();
+}
+
 } // namespace
 
 class TestRestHostile : public QObject
@@ -95,15 +108,11 @@ private slots:
         QFETCH(int, box);
         ProgramFolderFixture folder;
         folder.addDefaultCues();
-        if (present)
-            folder.write(QStringLiteral("pausa.avi"), bytes);
         BoxCatcher catcher;
-        QElapsedTimer clock;
-        clock.start();
-        frmPausa->Load();
         // Let the clip play a few frames: damage may lie in any of them.
+        QVERIFY(msToOpenWith(folder, QStringLiteral("pausa.avi"), present ? &bytes : nullptr)
+                < MaxAnswerMs);
         QTest::qWait(200);
-        QVERIFY(clock.elapsed() < MaxAnswerMs);
         QVERIFY(withinMemoryBound());
         QCOMPARE(catcher.boxes.size(), box ? 1 : 0);
         if (box) {
@@ -133,13 +142,9 @@ private slots:
         QFETCH(bool, present);
         ProgramFolderFixture folder;
         folder.addDefaultClip();
-        if (present)
-            folder.write(QStringLiteral("startpau.wav"), bytes);
         BoxCatcher catcher;
-        QElapsedTimer clock;
-        clock.start();
-        frmPausa->Load();
-        QVERIFY(clock.elapsed() < MaxAnswerMs);
+        QVERIFY(msToOpenWith(folder, QStringLiteral("startpau.wav"), present ? &bytes : nullptr)
+                < MaxAnswerMs);
         QCOMPARE(catcher.boxes.size(), 0); // a cue never stops the period
         QVERIFY(frmPausa->tmrCountdown->isRunning());
         QVERIFY(frmPausa->aniMovement->isPlaying());
