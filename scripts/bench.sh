@@ -3,13 +3,19 @@
 # with one button, under Xvfb, then prints one table and writes it to
 # docs/benchmarks.md.
 #   bash scripts/bench.sh          the full run (about three minutes)
-#   bash scripts/bench.sh --quick  builds and runs everything once, briefly
+#   bash scripts/bench.sh --quick [BUILD]  runs everything once, briefly, over
+#                                   a build tree of any type (the test run's)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 quick=false
-[[ ${1:-} == --quick ]] && quick=true
 build=build-release
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DPAUSA_BENCH=ON >/dev/null
+if [[ ${1:-} == --quick ]]; then
+    quick=true
+    build=${2:-$build}
+fi
+if [[ $build == build-release ]]; then
+    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DPAUSA_BENCH=ON >/dev/null
+fi
 cmake --build "$build" -j"$(nproc)" --target pausa barewindow mapwatch bench_media >/dev/null
 
 runs=11 settle=10 cpu_seconds=30 min_time=2

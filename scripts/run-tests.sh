@@ -31,7 +31,7 @@ echo "Checking the package"
 bash scripts/package-check.sh "$build" || status=1
 
 echo "Running the benchmarks once, briefly"
-bash scripts/bench.sh --quick || status=1
+bash scripts/bench.sh --quick "$build" || status=1
 
 echo "Running the suite under the sanitizers"
 bash scripts/sanitize.sh || status=1
