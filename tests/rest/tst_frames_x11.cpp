@@ -6,6 +6,8 @@
 #include "frmcomic.h"
 #include "frmpausa.h"
 
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -44,6 +46,26 @@ private slots:
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("needs an X server (run by scripts/run-tests.sh under xvfb-run with openbox)");
+    }
+
+    void closingTheRestWindowEndsTheProgramCleanly()
+    {
+        // The real program, closed by its close box through the window
+        // manager, ends with no crash at exit (no window outlives the application).
+        QTemporaryDir config;
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        program.setProcessEnvironment(environment);
+        program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/pausa"), {});
+        QVERIFY(program.waitForStarted());
+        QTest::qWait(1500);
+        QCOMPARE(QProcess::execute(QStringLiteral("wmctrl"),
+                                   { QStringLiteral("-c"), QStringLiteral("Pausa") }),
+                 0);
+        QVERIFY(program.waitForFinished(5000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
     }
 
     void placementByTheOuterFrame()
