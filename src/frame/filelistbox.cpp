@@ -2,7 +2,6 @@
 
 #include "pausaerror.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>

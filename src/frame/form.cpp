@@ -70,9 +70,13 @@ FormWindow *Form::window() const
 
 void Form::Load()
 {
-    if (isLoaded())
-        return;
-    createWindow(nullptr);
+    if (!isLoaded())
+        loadOwnedBy(nullptr);
+}
+
+void Form::loadOwnedBy(Form *owner)
+{
+    createWindow(owner);
     Form_Load();
 }
 
@@ -97,8 +101,7 @@ void Form::Show(int style, Form *owner)
         raiseError(ErrorNumber::InvalidProcedureCall, QStringLiteral("show style %1").arg(style));
 
     if (!isLoaded()) {
-        createWindow(owner);
-        Form_Load();
+        loadOwnedBy(owner);
         if (!isLoaded()) // Form_Load may have unloaded the window again
             return;
     } else if (owner && owner->window_ && window_->parentWidget() != owner->window_) {

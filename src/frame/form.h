@@ -95,6 +95,7 @@ protected:
 
 private:
     friend class FormWindow;
+    void loadOwnedBy(Form *owner);
     void createWindow(Form *owner);
     void centreOnScreen();
     void retireWindow();

@@ -13,7 +13,6 @@
 #include <QtEndian>
 
 #include <cmath>
-#include <filesystem>
 
 namespace {
 
@@ -114,9 +113,7 @@ Picture LoadPicture(const QString &path)
     if (!info.exists())
         raiseError(ErrorNumber::FileNotFound, path);
     // Only plain files: a folder, a pipe or a device would never end reading.
-    std::error_code error;
-    if (!info.isFile()
-        || !std::filesystem::is_regular_file(QFile::encodeName(path).toStdString(), error))
+    if (!info.isFile())
         raiseError(ErrorNumber::PathFileAccessError,
                    QStringLiteral("%1 is not a plain file").arg(path));
     QFile file(path);

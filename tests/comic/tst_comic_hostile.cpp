@@ -3,6 +3,7 @@
 // warning box or a picture, never a crash, a hang or unbounded memory, and
 // the stored position is never lost or corrupted.
 
+#include "bytewriter.h"
 #include "fixtures.h"
 #include "formwindow.h"
 #include "frmcomic.h"
@@ -87,15 +88,15 @@ QByteArray withBytes(QByteArray bytes, qsizetype at, const QByteArray &replaceme
 
 QByteArray le32(quint32 value)
 {
-    QByteArray bytes(4, '\0');
-    qToLittleEndian(value, bytes.data());
+    QByteArray bytes;
+    put32(bytes, value);
     return bytes;
 }
 
 QByteArray le16(quint16 value)
 {
-    QByteArray bytes(2, '\0');
-    qToLittleEndian(value, bytes.data());
+    QByteArray bytes;
+    put16(bytes, value);
     return bytes;
 }
 
