@@ -35,10 +35,15 @@ void FrmComic::createControls(FormWindow &window)
 void FrmComic::Form_Load()
 {
     withErrorPath(*this, [&] {
+        // This loading's own timer: GetNext may wait on a warning box while
+        // the window is unloaded, and even loaded anew, behind it.
+        const QPointer<Timer> timer = tmrComic;
         filFiles->setPath(ProgramFolder());
         GetNext(); // reports its own failures; the loading goes on regardless
-        tmrComic->setInterval(checkedMultiply(lngComicInterval, 1000));
-        tmrComic->setEnabled(true);
+        if (!timer)
+            return;
+        timer->setInterval(checkedMultiply(lngComicInterval, 1000));
+        timer->setEnabled(true); // does nothing once its window is unloaded
     });
 }
 

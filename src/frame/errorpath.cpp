@@ -5,11 +5,20 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QSet>
 #include <QtDebug>
 
 namespace {
 int depth = 0;
+
+// The boxes waiting for an answer, by title and text. Ticks go on while a box
+// waits, and a tick that fails the same way each time must not pile up boxes.
+QSet<QPair<QString, QString>> &openBoxes()
+{
+    static QSet<QPair<QString, QString>> boxes;
+    return boxes;
 }
+} // namespace
 
 ProcedureScope::ProcedureScope()
 {
@@ -41,9 +50,15 @@ void ReportError(Form &window, const PausaError &error)
     const QString text = errorReportText(error);
     qWarning().noquote() << title + QStringLiteral(": error") << error.number << error.description;
 
+    const QPair<QString, QString> key{ title, text };
+    if (openBoxes().contains(key))
+        return; // the same box already waits; the failure is logged above
+    openBoxes().insert(key);
+
     // No parent: the window may be unloaded while the box waits, and a box
     // must not die with it. Application-modal keeps it above all our windows.
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+    openBoxes().remove(key);
 }

@@ -157,9 +157,11 @@ void Form::retireWindow()
     window_ = nullptr;
     --loadedWindows();
 
-    // Nothing of the window may run once it is unloaded: no tick, no handler.
+    // Nothing of the window may run once it is unloaded: no tick, no handler,
+    // not even when a procedure that waited on a box meanwhile goes on and
+    // enables a timer of it.
     for (Timer *timer : window->findChildren<Timer *>())
-        timer->setEnabled(false);
+        timer->retire();
     for (QTimer *timer : window->findChildren<QTimer *>())
         timer->stop();
     for (QObject *child : window->findChildren<QObject *>())

@@ -7,7 +7,10 @@ Timer::Timer(QObject *parent, qint32 interval)
 {
     // A coarse timer may drift by 5 %, three seconds a minute; the ticks are rare anyway.
     timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, &Timer::tick);
+    // Qt never dispatches a timer again while its earlier dispatch is still
+    // running, so the handler runs from a posted call instead.
+    connect(&timer_, &QTimer::timeout, this,
+            [this] { QMetaObject::invokeMethod(this, &Timer::deliverTick, Qt::QueuedConnection); });
     setInterval(interval);
 }
 
@@ -22,8 +25,14 @@ void Timer::setInterval(qint32 milliseconds)
 
 void Timer::setEnabled(bool enabled)
 {
-    enabled_ = enabled;
+    enabled_ = enabled && !retired_;
     restart();
+}
+
+void Timer::retire()
+{
+    retired_ = true;
+    setEnabled(false);
 }
 
 void Timer::restart()
@@ -32,4 +41,11 @@ void Timer::restart()
         timer_.start(interval_);
     else
         timer_.stop();
+}
+
+void Timer::deliverTick()
+{
+    // A tick raised before the timer was disabled or its window unloaded is dropped.
+    if (timer_.isActive())
+        emit tick();
 }

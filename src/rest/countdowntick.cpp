@@ -12,6 +12,7 @@
 void FrmPausa::tmrCountdown_Timer()
 {
     withErrorPath(*this, [&] {
+        const quint64 thisRun = ++tickRuns_;
         lngCountdown = checkedAdd(lngCountdown, -1);
 
         // The comic point is tested first: with a comic point of 0 the
@@ -20,6 +21,11 @@ void FrmPausa::tmrCountdown_Timer()
             Move(0, 0);
             frmComic->lngComicInterval = lngComicInterval;
             frmComic->Show(Modeless, this);
+            // The comic window's loading may have waited on a warning box
+            // while later ticks ran, even the one that ended the period: the
+            // button already shows their newer text.
+            if (tickRuns_ != thisRun || !isLoaded())
+                return;
             cmdMinutesRemaining->setText(RemainingCaption());
             return;
         }

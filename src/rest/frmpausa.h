@@ -41,6 +41,11 @@ public:
 
 protected:
     void createControls(FormWindow &window) override;
+
+private:
+    // Counts the runs of the tick handler, so that a run that waited on the
+    // comic window's loading can tell that later ticks have run meanwhile.
+    quint64 tickRuns_ = 0;
 };
 
 inline constexpr SingleForm<FrmPausa> frmPausa{};

@@ -166,6 +166,81 @@ private slots:
         form.Unload();
     }
 
+    void sameBoxIsNotShownTwiceAtOnce_data()
+    {
+        QTest::addColumn<QString>("secondTitle");
+        QTest::addColumn<QString>("secondDescription");
+        QTest::addColumn<bool>("whileFirstWaits");
+        QTest::addColumn<int>("boxesShown");
+        QTest::newRow("same text twice") << "Owner"
+                                         << "first" << true << 1;
+        QTest::newRow("different text") << "Owner"
+                                        << "second" << true << 2;
+        QTest::newRow("different title") << "Other"
+                                         << "first" << true << 2;
+        QTest::newRow("same text after the answer") << "Owner"
+                                                    << "first" << false << 2;
+    }
+    void sameBoxIsNotShownTwiceAtOnce()
+    {
+        QFETCH(QString, secondTitle);
+        QFETCH(QString, secondDescription);
+        QFETCH(bool, whileFirstWaits);
+        QFETCH(int, boxesShown);
+        TestForm first(QStringLiteral("Owner"));
+        TestForm second(secondTitle);
+        const PausaError firstError{ 5, QStringLiteral("first") };
+        const PausaError secondError{ 5, secondDescription };
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(": error 5")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(": error 5")));
+
+        BoxCatcher catcher;
+        bool reported = false;
+        if (whileFirstWaits) {
+            catcher.whileOpen = [&] {
+                if (!std::exchange(reported, true))
+                    ReportError(second, secondError); // every box is still logged
+            };
+        }
+        ReportError(first, firstError);
+        if (!whileFirstWaits)
+            ReportError(second, secondError);
+        QCOMPARE(catcher.boxes.size(), boxesShown);
+    }
+
+    void aTimerTicksOnWhileItsHandlerWaitsOnABox()
+    {
+        // Qt holds back a timer's next dispatch until its handler returns; a
+        // handler that waits on a box must not stop its own timer.
+        TestForm form(QStringLiteral("Owner"));
+        form.Load();
+        int runs = 0;
+        int runsWhileTheBoxWaited = 0;
+        connect(form.tmrTick, &Timer::tick, &form, [&] {
+            withErrorPath(form, [&] {
+                if (++runs == 1)
+                    raiseError(ErrorNumber::DeviceUnavailable);
+            });
+        });
+        BoxCatcher catcher;
+        catcher.whileOpen = [&] {
+            QTRY_VERIFY(runs >= 4);
+            runsWhileTheBoxWaited = runs - 1;
+        };
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Owner: error 68")));
+        form.tmrTick->setEnabled(true);
+        QTRY_COMPARE(catcher.boxes.size(), 1);
+        QVERIFY(runsWhileTheBoxWaited >= 3);
+
+        // Unloaded, its timers never tick again, whatever a procedure still
+        // running afterwards sets.
+        QPointer<Timer> timer = form.tmrTick;
+        form.Unload();
+        timer->setEnabled(true);
+        QVERIFY(!timer->isRunning());
+        Form::destroyRetiredWindows();
+    }
+
     void settingsRoundTrip()
     {
         SaveSetting(QStringLiteral("PausaTest"), QStringLiteral("File"), QStringLiteral("File"),

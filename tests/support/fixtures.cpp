@@ -82,7 +82,10 @@ void ProgramFolderFixture::addPicture(const QString &name, QSize size, QColor co
 BoxCatcher::BoxCatcher()
     : poll_(new QTimer(this))
 {
-    connect(poll_, &QTimer::timeout, this, &BoxCatcher::answer);
+    // Answered from a posted call, not inside the poll's own dispatch, so that
+    // a box opened while whileOpen waits is answered too.
+    connect(poll_, &QTimer::timeout, this,
+            [this] { QMetaObject::invokeMethod(this, &BoxCatcher::answer, Qt::QueuedConnection); });
     poll_->start(5);
 }
 
