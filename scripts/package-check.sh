@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Validates the desktop entry and the AppStream metadata, builds the Debian
-# package, installs it, and starts the installed program offscreen for a few
+# Validates the desktop entry, the AppStream metadata and the manual page,
+# builds the Debian package, has Debian's own checker lintian judge it (any
+# error or warning fails), installs it, and starts the installed program offscreen for a few
 # seconds to prove that it finds its media. The package is removed again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,9 +11,17 @@ sudo_cmd=()
 
 desktop-file-validate data/org.pausa.Pausa.desktop
 appstreamcli validate --no-net --pedantic data/org.pausa.Pausa.metainfo.xml
+# groff's warnings and man's own check of the page as it will be read.
+groff -ww -z -man packaging/pausa.1
+man_warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l packaging/pausa.1 2>&1 >/dev/null)
+if [[ -n $man_warnings ]]; then
+    echo "the manual page has warnings:"; echo "$man_warnings"; exit 1
+fi
 
 (cd "$build" && rm -f pausa_*.deb && cpack -G DEB >/dev/null)
 package=$(ls "$build"/pausa_*.deb)
+echo "lintian on $package"
+lintian --fail-on error,warning "$package"
 echo "Installing $package"
 DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "./$package" >/dev/null
 trap 'DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get remove -y -qq pausa >/dev/null' EXIT
