@@ -1,9 +1,9 @@
-// The picture loader over any bytes, whatever kind they claim to be: a
+// The picture loader over any bytes, read from memory, whatever kind they
+// claim to be (bitmap, icon, JPEG, GIF or metafile, told by content): a
 // picture of bounded size or an invalid-picture error, never a crash.
 
 #include "pausaerror.h"
 #include "pictureloader.h"
-#include "scratchfile.h"
 
 #include <QGuiApplication>
 
@@ -22,7 +22,9 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     try {
-        const Picture picture = LoadPicture(scratchFile(data, size));
+        const Picture picture = decodePicture(
+            QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)),
+            QStringLiteral("picture"));
         if (picture.image.width() > MaxPictureSide || picture.image.height() > MaxPictureSide)
             std::abort();
     } catch (const PausaError &error) {

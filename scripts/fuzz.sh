@@ -1,49 +1,84 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang under AddressSanitizer and
-# UndefinedBehaviorSanitizer, replays the regression inputs, and fuzzes each
-# target for a bounded time (60 s each unless given):
-#   bash scripts/fuzz.sh [seconds]
-# A crash, a hang over 2 s or memory over 2 GB fails; what libFuzzer found is
-# left in build-fuzz/findings/ to be added to fuzz/regressions/.
+# UndefinedBehaviorSanitizer, replays the regression inputs of
+# fuzz/regressions/, and fuzzes each target from its seed corpus in
+# fuzz/corpus/ with its dictionary from fuzz/dict/:
+#   bash scripts/fuzz.sh [seconds]          each target alone for a bounded
+#                                           time (30 s unless given), as CI does
+#   bash scripts/fuzz.sh --long seconds [target...]
+#                                           the long campaign: each target (or
+#                                           those named) for that long on every
+#                                           core (libFuzzer's fork mode), for
+#                                           docs/fuzzing.md
+# Prints, for each target, the executions, executions per second, coverage
+# (libFuzzer's cov: and ft:) and findings. A crash, a hang over 2 s or memory
+# over 2 GB fails; what libFuzzer found is left in build-fuzz/findings/ to be
+# added to fuzz/regressions/<target>/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${1:-60}
+mode=short
+if [[ ${1:-} == --long ]]; then
+    mode=long
+    shift
+fi
+seconds=${1:-30}
+shift || true
+only=("$@")
 build=build-fuzz
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+targets=(avireader:avi:avi numbertext:numbers: pictureloader:pictures:wmf metafile:metafile:wmf)
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -DPAUSA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS="$sanitizers -fsanitize=fuzzer-no-link" >/dev/null
-cmake --build "$build" -j"$(nproc)" --target fuzz_avireader fuzz_numbertext fuzz_pictureloader mediagen
-
-# Seeds: the default media, made by the project's own generator.
-seeds=$build/seeds
-rm -rf "$seeds" && mkdir -p "$seeds"/{avi,pictures,numbers}
-"$build/generators/mediagen" "$seeds/media" >/dev/null
-cp "$seeds"/media/*.avi "$seeds/avi/"
-cp "$seeds"/media/comic* "$seeds"/media/pausa.ico "$seeds/pictures/"
-printf '%s' 10 > "$seeds/numbers/1"; printf '%s' ' -2147483648 ' > "$seeds/numbers/2"; printf '%s' '+7' > "$seeds/numbers/3"
+cmake --build "$build" -j"$(nproc)" --target fuzz_avireader fuzz_numbertext fuzz_pictureloader fuzz_metafile
 
 export ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
+rm -rf "$build/findings"
 mkdir -p "$build/findings"
 status=0
-for target in avireader:avi pictureloader:pictures numbertext:numbers; do
-    name=${target%%:*}
-    corpus=${target##*:}
+for target in "${targets[@]}"; do
+    IFS=: read -r name seeds dictionary <<<"$target"
+    if ((${#only[@]} > 0)) && [[ " ${only[*]} " != *" $name "* ]]; then
+        continue
+    fi
+    fuzzer=$build/fuzz/fuzz_$name
     regressions=fuzz/regressions/$name
     if [[ -d $regressions ]] && compgen -G "$regressions/*" >/dev/null; then
         echo "== replaying $regressions"
-        "$build/fuzz/fuzz_$name" -timeout=2 -rss_limit_mb=2048 "$regressions"/* || status=1
+        "$fuzzer" -timeout=2 -rss_limit_mb=2048 "$regressions"/* >/dev/null 2>&1 || {
+            echo "a regression input of $name fails again"
+            status=1
+        }
     fi
-    echo "== fuzzing $name for ${seconds}s"
-    mkdir -p "$build/corpus/$name"
-    "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=2 -rss_limit_mb=2048 -max_len=65536 \
-        -print_final_stats=1 -artifact_prefix="$build/findings/$name-" \
-        "$build/corpus/$name" "$seeds/$corpus" 2>&1 | grep -E "^(#[0-9]+ +DONE|stat::number_of_executed_units|==[0-9]+==ERROR|SUMMARY|artifact_prefix|Test unit written)" || true
+    corpus=$build/corpus/$name
+    mkdir -p "$corpus"
+    options=(-timeout=2 -rss_limit_mb=2048 -max_len=65536 -max_total_time="$seconds"
+        -artifact_prefix="$build/findings/$name-")
+    [[ -n $dictionary ]] && options+=(-dict="fuzz/dict/$dictionary.dict")
+    log=$build/fuzz-$name.log
+    echo "== fuzzing $name for ${seconds}s ($mode)"
+    if [[ $mode == long ]]; then
+        "$fuzzer" "${options[@]}" -fork="$(nproc)" "$corpus" "fuzz/corpus/$seeds" >"$log" 2>&1 || true
+        # Fork mode's last status line: #runs: cov: N ft: N corp: N exec/s: N ...
+        last=$(grep -E '^#[0-9]+: cov:' "$log" | tail -n1 || true)
+        runs=$(sed -E 's/^#([0-9]+):.*/\1/' <<<"$last")
+        coverage=$(sed -E 's/.*(cov: [0-9]+ ft: [0-9]+).*/\1/' <<<"$last")
+    else
+        "$fuzzer" "${options[@]}" -print_final_stats=1 "$corpus" "fuzz/corpus/$seeds" >"$log" 2>&1 || true
+        runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n1)
+        coverage=$(grep -E '^#[0-9]+[[:space:]]+(DONE|pulse|NEW|REDUCE)' "$log" | tail -n1 |
+            sed -E 's/.*(cov: [0-9]+ ft: [0-9]+).*/\1/' || true)
+    fi
+    runs=${runs:-0}
+    echo "$name: ${runs} executions in ${seconds} s, $((runs / seconds)) per second, ${coverage:-no coverage line}"
+    grep -E '^==[0-9]+==ERROR|^SUMMARY|Test unit written' "$log" || true
     if compgen -G "$build/findings/$name-*" >/dev/null; then
         echo "findings for $name:" "$build"/findings/"$name"-*
         status=1
+    else
+        echo "findings for $name: none"
     fi
 done
 exit $status

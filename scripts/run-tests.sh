@@ -37,7 +37,7 @@ echo "Running the suite under the sanitizers"
 bash scripts/sanitize.sh || status=1
 
 echo "Fuzzing"
-bash scripts/fuzz.sh "${PAUSA_FUZZ_SECONDS:-60}" || status=1
+bash scripts/fuzz.sh "${PAUSA_FUZZ_SECONDS:-30}" || status=1
 
 if ((status == 0)); then echo "All test stages passed"; else echo "Some test stage FAILED"; fi
 exit $status

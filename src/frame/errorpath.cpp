@@ -1,6 +1,5 @@
 #include "errorpath.h"
 
-#include "form.h"
 #include "numbertext.h"
 
 #include <QApplication>
@@ -9,8 +8,6 @@
 #include <QtDebug>
 
 namespace {
-int depth = 0;
-
 // The boxes waiting for an answer, by title and text. Ticks go on while a box
 // waits, and a tick that fails the same way each time must not pile up boxes.
 QSet<QPair<QString, QString>> &openBoxes()
@@ -19,24 +16,6 @@ QSet<QPair<QString, QString>> &openBoxes()
     return boxes;
 }
 } // namespace
-
-ProcedureScope::ProcedureScope()
-{
-    ++depth;
-}
-
-ProcedureScope::~ProcedureScope()
-{
-    // Windows unloaded meanwhile are destroyed from the event loop, where no
-    // code of theirs can be running.
-    if (--depth == 0)
-        QMetaObject::invokeMethod(qApp, &Form::destroyRetiredWindows, Qt::QueuedConnection);
-}
-
-int procedureDepth()
-{
-    return depth;
-}
 
 QString errorReportText(const PausaError &error)
 {

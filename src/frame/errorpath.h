@@ -1,11 +1,10 @@
 #pragma once
 
+#include "form.h"
 #include "pausaerror.h"
 
 #include <new>
 #include <stdexcept>
-
-class Form;
 
 // Shows an error in a modal warning box titled with the window's caption of
 // this moment, logs it, and returns once the user has answered.
@@ -14,18 +13,6 @@ void ReportError(Form &window, const PausaError &error);
 // The exact text of the box: "Unexpected Runtime Error '<number>':", an empty
 // line, then the description.
 QString errorReportText(const PausaError &error);
-
-// How many procedures of the program are running, nested ones included.
-int procedureDepth();
-
-class ProcedureScope
-{
-public:
-    ProcedureScope();
-    ~ProcedureScope();
-    ProcedureScope(const ProcedureScope &) = delete;
-    ProcedureScope &operator=(const ProcedureScope &) = delete;
-};
 
 // Arms the error path for one procedure of the program: runs its steps, and
 // when one fails, skips the rest, reports the failure with the procedure's

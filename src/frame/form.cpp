@@ -1,6 +1,5 @@
 #include "form.h"
 
-#include "errorpath.h"
 #include "formwindow.h"
 #include "pausaerror.h"
 #include "timer.h"
@@ -15,6 +14,8 @@
 #include <QTimer>
 
 namespace {
+
+int runningProcedures = 0;
 
 int &loadedWindows()
 {
@@ -44,6 +45,24 @@ Qt::WindowFlags flagsFor(const FormDesign &design)
 }
 
 } // namespace
+
+ProcedureScope::ProcedureScope()
+{
+    ++runningProcedures;
+}
+
+ProcedureScope::~ProcedureScope()
+{
+    // Windows unloaded meanwhile are destroyed from the event loop, where no
+    // code of theirs can be running.
+    if (--runningProcedures == 0)
+        QMetaObject::invokeMethod(qApp, &Form::destroyRetiredWindows, Qt::QueuedConnection);
+}
+
+int ProcedureScope::depth()
+{
+    return runningProcedures;
+}
 
 Form::Form(FormDesign design)
     : design_(std::move(design))
@@ -87,6 +106,9 @@ void Form::createWindow(Form *owner)
     movedSinceLoad_ = false;
     QWidget *ownerWindow = owner ? owner->window_.data() : nullptr;
     window_ = new FormWindow(*this, ownerWindow);
+    // Closing by the window system unloads the window; it is never refused.
+    connect(window_, &FormWindow::closeRequested, this, &Form::Unload);
+    connect(window_, &FormWindow::frameBecameKnown, this, &Form::centreOnScreen);
     window_->setWindowFlags(flagsFor(design_));
     window_->setWindowTitle(caption_);
     window_->setFixedSize(Twips::toPixelsX(design_.innerWidth),
@@ -174,7 +196,7 @@ void Form::retireWindow()
 
 void Form::destroyRetiredWindows()
 {
-    if (procedureDepth() > 0)
+    if (ProcedureScope::depth() > 0)
         return; // the outermost procedure calls again when it ends
     const auto windows = std::exchange(retiredWindows(), {});
     for (const QPointer<FormWindow> &window : windows)

@@ -94,7 +94,6 @@ protected:
     void setCancelButton(class QPushButton *button);
 
 private:
-    friend class FormWindow;
     void loadOwnedBy(Form *owner);
     void createWindow(Form *owner);
     void centreOnScreen();
@@ -106,6 +105,21 @@ private:
     bool unloading_ = false;
     bool shownSinceLoad_ = false;
     bool movedSinceLoad_ = false;
+};
+
+// Marks a procedure of the program as running, for as long as it lives.
+// Windows unloaded meanwhile wait to be destroyed until no procedure runs,
+// so that no nested event loop returns into a destroyed window.
+class ProcedureScope
+{
+public:
+    ProcedureScope();
+    ~ProcedureScope();
+    ProcedureScope(const ProcedureScope &) = delete;
+    ProcedureScope &operator=(const ProcedureScope &) = delete;
+
+    // How many procedures are running, nested ones included.
+    static int depth();
 };
 
 // Looks up a form's single object, creating it on first reference, so

@@ -1,7 +1,5 @@
 #include "formwindow.h"
 
-#include "form.h"
-
 #include <QCloseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -49,7 +47,7 @@ bool FormWindow::event(QEvent *event)
         const QWindow *handle = windowHandle();
         if (handle && !handle->frameMargins().isNull()) {
             centrePending_ = false;
-            form_.centreOnScreen();
+            emit frameBecameKnown();
         }
     }
     return handled;
@@ -57,9 +55,8 @@ bool FormWindow::event(QEvent *event)
 
 void FormWindow::closeEvent(QCloseEvent *event)
 {
-    // Closing by the window system unloads the window; it is never refused.
     event->accept();
-    form_.Unload();
+    emit closeRequested();
 }
 
 void FormWindow::paintEvent(QPaintEvent *event)

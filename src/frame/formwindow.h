@@ -31,6 +31,12 @@ public:
     // Centre once more when the real frame becomes known, unless moved meanwhile.
     void setCentrePending(bool pending) { centrePending_ = pending; }
 
+signals:
+    // The window system asks to close the window; it is always accepted.
+    void closeRequested();
+    // The window manager has framed the window that waited to be centred.
+    void frameBecameKnown();
+
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
 // Reads the video of a RIFF AVI file one frame at a time, for the kinds of
 // silent clip desktop animations use: uncompressed 4/8-bit palette, 16, 24
 // and 32 bit (with or without bit-field masks), RLE8 and RLE4.
@@ -18,9 +20,14 @@ class AviReader
 public:
     static constexpr int MaxFrameSide = 4096;
 
+    // Opens the clip file at path.
     void open(const QString &path);
+    // Reads the clip from a device that is open for reading and can seek,
+    // such as a buffer in memory; the device must outlive the reading, and
+    // name stands for it in error descriptions.
+    void open(QIODevice *device, const QString &name);
     void close();
-    bool isOpen() const { return file_.isOpen(); }
+    bool isOpen() const { return device_ != nullptr; }
 
     QSize frameSize() const { return canvas_.size(); }
     int frameIntervalMs() const { return frameIntervalMs_; }
@@ -42,6 +49,7 @@ private:
         qint64 end() const { return dataBegin + size + (size & 1); }
     };
 
+    void openDevice(QIODevice *device);
     bool readChunkHeader(qint64 at, qint64 limit, Chunk &chunk);
     QByteArray readData(const Chunk &chunk, quint32 maxSize);
     void parseHeaderList(qint64 begin, qint64 end);
@@ -55,7 +63,9 @@ private:
     void decodeRle(const QByteArray &data, bool fourBit);
     [[noreturn]] void fail(int number, const QString &what);
 
-    QFile file_;
+    // One frame is read at a time, never the whole file.
+    QIODevice *device_ = nullptr;
+    std::unique_ptr<QFile> ownFile_;
     QString path_;
     qint64 moviBegin_ = 0;
     qint64 moviEnd_ = 0;

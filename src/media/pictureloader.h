@@ -23,5 +23,12 @@ struct Picture
 // anything that is not a plain file, and a file it cannot read as a picture.
 Picture LoadPicture(const QString &path);
 
+// The same, from the bytes of a picture file already read; name stands for
+// the file in error descriptions.
+Picture decodePicture(const QByteArray &bytes, const QString &name);
+
+// Picture files larger than this are refused before they are read.
+inline constexpr qint64 MaxPictureFileBytes = 160 * 1024 * 1024;
+
 // Pictures larger than this on either side are refused before decoding.
 inline constexpr int MaxPictureSide = 16384;

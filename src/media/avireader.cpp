@@ -68,7 +68,8 @@ void AviReader::fail(int number, const QString &what)
 
 void AviReader::close()
 {
-    file_.close();
+    device_ = nullptr;
+    ownFile_.reset();
     canvas_ = QImage();
     palette_.clear();
     videoStream_ = -1;
@@ -80,10 +81,10 @@ void AviReader::close()
 
 bool AviReader::readChunkHeader(qint64 at, qint64 limit, Chunk &chunk)
 {
-    if (at < 0 || at + 8 > limit || !file_.seek(at))
+    if (at < 0 || at + 8 > limit || !device_->seek(at))
         return false;
     char header[8];
-    if (file_.read(header, 8) != 8)
+    if (device_->read(header, 8) != 8)
         return false;
     chunk.id = QByteArray(header, 4);
     chunk.size = qFromLittleEndian<quint32>(header + 4);
@@ -93,9 +94,9 @@ bool AviReader::readChunkHeader(qint64 at, qint64 limit, Chunk &chunk)
 
 QByteArray AviReader::readData(const Chunk &chunk, quint32 maxSize)
 {
-    if (chunk.size > maxSize || !file_.seek(chunk.dataBegin))
+    if (chunk.size > maxSize || !device_->seek(chunk.dataBegin))
         return {};
-    QByteArray data = file_.read(chunk.size);
+    QByteArray data = device_->read(chunk.size);
     if (data.size() != qsizetype(chunk.size))
         return {};
     return data;
@@ -110,13 +111,31 @@ void AviReader::open(const QString &path)
         fail(int(ErrorNumber::FileNotFound), QStringLiteral("no such file"));
     if (!info.isFile())
         fail(int(ErrorNumber::PathFileAccessError), QStringLiteral("not a plain file"));
-    file_.setFileName(path);
-    if (!file_.open(QIODevice::ReadOnly))
-        fail(int(ErrorNumber::PathFileAccessError), file_.errorString());
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly))
+        fail(int(ErrorNumber::PathFileAccessError), file->errorString());
+    QIODevice *device = file.get();
+    ownFile_ = std::move(file);
+    openDevice(device);
+}
 
-    const qint64 fileSize = file_.size();
+void AviReader::open(QIODevice *device, const QString &name)
+{
+    close();
+    path_ = name;
+    if (!device || !device->isReadable() || device->isSequential())
+        fail(int(ErrorNumber::PathFileAccessError), QStringLiteral("not a readable file"));
+    openDevice(device);
+}
+
+void AviReader::openDevice(QIODevice *device)
+{
+    device_ = device;
+    const qint64 fileSize = device_->size();
+    if (!device_->seek(0))
+        fail(int(ErrorNumber::PathFileAccessError), QStringLiteral("cannot be read"));
     char riff[12];
-    if (file_.read(riff, 12) != 12 || std::memcmp(riff, "RIFF", 4) != 0
+    if (device_->read(riff, 12) != 12 || std::memcmp(riff, "RIFF", 4) != 0
         || std::memcmp(riff + 8, "AVI ", 4) != 0)
         fail(int(ErrorNumber::InvalidFileFormat), QStringLiteral("not a RIFF AVI file"));
     // A file cut short keeps what it has: the RIFF size may claim more.
@@ -127,7 +146,7 @@ void AviReader::open(const QString &path)
         Chunk chunk;
         const bool whole = readChunkHeader(at, riffEnd, chunk);
         if (chunk.id == "LIST" && chunk.size >= 4) {
-            const QByteArray type = file_.read(4);
+            const QByteArray type = device_->read(4);
             const qint64 listEnd = qMin<qint64>(chunk.dataBegin + chunk.size, riffEnd);
             if (type == "hdrl" && whole) {
                 parseHeaderList(chunk.dataBegin + 4, listEnd);
@@ -184,8 +203,8 @@ void AviReader::parseHeaderList(qint64 begin, qint64 end)
                              .arg(height));
             }
         } else if (chunk.id == "LIST" && chunk.size >= 4) {
-            file_.seek(chunk.dataBegin);
-            if (file_.read(4) == "strl") {
+            device_->seek(chunk.dataBegin);
+            if (device_->read(4) == "strl") {
                 parseStreamList(chunk.dataBegin + 4, chunk.dataBegin + chunk.size, streamIndex);
                 ++streamIndex;
             }

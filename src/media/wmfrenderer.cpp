@@ -7,6 +7,7 @@
 #include <libwmf/api.h>
 #include <libwmf/svg.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -25,20 +26,26 @@ T at(const QByteArray &bytes, qsizetype offset)
 
 // Walks the records once before libwmf sees them: every record must fit in
 // the file and have a size, and the list must end with the end record.
-QString checkRecords(const QByteArray &bytes)
+// Gives the size of the largest record in words through largestWords.
+QString checkRecords(const QByteArray &bytes, quint32 *largestWords = nullptr)
 {
     qsizetype offset = PlaceableHeaderBytes + MetaHeaderBytes;
+    quint32 largest = 3;
     while (true) {
         if (offset + 6 > bytes.size())
             return QStringLiteral("the records run past the end of the file");
         const quint64 words = at<quint32>(bytes, offset);
         const quint16 function = at<quint16>(bytes, offset + 4);
-        if (function == 0 && words == 3)
+        if (function == 0 && words == 3) {
+            if (largestWords)
+                *largestWords = largest;
             return {};
+        }
         if (words < 3)
             return QStringLiteral("a record of size %1").arg(words);
         if (quint64(offset) + words * 2 > quint64(bytes.size()))
             return QStringLiteral("the records run past the end of the file");
+        largest = std::max(largest, quint32(words));
         offset += qsizetype(words * 2);
     }
 }
@@ -129,8 +136,17 @@ QImage renderMetafile(const QByteArray &bytes, QSize pixels, QString *problem)
     if (wmf_api_create(&handle.api, flags, &options) != wmf_E_None || !handle.api)
         return failed(QStringLiteral("the metafile library could not start"));
 
-    // libwmf reads but does not write through this pointer.
+    // libwmf reads but does not write through this pointer. It allocates
+    // from the header's word counts without a check (a header claiming a
+    // 4-gigabyte record asks for 4 gigabytes), so they are set to what the
+    // records, already walked, really hold.
+    quint32 largestRecord = 3;
+    if (const QString problem = checkRecords(bytes, &largestRecord); !problem.isEmpty())
+        return failed(problem);
     QByteArray copy = bytes;
+    qToLittleEndian<quint32>(quint32(copy.size() - PlaceableHeaderBytes) / 2,
+                             copy.data() + PlaceableHeaderBytes + 6);
+    qToLittleEndian<quint32>(largestRecord, copy.data() + PlaceableHeaderBytes + 12);
     if (wmf_mem_open(handle.api, reinterpret_cast<unsigned char *>(copy.data()), long(copy.size()))
         != wmf_E_None)
         return failed(QStringLiteral("the metafile cannot be opened"));

@@ -1,8 +1,8 @@
 #include "soundcontrol.h"
 
 #include "pausaerror.h"
-#include "programinfo.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QtDebug>
@@ -70,9 +70,11 @@ bool SoundControl::sound()
         return false; // already warned at "Open"
     if (!context_) {
         int result = ca_context_create(&context_);
+        // The sound server lists the cue under the application's name,
+        // which the program sets to its product name at start.
         if (result == CA_SUCCESS)
             result = ca_context_change_props(context_, CA_PROP_APPLICATION_NAME,
-                                             ProductName().toUtf8().constData(), nullptr);
+                                             QCoreApplication::applicationName().toUtf8().constData(), nullptr);
         if (result != CA_SUCCESS) {
             warn(QString::fromUtf8(ca_strerror(result)));
             if (context_)

@@ -1,7 +1,6 @@
 #include "pictureloader.h"
 
 #include "pausaerror.h"
-#include "twips.h"
 #include "wmfrenderer.h"
 
 #include <QBuffer>
@@ -42,9 +41,9 @@ qint32 himetric(double inches)
 
 // Qt's bitmap reader draws what a cut-short file has and fills the rest; a
 // bitmap whose pixels are not all in the file is a damaged file.
-void checkBitmapIsWhole(const QString &path, QFile &file)
+void checkBitmapIsWhole(const QString &path, const QByteArray &bytes)
 {
-    const QByteArray header = file.peek(34);
+    const QByteArray header = bytes.left(34);
     if (header.size() < 34 || !header.startsWith("BM"))
         return;
     const auto at32
@@ -56,14 +55,19 @@ void checkBitmapIsWhole(const QString &path, QFile &file)
     const qint64 height = std::abs(qint64(qint32(at32(22))));
     const qint64 bits = qFromLittleEndian<quint16>(header.constData() + 28);
     const qint64 stride = ((width * bits + 31) / 32) * 4;
-    if (width > 0 && qint64(at32(10)) + stride * height > file.size())
+    // stride * height may not fit in 64 bits; compare by division instead.
+    const qint64 available = bytes.size() - qint64(at32(10));
+    if (width > 0 && (available < 0 || (height > 0 && stride > available / height)))
         invalidPicture(path, QStringLiteral("the file is cut short"));
 }
 
-Picture loadRaster(const QString &path, QFile &file)
+Picture loadRaster(const QString &path, const QByteArray &bytes)
 {
-    checkBitmapIsWhole(path, file);
-    QImageReader reader(&file);
+    checkBitmapIsWhole(path, bytes);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     const QSize size = reader.size();
     if (size.isValid() && (size.width() > MaxPictureSide || size.height() > MaxPictureSide))
@@ -80,9 +84,8 @@ Picture loadRaster(const QString &path, QFile &file)
                     himetric(image.height() / logicalDpiY()) };
 }
 
-Picture loadMetafile(const QString &path, QFile &file)
+Picture loadMetafile(const QString &path, const QByteArray &bytes)
 {
-    const QByteArray bytes = file.read(MaxMetafileBytes + 1);
     if (bytes.size() > MaxMetafileBytes)
         invalidPicture(path, QStringLiteral("the metafile is too large"));
     const MetafileBounds bounds = placeableBounds(bytes);
@@ -116,11 +119,26 @@ Picture LoadPicture(const QString &path)
     if (!info.isFile())
         raiseError(ErrorNumber::PathFileAccessError,
                    QStringLiteral("%1 is not a plain file").arg(path));
+    // The cap comes before reading: the whole file is held in memory.
+    if (info.size() > MaxPictureFileBytes)
+        invalidPicture(path,
+                       QStringLiteral("the file is larger than %1 MB")
+                           .arg(MaxPictureFileBytes / (1024 * 1024)));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         raiseError(ErrorNumber::PathFileAccessError,
                    QStringLiteral("%1: %2").arg(path, file.errorString()));
-    if (isPlaceableMetafile(file.peek(4)))
-        return loadMetafile(path, file);
-    return loadRaster(path, file);
+    const QByteArray bytes = file.read(MaxPictureFileBytes + 1);
+    if (bytes.size() > MaxPictureFileBytes) // grew while being read
+        invalidPicture(path,
+                       QStringLiteral("the file is larger than %1 MB")
+                           .arg(MaxPictureFileBytes / (1024 * 1024)));
+    return decodePicture(bytes, path);
+}
+
+Picture decodePicture(const QByteArray &bytes, const QString &name)
+{
+    if (isPlaceableMetafile(bytes.left(4)))
+        return loadMetafile(name, bytes);
+    return loadRaster(name, bytes);
 }

@@ -1,0 +1,42 @@
+// The metafile path on its own, over any bytes after a placeable header's
+// magic: the header and record check, then libwmf's SVG output drawn by
+// QtSvg. Whatever the bytes, a checked refusal or a picture of the asked
+// size, never a crash, a hang or unbounded output.
+
+#include "wmfrenderer.h"
+
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "fuzz_metafile";
+    static char *argv[] = { name, nullptr };
+    static QGuiApplication app(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes
+        = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+    if (bytes.size() > MaxMetafileBytes || !isPlaceableMetafile(bytes))
+        return -1; // not kept in the corpus: the loader never gets this far
+    const MetafileBounds bounds = placeableBounds(bytes);
+    if (!bounds.valid)
+        return 0;
+    // The picture's size does not change what libwmf parses; a small one
+    // keeps the executions fast.
+    const QSize pixels(std::clamp(bounds.width / 8, 1, 96), std::clamp(bounds.height / 8, 1, 96));
+    QString problem;
+    const QImage image = renderMetafile(bytes, pixels, &problem);
+    if (!image.isNull() && image.size() != pixels)
+        std::abort();
+    if (image.isNull() && problem.isEmpty())
+        std::abort();
+    return 0;
+}
