@@ -14,7 +14,7 @@ packages=(
     pulseaudio pulseaudio-utils fonts-dejavu-core fonts-liberation fontconfig
     # test rigs: a real X server with a window manager, a fast clock
     dpkg-dev desktop-file-utils appstream lintian groff-base man-db
-    xvfb xauth openbox x11-utils xdotool wmctrl imagemagick faketime
+    xvfb xauth openbox x11-utils xdotool wmctrl imagemagick faketime ffmpeg
 )
 
 missing=()

@@ -3,7 +3,7 @@
 # starts its own PulseAudio server with a null sink), the tests that need a
 # real X server with a window manager under Xvfb and openbox, the formatting
 # check, the suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# and each fuzz target for a bounded time (PAUSA_FUZZ_SECONDS, 60 by default).
+# and each fuzz target for a bounded time (PAUSA_FUZZ_SECONDS, 30 by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}

@@ -1,5 +1,6 @@
 #include "avireader.h"
 
+#include "bitmapcodes.h"
 #include "pausaerror.h"
 
 #include <QFileInfo>
@@ -48,16 +49,6 @@ QString fourCC(quint32 code)
     return text;
 }
 
-// Spreads a channel taken with a bit mask over 0..255.
-int maskedChannel(quint32 pixel, quint32 mask)
-{
-    if (mask == 0)
-        return 0;
-    const int shift = std::countr_zero(mask);
-    const quint32 max = mask >> shift;
-    return int(((pixel & mask) >> shift) * 255 / max);
-}
-
 } // namespace
 
 void AviReader::fail(int number, const QString &what)
@@ -72,6 +63,7 @@ void AviReader::close()
     ownFile_.reset();
     canvas_ = QImage();
     palette_.clear();
+    streamPalette_.clear();
     videoStream_ = -1;
     haveFormat_ = false;
     moviBegin_ = moviEnd_ = position_ = 0;
@@ -180,6 +172,7 @@ void AviReader::openDevice(QIODevice *device)
     if (!seekNextFrame(first))
         fail(int(ErrorNumber::InvalidFileFormat), QStringLiteral("no frames"));
     position_ = moviBegin_;
+    palette_ = streamPalette_;
     nextFrame();
 }
 
@@ -295,6 +288,7 @@ void AviReader::parseFormat(const QByteArray &format)
             const quint32 quad = u32At(format, headerSize + 4 * i);
             palette_[i] = qRgb((quad >> 16) & 0xff, (quad >> 8) & 0xff, quad & 0xff);
         }
+        streamPalette_ = palette_;
     }
 
     const quint32 stride = quint32(((width_ * bitCount_ + 31) / 32) * 4);
@@ -303,12 +297,36 @@ void AviReader::parseFormat(const QByteArray &format)
     haveFormat_ = true;
 }
 
-bool AviReader::isFrameChunk(const QByteArray &id) const
+bool AviReader::isOurChunk(const QByteArray &id, const char *kind) const
 {
     if (id.size() != 4 || !std::isdigit(uchar(id[0])) || !std::isdigit(uchar(id[1])))
         return false;
     const int stream = (id[0] - '0') * 10 + (id[1] - '0');
-    return stream == videoStream_ && (id.endsWith("db") || id.endsWith("dc"));
+    return stream == videoStream_ && id.endsWith(kind);
+}
+
+bool AviReader::isFrameChunk(const QByteArray &id) const
+{
+    return isOurChunk(id, "db") || isOurChunk(id, "dc");
+}
+
+void AviReader::applyPaletteChange(const Chunk &chunk)
+{
+    // A palette change: the first entry, the number of entries (0 for 256),
+    // two bytes of flags, then red, green, blue and a flag byte for each.
+    if (bitCount_ > 8)
+        return;
+    const QByteArray change = readData(chunk, 4 + 256 * 4);
+    if (change.size() < 4)
+        return;
+    const int first = uchar(change[0]);
+    const int count = uchar(change[1]) == 0 ? 256 : uchar(change[1]);
+    if (first + count > 256 || change.size() < 4 + 4 * count)
+        return; // a damaged change is left out
+    for (int i = 0; i < count; ++i) {
+        const char *entry = change.constData() + 4 + 4 * i;
+        palette_[first + i] = qRgb(uchar(entry[0]), uchar(entry[1]), uchar(entry[2]));
+    }
 }
 
 bool AviReader::seekNextFrame(Chunk &frame)
@@ -325,6 +343,10 @@ bool AviReader::seekNextFrame(Chunk &frame)
                 continue;
             }
             position_ = chunk.end();
+            if (isOurChunk(chunk.id, "pc")) {
+                applyPaletteChange(chunk);
+                continue;
+            }
             if (isFrameChunk(chunk.id) && chunk.size <= maxFrameBytes_) {
                 frame = chunk;
                 return true;
@@ -332,6 +354,7 @@ bool AviReader::seekNextFrame(Chunk &frame)
         }
         position_ = moviBegin_;
         wrapped_ = true;
+        palette_ = streamPalette_; // the palette changes replay with the frames
     }
     return false;
 }
@@ -379,8 +402,8 @@ void AviReader::decodeUncompressed(const QByteArray &data)
                 break;
             case 16: {
                 const quint32 p = qFromLittleEndian<quint16>(in + 2 * x);
-                out[x] = qRgb(maskedChannel(p, masks_[0]), maskedChannel(p, masks_[1]),
-                              maskedChannel(p, masks_[2]));
+                out[x] = qRgb(expandMaskedChannel(p, masks_[0]), expandMaskedChannel(p, masks_[1]),
+                              expandMaskedChannel(p, masks_[2]));
                 break;
             }
             case 24:
@@ -389,8 +412,9 @@ void AviReader::decodeUncompressed(const QByteArray &data)
             case 32:
                 if (compression_ == BiBitfields) {
                     const quint32 p = qFromLittleEndian<quint32>(in + 4 * x);
-                    out[x] = qRgb(maskedChannel(p, masks_[0]), maskedChannel(p, masks_[1]),
-                                  maskedChannel(p, masks_[2]));
+                    out[x]
+                        = qRgb(expandMaskedChannel(p, masks_[0]), expandMaskedChannel(p, masks_[1]),
+                               expandMaskedChannel(p, masks_[2]));
                 } else {
                     out[x] = qRgb(in[4 * x + 2], in[4 * x + 1], in[4 * x]);
                 }
@@ -403,57 +427,7 @@ void AviReader::decodeUncompressed(const QByteArray &data)
 void AviReader::decodeRle(const QByteArray &data, bool fourBit)
 {
     // Run-length frames are drawn over the previous one: pixels a frame does
-    // not mention keep their colour. Rows run bottom-up.
-    const auto *in = reinterpret_cast<const uchar *>(data.constData());
-    const qsizetype size = data.size();
-    uchar *const bits = canvas_.bits(); // detach once, not per pixel
-    const qsizetype bytesPerLine = canvas_.bytesPerLine();
-    const QRgb *const palette = palette_.constData();
-    qsizetype at = 0;
-    int x = 0;
-    int row = 0;
-    auto line = [&] { return reinterpret_cast<QRgb *>(bits + (height_ - 1 - row) * bytesPerLine); };
-    QRgb *out = line();
-    while (at + 2 <= size && row < height_) {
-        const int count = in[at];
-        const int value = in[at + 1];
-        at += 2;
-        if (count > 0) {
-            const int end = qMin(x + count, width_);
-            if (!fourBit) {
-                if (x < end)
-                    std::fill(out + x, out + end, palette[value]);
-            } else {
-                for (int i = 0; x + i < end; ++i)
-                    out[x + i] = palette[(i & 1) ? (value & 0x0f) : (value >> 4)];
-            }
-            x += count;
-            continue;
-        }
-        if (value == 0) { // end of line
-            x = 0;
-            if (++row < height_)
-                out = line();
-        } else if (value == 1) { // end of frame
-            return;
-        } else if (value == 2) { // move right and up
-            if (at + 2 > size)
-                return;
-            x += in[at];
-            row += in[at + 1];
-            at += 2;
-            if (row < height_)
-                out = line();
-        } else { // a literal run of `value` pixels, padded to a whole word
-            const qsizetype bytes = fourBit ? (value + 1) / 2 : value;
-            if (at + bytes > size)
-                return;
-            for (int i = 0; i < value && x + i < width_; ++i) {
-                const uchar byte = in[at + (fourBit ? i / 2 : i)];
-                out[x + i] = palette[fourBit ? ((i & 1) ? (byte & 0x0f) : (byte >> 4)) : byte];
-            }
-            x += value;
-            at += bytes + (bytes & 1);
-        }
-    }
+    // not mention keep their colour.
+    drawRunLengthCodes(reinterpret_cast<const uchar *>(data.constData()), data.size(), fourBit,
+                       palette_.constData(), canvas_);
 }

@@ -55,7 +55,9 @@ private:
     void parseHeaderList(qint64 begin, qint64 end);
     void parseStreamList(qint64 begin, qint64 end, int streamIndex);
     void parseFormat(const QByteArray &format);
+    bool isOurChunk(const QByteArray &id, const char *kind) const;
     bool isFrameChunk(const QByteArray &id) const;
+    void applyPaletteChange(const Chunk &chunk);
     // Moves to the next frame chunk; false when the list holds none.
     bool seekNextFrame(Chunk &frame);
     void decode(const QByteArray &data);
@@ -81,6 +83,7 @@ private:
     quint32 compression_ = 0;
     quint32 masks_[3] = { 0, 0, 0 };
     QList<QRgb> palette_;
+    QList<QRgb> streamPalette_; // as the stream's format gives it
     double rateFrameMs_ = 0;
     double headerFrameMs_ = 0;
     int frameIntervalMs_ = 100;

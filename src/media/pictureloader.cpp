@@ -1,5 +1,6 @@
 #include "pictureloader.h"
 
+#include "bitmapfile.h"
 #include "pausaerror.h"
 #include "wmfrenderer.h"
 
@@ -39,49 +40,71 @@ qint32 himetric(double inches)
     raiseError(ErrorNumber::InvalidPicture, QStringLiteral("%1: %2").arg(path, why));
 }
 
-// Qt's bitmap reader draws what a cut-short file has and fills the rest; a
-// bitmap whose pixels are not all in the file is a damaged file.
-void checkBitmapIsWhole(const QString &path, const QByteArray &bytes)
+// The one limit on a picture's size, in pixels and on each side; beyond it
+// the box says the size and the limit.
+void checkPictureSize(const QString &path, qint64 width, qint64 height)
 {
-    const QByteArray header = bytes.left(34);
-    if (header.size() < 34 || !header.startsWith("BM"))
-        return;
-    const auto at32
-        = [&](int offset) { return qFromLittleEndian<quint32>(header.constData() + offset); };
-    const quint32 compression = at32(30);
-    if (compression != 0 && compression != 3) // run-length bitmaps have no fixed size
-        return;
-    const qint64 width = qint32(at32(18));
-    const qint64 height = std::abs(qint64(qint32(at32(22))));
-    const qint64 bits = qFromLittleEndian<quint16>(header.constData() + 28);
-    const qint64 stride = ((width * bits + 31) / 32) * 4;
-    // stride * height may not fit in 64 bits; compare by division instead.
-    const qint64 available = bytes.size() - qint64(at32(10));
-    if (width > 0 && (available < 0 || (height > 0 && stride > available / height)))
-        invalidPicture(path, QStringLiteral("the file is cut short"));
+    if (width * height > MaxPicturePixels)
+        invalidPicture(path,
+                       QStringLiteral("%1 × %2 pixels is more than the %3-megapixel limit")
+                           .arg(width)
+                           .arg(height)
+                           .arg(MaxPicturePixels / 1000000));
+    if (width > MaxPictureSide || height > MaxPictureSide)
+        invalidPicture(path,
+                       QStringLiteral("%1 × %2 pixels is more than the limit of %3 pixels a side")
+                           .arg(width)
+                           .arg(height)
+                           .arg(MaxPictureSide));
+}
+
+Picture pictureAtScreenSize(QImage image)
+{
+    image.setDevicePixelRatio(1.0);
+    return Picture{ image, himetric(image.width() / logicalDpiX()),
+                    himetric(image.height() / logicalDpiY()) };
 }
 
 Picture loadRaster(const QString &path, const QByteArray &bytes)
 {
-    checkBitmapIsWhole(path, bytes);
+    if (isBitmapFile(bytes)) {
+        const BitmapHeader header = readBitmapHeader(bytes);
+        // A size beyond the limit is the first thing to say, even of a file
+        // that is damaged as well.
+        if (header.width > 0 && header.height > 0)
+            checkPictureSize(path, header.width, header.height);
+        if (!header.problem.isEmpty())
+            invalidPicture(path, header.problem);
+        if (decodesItself(header)) {
+            const QImage image = decodeBitmap(header, bytes);
+            if (image.isNull())
+                raiseError(ErrorNumber::OutOfMemory, path);
+            return pictureAtScreenSize(image);
+        }
+    }
+
+    // A GIF's pictures are drawn on its logical screen, whose size Qt's
+    // reader allocates before it reads a pixel.
+    if (bytes.startsWith("GIF8") && bytes.size() >= 10)
+        checkPictureSize(path, qFromLittleEndian<quint16>(bytes.constData() + 6),
+                         qFromLittleEndian<quint16>(bytes.constData() + 8));
+
+    // Qt refuses to allocate more than this for one image; it is set to
+    // what the largest picture within the limit needs, so that the two agree.
+    QImageReader::setAllocationLimit(int((MaxPicturePixels * 4) / (1024 * 1024) + 8));
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     const QSize size = reader.size();
-    if (size.isValid() && (size.width() > MaxPictureSide || size.height() > MaxPictureSide))
-        invalidPicture(
-            path,
-            QStringLiteral("%1 × %2 pixels is too large").arg(size.width()).arg(size.height()));
-    QImage image = reader.read();
+    if (size.isValid())
+        checkPictureSize(path, size.width(), size.height());
+    const QImage image = reader.read();
     if (image.isNull())
         invalidPicture(path, reader.errorString());
-    if (image.width() > MaxPictureSide || image.height() > MaxPictureSide)
-        invalidPicture(path, QStringLiteral("too large"));
-    image.setDevicePixelRatio(1.0);
-    return Picture{ image, himetric(image.width() / logicalDpiX()),
-                    himetric(image.height() / logicalDpiY()) };
+    checkPictureSize(path, image.width(), image.height());
+    return pictureAtScreenSize(image);
 }
 
 Picture loadMetafile(const QString &path, const QByteArray &bytes)
@@ -93,14 +116,13 @@ Picture loadMetafile(const QString &path, const QByteArray &bytes)
         invalidPicture(path, bounds.problem);
     const double inchesWide = bounds.width / double(bounds.unitsPerInch);
     const double inchesHigh = bounds.height / double(bounds.unitsPerInch);
-    const QSize pixels(int(std::lround(inchesWide * logicalDpiX())),
-                       int(std::lround(inchesHigh * logicalDpiY())));
-    if (pixels.width() < 1 || pixels.height() < 1 || pixels.width() > MaxPictureSide
-        || pixels.height() > MaxPictureSide)
-        invalidPicture(path,
-                       QStringLiteral("a metafile of %1 × %2 pixels")
-                           .arg(pixels.width())
-                           .arg(pixels.height()));
+    const qint64 pixelsWide = std::llround(inchesWide * logicalDpiX());
+    const qint64 pixelsHigh = std::llround(inchesHigh * logicalDpiY());
+    if (pixelsWide < 1 || pixelsHigh < 1)
+        invalidPicture(
+            path, QStringLiteral("a metafile of %1 × %2 pixels").arg(pixelsWide).arg(pixelsHigh));
+    checkPictureSize(path, pixelsWide, pixelsHigh);
+    const QSize pixels{ int(pixelsWide), int(pixelsHigh) };
     QString problem;
     QImage image = renderMetafile(bytes, pixels, &problem);
     if (image.isNull())
@@ -140,5 +162,14 @@ Picture decodePicture(const QByteArray &bytes, const QString &name)
 {
     if (isPlaceableMetafile(bytes.left(4)))
         return loadMetafile(name, bytes);
+    // The kind comes from the content; a file named as a metafile that is
+    // none is told apart from one that only lacks the placeable header.
+    if (name.endsWith(QStringLiteral(".wmf"), Qt::CaseInsensitive)) {
+        if (isStandardMetafile(bytes))
+            invalidPicture(name,
+                           QStringLiteral("a metafile without a placeable header, which gives "
+                                          "no size to show it at"));
+        invalidPicture(name, QStringLiteral("not a metafile"));
+    }
     return loadRaster(name, bytes);
 }

@@ -30,5 +30,8 @@ Picture decodePicture(const QByteArray &bytes, const QString &name);
 // Picture files larger than this are refused before they are read.
 inline constexpr qint64 MaxPictureFileBytes = 160 * 1024 * 1024;
 
-// Pictures larger than this on either side are refused before decoding.
+// Pictures of more pixels than this, or larger than this on either side, are
+// refused before decoding. The picture and the comic window that shows it
+// each take 4 bytes a pixel, so the limit bounds the program's memory.
+inline constexpr qint64 MaxPicturePixels = 32'000'000;
 inline constexpr int MaxPictureSide = 16384;

@@ -19,6 +19,9 @@ struct MetafileBounds
 };
 
 bool isPlaceableMetafile(const QByteArray &head);
+// A metafile's own header at the start, as metafiles without the placeable
+// header begin.
+bool isStandardMetafile(const QByteArray &bytes);
 
 // The bounding box and resolution of the placeable header, checked.
 MetafileBounds placeableBounds(const QByteArray &bytes);

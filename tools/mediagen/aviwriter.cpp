@@ -87,6 +87,13 @@ QByteArray rawFrame(const QImage &frame, int bits)
             }
             const QRgb pixel = frame.pixel(x, y);
             const int at = x * (bits / 8);
+            if (bits == 16) {
+                const quint16 packed = quint16((qRed(pixel) >> 3) << 10 | (qGreen(pixel) >> 3) << 5
+                                               | (qBlue(pixel) >> 3));
+                row[at] = char(packed & 0xff);
+                row[at + 1] = char(packed >> 8);
+                continue;
+            }
             row[at] = char(qBlue(pixel));
             row[at + 1] = char(qGreen(pixel));
             row[at + 2] = char(qRed(pixel));
@@ -112,6 +119,7 @@ QByteArray aviFile(const QList<QImage> &frames, AviEncoding encoding, int frames
         || encoding == AviEncoding::Raw8;
     const int bits = encoding == AviEncoding::Rle4 ? 4
         : palette                                  ? 8
+        : encoding == AviEncoding::Raw16           ? 16
         : encoding == AviEncoding::Raw24           ? 24
                                                    : 32;
     const quint32 compression = encoding == AviEncoding::Rle8 ? 1
@@ -121,7 +129,26 @@ QByteArray aviFile(const QList<QImage> &frames, AviEncoding encoding, int frames
     QByteArray movi;
     QByteArray index;
     quint32 largest = 0;
+    QList<QRgb> currentColours = palette ? first.colorTable() : QList<QRgb>();
     for (const QImage &frame : frames) {
+        if (palette && frame.colorTable() != currentColours) {
+            currentColours = frame.colorTable();
+            QByteArray change;
+            change.append(char(0)); // first entry
+            change.append(char(currentColours.size() & 0xff)); // 0 stands for 256
+            put16(change, 0);
+            for (QRgb colour : currentColours) {
+                change.append(char(qRed(colour)));
+                change.append(char(qGreen(colour)));
+                change.append(char(qBlue(colour)));
+                change.append(char(0));
+            }
+            index.append("00pc");
+            put32(index, 0);
+            put32(index, quint32(4 + movi.size()));
+            put32(index, quint32(change.size()));
+            movi += chunk("00pc", change);
+        }
         QByteArray data;
         switch (encoding) {
         case AviEncoding::Rle8:

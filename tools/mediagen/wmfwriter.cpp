@@ -24,6 +24,21 @@ constexpr quint16 DeleteObject = 0x01F0;
 constexpr quint16 Rectangle = 0x041B;
 constexpr quint16 Ellipse = 0x0418;
 constexpr quint16 Polygon = 0x0324;
+constexpr quint16 CreateFontIndirect = 0x02FB;
+constexpr quint16 SetTextColor = 0x0209;
+constexpr quint16 SetBkMode = 0x0102;
+constexpr quint16 TextOut = 0x0521;
+
+// Bytes as the 16-bit words of a record's parameters, padded with a zero.
+QList<quint16> words(QByteArray bytes)
+{
+    if (bytes.size() & 1)
+        bytes.append('\0');
+    QList<quint16> out;
+    for (qsizetype i = 0; i < bytes.size(); i += 2)
+        out << quint16(uchar(bytes[i]) | uchar(bytes[i + 1]) << 8);
+    return out;
+}
 } // namespace
 
 WmfWriter::WmfWriter(int width, int height, int unitsPerInch)
@@ -82,6 +97,29 @@ void WmfWriter::polygon(const QList<QPoint> &points)
     for (const QPoint &p : points)
         parameters << quint16(p.x()) << quint16(p.y());
     record(Polygon, parameters);
+}
+
+void WmfWriter::text(QPoint at, const QByteArray &bytes, const QByteArray &face, int height,
+                     int charset, QColor colour)
+{
+    if (fontMade_)
+        record(DeleteObject, { 2 });
+    // LOGFONT: height, width, escapement, orientation, weight, then italic,
+    // underline, strike-out, character set, three precisions and the
+    // pitch and family as bytes, then the face name.
+    QList<quint16> font{ quint16(-height), 0, 0, 0, 400, 0, quint16(charset), 0, 0 };
+    font += words(face + QByteArray(32 - face.size(), '\0'));
+    record(CreateFontIndirect, font);
+    record(SelectObject, { 2 });
+    fontMade_ = true;
+    objects_ = qMax(objects_, 3);
+    const QRgb c = colour.rgb();
+    record(SetTextColor, { low(c), high(c) });
+    record(SetBkMode, { 1 }); // transparent
+    QList<quint16> parameters{ quint16(bytes.size()) };
+    parameters += words(bytes);
+    parameters << quint16(at.y()) << quint16(at.x());
+    record(TextOut, parameters);
 }
 
 QByteArray WmfWriter::file() const

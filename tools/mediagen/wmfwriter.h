@@ -18,6 +18,11 @@ public:
     void rectangle(const QRect &rect);
     void ellipse(const QRect &rect);
     void polygon(const QList<QPoint> &points);
+    // A line of text at a point, in a font of the given face, height (in
+    // metafile units) and character set (0 ANSI, 2 symbol), its bytes as the
+    // metafile holds them: 8-bit codes of that character set.
+    void text(QPoint at, const QByteArray &bytes, const QByteArray &face, int height, int charset,
+              QColor colour);
 
     QByteArray file() const;
 
@@ -30,5 +35,6 @@ private:
     int height_;
     int unitsPerInch_;
     int objects_ = 0;
+    bool fontMade_ = false;
     quint32 largestRecord_ = 3;
 };

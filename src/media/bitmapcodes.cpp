@@ -1,0 +1,96 @@
+#include "bitmapcodes.h"
+
+#include <algorithm>
+#include <bit>
+
+int expandMaskedChannel(quint32 pixel, quint32 mask)
+{
+    if (mask == 0)
+        return 0;
+    const int shift = std::countr_zero(mask);
+    const int width = std::min(32 - shift, std::countr_one(mask >> shift));
+    const quint32 value = (pixel & mask) >> shift;
+    if (width >= 8)
+        return int(value >> (width - 8));
+    quint32 spread = 0;
+    int bits = 0;
+    while (bits < 8) {
+        spread = (spread << width) | value;
+        bits += width;
+    }
+    return int(spread >> (bits - 8));
+}
+
+QRect drawRunLengthCodes(const uchar *in, qsizetype size, bool fourBit, const QRgb *palette,
+                         QImage &picture)
+{
+    const int width = picture.width();
+    const int height = picture.height();
+    uchar *const bits = picture.bits(); // detach once, not per pixel
+    const qsizetype bytesPerLine = picture.bytesPerLine();
+    qsizetype at = 0;
+    int x = 0;
+    int row = 0;
+    int left = width, right = -1, bottomRow = height, topRow = -1;
+    auto line = [&] { return reinterpret_cast<QRgb *>(bits + (height - 1 - row) * bytesPerLine); };
+    auto wrote = [&](int from, int to) { // pixels [from, to) of the current row
+        left = std::min(left, from);
+        right = std::max(right, to - 1);
+        bottomRow = std::min(bottomRow, row);
+        topRow = std::max(topRow, row);
+    };
+    auto written = [&] {
+        return right < left
+            ? QRect()
+            : QRect(QPoint(left, height - 1 - topRow), QPoint(right, height - 1 - bottomRow));
+    };
+    QRgb *out = height > 0 ? line() : nullptr;
+    while (at + 2 <= size && row < height) {
+        const int count = in[at];
+        const int value = in[at + 1];
+        at += 2;
+        if (count > 0) {
+            const int end = std::min(x + count, width);
+            if (x < end) {
+                if (!fourBit) {
+                    std::fill(out + x, out + end, palette[value]);
+                } else {
+                    for (int i = 0; x + i < end; ++i)
+                        out[x + i] = palette[(i & 1) ? (value & 0x0f) : (value >> 4)];
+                }
+                wrote(x, end);
+            }
+            x += count;
+            continue;
+        }
+        if (value == 0) { // end of line
+            x = 0;
+            if (++row < height)
+                out = line();
+        } else if (value == 1) { // end of picture
+            break;
+        } else if (value == 2) { // move right and up
+            if (at + 2 > size)
+                break;
+            x += in[at];
+            row += in[at + 1];
+            at += 2;
+            if (row < height)
+                out = line();
+        } else { // a literal run of `value` pixels, padded to a whole word
+            const qsizetype bytes = fourBit ? (value + 1) / 2 : value;
+            if (at + bytes > size)
+                break;
+            const int end = std::min(x + value, width);
+            for (int i = 0; x + i < end; ++i) {
+                const uchar byte = in[at + (fourBit ? i / 2 : i)];
+                out[x + i] = palette[fourBit ? ((i & 1) ? (byte & 0x0f) : (byte >> 4)) : byte];
+            }
+            if (x < end)
+                wrote(x, end);
+            x += value;
+            at += bytes + (bytes & 1);
+        }
+    }
+    return written();
+}

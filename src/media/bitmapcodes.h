@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QtGlobal>
+
+// Pixel codes of device-independent bitmaps, shared by the clip reader and
+// the picture loader so that a frame and a picture of the same bytes look
+// the same.
+
+// A channel taken from a pixel with a bit mask, spread over 0..255 the way
+// other decoders do it: the channel's top bits are repeated into the low
+// bits, so that its largest value is 255 and every level keeps its place
+// (a 5-bit 31 is 255, a 1-bit 1 is 255). Wider channels keep their top 8 bits.
+int expandMaskedChannel(quint32 pixel, quint32 mask);
+
+// Draws run-length codes (BI_RLE8, or BI_RLE4 when fourBit) onto a 32-bit
+// picture, bottom row first, through a palette of 256 entries. Pixels the
+// codes skip (delta and end-of-line codes, or codes that end early) keep
+// what the picture holds; nothing is written outside it, and no code is
+// read past size. Returns the rectangle of the pixels written.
+QRect drawRunLengthCodes(const uchar *codes, qsizetype size, bool fourBit, const QRgb *palette,
+                         QImage &picture);
