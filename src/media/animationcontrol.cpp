@@ -1,5 +1,6 @@
 #include "animationcontrol.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 
@@ -7,6 +8,9 @@ AnimationControl::AnimationControl(QWidget *parent)
     : QWidget(parent)
     , frameTimer_(new QTimer(this))
 {
+    // Every pixel of the area is painted here, the background around the
+    // clip included, so nothing is painted under the clip at each frame.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     frameTimer_->setTimerType(Qt::PreciseTimer);
     connect(frameTimer_, &QTimer::timeout, this, &AnimationControl::advance);
 }
@@ -48,8 +52,11 @@ void AnimationControl::updatePlaying()
 void AnimationControl::advance()
 {
     reader_.nextFrame();
-    // Only the clip's own rectangle needs painting, not the whole area.
-    update(clipRect());
+    // Only what the frame changed is painted again; a frame that changes
+    // nothing paints nothing.
+    const QRect changed = reader_.changedRect();
+    if (!changed.isEmpty())
+        update(changed.translated(clipRect().topLeft()));
     emit frameShown();
 }
 
@@ -59,10 +66,15 @@ QRect AnimationControl::clipRect() const
     return QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
 }
 
-void AnimationControl::paintEvent(QPaintEvent *)
+void AnimationControl::paintEvent(QPaintEvent *event)
 {
-    if (!reader_.isOpen())
-        return;
     QPainter painter(this);
-    painter.drawImage(clipRect().topLeft(), reader_.currentFrame());
+    const QRect clip = reader_.isOpen() ? clipRect() : QRect();
+    for (const QRect &around : event->region() - clip)
+        painter.fillRect(around, palette().window());
+    // Only the part asked for is copied; the canvas is already in the
+    // window's own 32-bit format, so the copy converts nothing.
+    const QRect part = event->rect() & clip;
+    if (!part.isEmpty())
+        painter.drawImage(part.topLeft(), reader_.currentFrame(), part.translated(-clip.topLeft()));
 }

@@ -62,6 +62,8 @@ void AviReader::close()
     device_ = nullptr;
     ownFile_.reset();
     canvas_ = QImage();
+    changed_ = QRect();
+    frameData_ = QByteArray();
     palette_.clear();
     streamPalette_.clear();
     videoStream_ = -1;
@@ -82,6 +84,15 @@ bool AviReader::readChunkHeader(qint64 at, qint64 limit, Chunk &chunk)
     chunk.size = qFromLittleEndian<quint32>(header + 4);
     chunk.dataBegin = at + 8;
     return chunk.dataBegin + qint64(chunk.size) <= limit;
+}
+
+bool AviReader::readFrameData(const Chunk &chunk)
+{
+    // One buffer for every frame: a looping clip allocates nothing per frame.
+    if (chunk.size > maxFrameBytes_ || !device_->seek(chunk.dataBegin))
+        return false;
+    frameData_.resize(qsizetype(chunk.size));
+    return device_->read(frameData_.data(), chunk.size) == qint64(chunk.size);
 }
 
 QByteArray AviReader::readData(const Chunk &chunk, quint32 maxSize)
@@ -327,6 +338,7 @@ void AviReader::applyPaletteChange(const Chunk &chunk)
         const char *entry = change.constData() + 4 + 4 * i;
         palette_[first + i] = qRgb(uchar(entry[0]), uchar(entry[1]), uchar(entry[2]));
     }
+    paletteChanged_ = true;
 }
 
 bool AviReader::seekNextFrame(Chunk &frame)
@@ -361,30 +373,33 @@ bool AviReader::seekNextFrame(Chunk &frame)
 
 const QImage &AviReader::nextFrame()
 {
+    changed_ = QRect();
     if (!isOpen())
         return canvas_;
     Chunk frame;
+    paletteChanged_ = false;
     if (!seekNextFrame(frame))
         return canvas_;
     if (wrapped_)
         canvas_.fill(Qt::black); // every loop starts from the same picture
-    if (frame.size > 0) // an empty chunk repeats the previous frame
-        decode(readData(frame, maxFrameBytes_));
+    // An empty chunk repeats the previous frame.
+    if (frame.size > 0 && readFrameData(frame)) {
+        if (compression_ == BiRle8 || compression_ == BiRle4)
+            changed_ = decodeRle(frameData_, compression_ == BiRle4);
+        else
+            changed_ = decodeUncompressed(frameData_);
+    }
+    // A new palette or a new loop may change pixels the codes do not touch.
+    if (wrapped_ || paletteChanged_)
+        changed_ = canvas_.rect();
     return canvas_;
 }
 
-void AviReader::decode(const QByteArray &data)
+QRect AviReader::decodeUncompressed(const QByteArray &data)
 {
-    if (data.isEmpty())
-        return;
-    if (compression_ == BiRle8 || compression_ == BiRle4)
-        decodeRle(data, compression_ == BiRle4);
-    else
-        decodeUncompressed(data);
-}
-
-void AviReader::decodeUncompressed(const QByteArray &data)
-{
+    // Each pixel is compared with what the canvas holds, so that the frame
+    // says which rectangle it changed.
+    int left = width_, right = -1, top = height_, bottom = -1;
     const qsizetype stride = ((width_ * bitCount_ + 31) / 32) * 4;
     const auto *bytes = reinterpret_cast<const uchar *>(data.constData());
     const int rows = int(qMin<qsizetype>(height_, data.size() / stride));
@@ -393,6 +408,7 @@ void AviReader::decodeUncompressed(const QByteArray &data)
         const int y = topDown_ ? row : height_ - 1 - row;
         auto *out = reinterpret_cast<QRgb *>(canvas_.scanLine(y));
         for (int x = 0; x < width_; ++x) {
+            const QRgb before = out[x];
             switch (bitCount_) {
             case 4:
                 out[x] = palette_[(x & 1) ? (in[x / 2] & 0x0f) : (in[x / 2] >> 4)];
@@ -420,14 +436,21 @@ void AviReader::decodeUncompressed(const QByteArray &data)
                 }
                 break;
             }
+            if (out[x] != before) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
         }
     }
+    return right < left ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-void AviReader::decodeRle(const QByteArray &data, bool fourBit)
+QRect AviReader::decodeRle(const QByteArray &data, bool fourBit)
 {
     // Run-length frames are drawn over the previous one: pixels a frame does
     // not mention keep their colour.
-    drawRunLengthCodes(reinterpret_cast<const uchar *>(data.constData()), data.size(), fourBit,
-                       palette_.constData(), canvas_);
+    return drawRunLengthCodes(reinterpret_cast<const uchar *>(data.constData()), data.size(),
+                              fourBit, palette_.constData(), canvas_);
 }

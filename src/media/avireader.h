@@ -40,6 +40,10 @@ public:
     // Whether the last nextFrame() started the loop over.
     bool wrapped() const { return wrapped_; }
 
+    // The part of the picture the last nextFrame() changed; empty when the
+    // frame changed nothing. A new loop or palette counts as a whole change.
+    QRect changedRect() const { return changed_; }
+
 private:
     struct Chunk
     {
@@ -60,9 +64,9 @@ private:
     void applyPaletteChange(const Chunk &chunk);
     // Moves to the next frame chunk; false when the list holds none.
     bool seekNextFrame(Chunk &frame);
-    void decode(const QByteArray &data);
-    void decodeUncompressed(const QByteArray &data);
-    void decodeRle(const QByteArray &data, bool fourBit);
+    bool readFrameData(const Chunk &chunk);
+    QRect decodeUncompressed(const QByteArray &data);
+    QRect decodeRle(const QByteArray &data, bool fourBit);
     [[noreturn]] void fail(int number, const QString &what);
 
     // One frame is read at a time, never the whole file.
@@ -90,4 +94,7 @@ private:
     quint32 maxFrameBytes_ = 0;
 
     QImage canvas_;
+    QRect changed_;
+    bool paletteChanged_ = false;
+    QByteArray frameData_;
 };

@@ -33,9 +33,14 @@ QRect drawRunLengthCodes(const uchar *in, qsizetype size, bool fourBit, const QR
     int row = 0;
     int left = width, right = -1, bottomRow = height, topRow = -1;
     auto line = [&] { return reinterpret_cast<QRgb *>(bits + (height - 1 - row) * bytesPerLine); };
-    auto wrote = [&](int from, int to) { // pixels [from, to) of the current row
-        left = std::min(left, from);
-        right = std::max(right, to - 1);
+    QRgb *out = height > 0 ? line() : nullptr;
+    // Writes a pixel and keeps the box around those whose colour changed.
+    auto put = [&](int x, QRgb colour) {
+        if (out[x] == colour)
+            return;
+        out[x] = colour;
+        left = std::min(left, x);
+        right = std::max(right, x);
         bottomRow = std::min(bottomRow, row);
         topRow = std::max(topRow, row);
     };
@@ -44,21 +49,19 @@ QRect drawRunLengthCodes(const uchar *in, qsizetype size, bool fourBit, const QR
             ? QRect()
             : QRect(QPoint(left, height - 1 - topRow), QPoint(right, height - 1 - bottomRow));
     };
-    QRgb *out = height > 0 ? line() : nullptr;
     while (at + 2 <= size && row < height) {
         const int count = in[at];
         const int value = in[at + 1];
         at += 2;
         if (count > 0) {
             const int end = std::min(x + count, width);
-            if (x < end) {
-                if (!fourBit) {
-                    std::fill(out + x, out + end, palette[value]);
-                } else {
-                    for (int i = 0; x + i < end; ++i)
-                        out[x + i] = palette[(i & 1) ? (value & 0x0f) : (value >> 4)];
-                }
-                wrote(x, end);
+            if (!fourBit) {
+                const QRgb colour = palette[value];
+                for (int i = x; i < end; ++i)
+                    put(i, colour);
+            } else {
+                for (int i = 0; x + i < end; ++i)
+                    put(x + i, palette[(i & 1) ? (value & 0x0f) : (value >> 4)]);
             }
             x += count;
             continue;
@@ -84,10 +87,8 @@ QRect drawRunLengthCodes(const uchar *in, qsizetype size, bool fourBit, const QR
             const int end = std::min(x + value, width);
             for (int i = 0; x + i < end; ++i) {
                 const uchar byte = in[at + (fourBit ? i / 2 : i)];
-                out[x + i] = palette[fourBit ? ((i & 1) ? (byte & 0x0f) : (byte >> 4)) : byte];
+                put(x + i, palette[fourBit ? ((i & 1) ? (byte & 0x0f) : (byte >> 4)) : byte]);
             }
-            if (x < end)
-                wrote(x, end);
             x += value;
             at += bytes + (bytes & 1);
         }

@@ -18,6 +18,6 @@ int expandMaskedChannel(quint32 pixel, quint32 mask);
 // picture, bottom row first, through a palette of 256 entries. Pixels the
 // codes skip (delta and end-of-line codes, or codes that end early) keep
 // what the picture holds; nothing is written outside it, and no code is
-// read past size. Returns the rectangle of the pixels written.
+// read past size. Returns the rectangle of the pixels whose colour changed.
 QRect drawRunLengthCodes(const uchar *codes, qsizetype size, bool fourBit, const QRgb *palette,
                          QImage &picture);

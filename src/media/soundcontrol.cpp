@@ -73,8 +73,9 @@ bool SoundControl::sound()
         // The sound server lists the cue under the application's name,
         // which the program sets to its product name at start.
         if (result == CA_SUCCESS)
-            result = ca_context_change_props(context_, CA_PROP_APPLICATION_NAME,
-                                             QCoreApplication::applicationName().toUtf8().constData(), nullptr);
+            result = ca_context_change_props(
+                context_, CA_PROP_APPLICATION_NAME,
+                QCoreApplication::applicationName().toUtf8().constData(), nullptr);
         if (result != CA_SUCCESS) {
             warn(QString::fromUtf8(ca_strerror(result)));
             if (context_)

@@ -11,6 +11,7 @@
 #include "pictureloader.h"
 #include "wmfwriter.h"
 
+#include <QBuffer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -79,6 +80,43 @@ private slots:
             const QImage expected = frames[shown % 4].convertToFormat(QImage::Format_RGB32);
             QCOMPARE(frame.convertToFormat(QImage::Format_RGB32), expected);
             QCOMPARE(reader.wrapped(), shown == 4);
+        }
+    }
+
+    void framesSayWhatTheyChanged_data()
+    {
+        QTest::addColumn<AviEncoding>("encoding");
+        QTest::newRow("RLE8") << AviEncoding::Rle8;
+        QTest::newRow("RLE4") << AviEncoding::Rle4;
+        QTest::newRow("8-bit palette") << AviEncoding::Raw8;
+        QTest::newRow("24-bit") << AviEncoding::Raw24;
+    }
+    void framesSayWhatTheyChanged()
+    {
+        // The square moves, then stands still for a frame, then the loop
+        // starts over: the changed rectangle is the box around the pixels
+        // that differ from the frame before, empty when none does, and the
+        // whole picture at a new loop.
+        QFETCH(AviEncoding, encoding);
+        QList<QImage> frames = movingSquare(QSize(24, 12));
+        frames.insert(2, frames[1]);
+        QBuffer buffer;
+        buffer.setData(aviFile(frames, encoding, 10));
+        buffer.open(QIODevice::ReadOnly);
+        AviReader reader;
+        reader.open(&buffer, QStringLiteral("clip"));
+        for (int shown = 1; shown <= frames.size(); ++shown) {
+            reader.nextFrame();
+            const QImage before = frames[shown - 1].convertToFormat(QImage::Format_RGB32);
+            const QImage after
+                = frames[shown % frames.size()].convertToFormat(QImage::Format_RGB32);
+            QRect differing;
+            for (int y = 0; y < after.height(); ++y)
+                for (int x = 0; x < after.width(); ++x)
+                    if (before.pixel(x, y) != after.pixel(x, y))
+                        differing |= QRect(x, y, 1, 1);
+            const QRect expected = shown == frames.size() ? after.rect() : differing;
+            QCOMPARE(reader.changedRect(), expected);
         }
     }
 
