@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds in Release and measures Pausa side by side with a bare Qt window
-# with one button, under Xvfb, then prints one table and writes it to
+# with one button, and its animation beside the same clip played by Qt's
+# QMovie, under Xvfb, then prints one table and writes it to
 # docs/benchmarks.md.
-#   bash scripts/bench.sh          the full run (about three minutes)
+#   bash scripts/bench.sh          the full run (about ten minutes)
 #   bash scripts/bench.sh --quick [BUILD]  runs everything once, briefly, over
 #                                   a build tree of any type (the test run's)
 set -euo pipefail
@@ -16,10 +17,10 @@ fi
 if [[ $build == build-release ]]; then
     cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DPAUSA_BENCH=ON >/dev/null
 fi
-cmake --build "$build" -j"$(nproc)" --target pausa barewindow mapwatch bench_media >/dev/null
+cmake --build "$build" -j"$(nproc)" --target pausa barewindow moviewindow mapwatch bench_media >/dev/null
 
-runs=11 settle=10 cpu_seconds=30 min_time=2
-if $quick; then runs=1 settle=1 cpu_seconds=1 min_time=0.01; fi
+runs=11 settle=10 cpu_seconds=30 cpu_rounds=3 min_time=2
+if $quick; then runs=1 settle=1 cpu_seconds=1 cpu_rounds=1 min_time=0.01; fi
 
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -37,6 +38,8 @@ sleep 1.5
 
 pausa=$build/bin/pausa
 bare=$build/bench/barewindow
+movie=$build/bench/moviewindow
+clip_gif=$build/bench/clip.gif
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
 start_ms() { # NAME COMMAND...: time to the first mapped window, the program then ended
@@ -49,34 +52,51 @@ start_ms() { # NAME COMMAND...: time to the first mapped window, the program the
 pss_kb() { awk '/^Pss:/ {print $2}' "/proc/$1/smaps_rollup"; }
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
-# 1. Start to the first mapped window, alternating the two programs.
-: >"$work/start-bare" && : >"$work/start-pausa"
+# 1. Start to the first mapped window, and 2. proportional memory some
+# seconds after start: each program started on its own (two at once would
+# split their shared libraries' pages between them), alternating.
+: >"$work/start-bare" && : >"$work/start-pausa" && : >"$work/pss-bare" && : >"$work/pss-pausa"
 for ((i = 0; i < runs; i++)); do
     start_ms Bare "$bare" >>"$work/start-bare"
     start_ms Pausa "$pausa" >>"$work/start-pausa"
 done
+for ((i = 0; i < runs; i++)); do
+    "$bare" & pid=$!
+    sleep "$settle"; pss_kb $pid >>"$work/pss-bare"; kill $pid; wait $pid 2>/dev/null || true
+    "$pausa" 2>/dev/null & pid=$!
+    sleep "$settle"; pss_kb $pid >>"$work/pss-pausa"; kill $pid; wait $pid 2>/dev/null || true
+done
 start_bare=$(median <"$work/start-bare")
 start_pausa=$(median <"$work/start-pausa")
+pss_bare=$(median <"$work/pss-bare")
+pss_pausa=$(median <"$work/pss-pausa")
 
-# 2. Proportional memory some seconds after start, the clip looping.
-"$bare" & bare_pid=$!
-"$pausa" 2>/dev/null & pausa_pid=$!
-sleep "$settle"
-pss_bare=$(pss_kb $bare_pid)
-pss_pausa=$(pss_kb $pausa_pid)
-kill $bare_pid
-
-# 3. Processor time while the clip loops, then once the period is over
-# (the clock sped up 120 times: the period ends after five seconds).
+# 3. Processor time while the clip loops, beside the same clip in QMovie,
+# under a window manager as on a desktop: alternating, one program at a
+# time, the median of the rounds. Then Pausa once the period is over (the
+# clock sped up 120 times: the period ends after five seconds).
 hz=$(getconf CLK_TCK)
-t0=$(cpu_ticks $pausa_pid); sleep "$cpu_seconds"; t1=$(cpu_ticks $pausa_pid)
-kill $pausa_pid
-cpu_loop=$(awk -v d=$((t1 - t0)) -v s="$cpu_seconds" -v hz="$hz" 'BEGIN {printf "%.3f", 100 * d / hz / s}')
+openbox >/dev/null 2>&1 & wm=$!
+sleep 1
+cpu_percent() { # PID: its share of one core over cpu_seconds
+    local t0 t1
+    t0=$(cpu_ticks "$1"); sleep "$cpu_seconds"; t1=$(cpu_ticks "$1")
+    awk -v d=$((t1 - t0)) -v s="$cpu_seconds" -v hz="$hz" 'BEGIN {printf "%.3f\n", 100 * d / hz / s}'
+}
+: >"$work/cpu-pausa" && : >"$work/cpu-movie"
+for ((i = 0; i < cpu_rounds; i++)); do
+    "$pausa" 2>/dev/null & pid=$!
+    sleep 2; cpu_percent $pid >>"$work/cpu-pausa"; kill $pid; wait $pid 2>/dev/null || true
+    "$movie" "$clip_gif" & pid=$!
+    sleep 2; cpu_percent $pid >>"$work/cpu-movie"; kill $pid; wait $pid 2>/dev/null || true
+done
+cpu_loop=$(median <"$work/cpu-pausa")
+cpu_movie=$(median <"$work/cpu-movie")
 faketime -f "+0 x120" "$pausa" 2>/dev/null & over_pid=$!
 sleep 6
-t0=$(cpu_ticks $over_pid); sleep "$cpu_seconds"; t1=$(cpu_ticks $over_pid)
+cpu_over=$(cpu_percent $over_pid)
 kill $over_pid
-cpu_over=$(awk -v d=$((t1 - t0)) -v s="$cpu_seconds" -v hz="$hz" 'BEGIN {printf "%.3f", 100 * d / hz / s}')
+kill $wm
 
 # 7. Peak resident memory of a whole default period, sped up.
 /usr/bin/time -f "%M" -o "$work/peak" faketime -f "+0 x120" "$pausa" 2>/dev/null & timed=$!
@@ -98,7 +118,7 @@ frame_us=$(figure ClipFrame320x240 3)
 drift_kb=$(awk -F, '$1 ~ /^name/ {for (i = 1; i <= NF; i++) if ($i ~ /rss_drift_kb/) c = i}
                     $1 ~ /ClipMemory/ {print $c}' "$work/memory.csv")
 
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", (b > 0) ? a / b : 0}'; }
 check() { awk -v v="$1" -v t="$2" 'BEGIN {print (v <= t) ? "met" : "MISSED"}'; }
 baseline=docs/bench-peak-baseline.txt
 if [[ -f $baseline ]]; then
@@ -112,9 +132,9 @@ fi
 table=$(cat <<TABLE
 | # | Figure | Pausa | Bare Qt window | Ratio | Target | |
 |---|---|---|---|---|---|---|
-| 1 | start to first mapped window (median of $runs) | ${start_pausa} ms | ${start_bare} ms | $(ratio "$start_pausa" "$start_bare") | ≤ 1.3× | $(check "$(ratio "$start_pausa" "$start_bare")" 1.3) |
-| 2 | proportional memory (PSS) ${settle} s after start | ${pss_pausa} KB | ${pss_bare} KB | $(ratio "$pss_pausa" "$pss_bare") | ≤ 1.3× | $(check "$(ratio "$pss_pausa" "$pss_bare")" 1.3) |
-| 3a | processor while the clip loops (${cpu_seconds} s) | ${cpu_loop} % | | | ≤ 0.5 % | $(check "$cpu_loop" 0.5) |
+| 1 | start to first mapped window, each alone (median of $runs) | ${start_pausa} ms | ${start_bare} ms | $(ratio "$start_pausa" "$start_bare") | ≤ 1.15× | $(check "$(ratio "$start_pausa" "$start_bare")" 1.15) |
+| 2 | proportional memory (PSS) ${settle} s after start, each alone (median of $runs) | ${pss_pausa} KB | ${pss_bare} KB | $(ratio "$pss_pausa" "$pss_bare") | ≤ 1.2× | $(check "$(ratio "$pss_pausa" "$pss_bare")" 1.2) |
+| 3a | processor while the clip loops, under openbox (median of $cpu_rounds × ${cpu_seconds} s) | ${cpu_loop} % | QMovie: ${cpu_movie} % | $(ratio "$cpu_loop" "$cpu_movie") | ≤ 0.6× and ≤ 0.25 % | $(awk -v r="$(ratio "$cpu_loop" "$cpu_movie")" -v c="$cpu_loop" 'BEGIN {print (r <= 0.6 && c <= 0.25) ? "met" : "MISSED"}') |
 | 3b | processor once the period is over (${cpu_seconds} s) | ${cpu_over} % | | | ≤ 0.05 % | $(check "$cpu_over" 0.05) |
 | 4 | one comic step on a 24-megapixel JPEG | ${comic_ms} ms | Qt's reader alone: ${reader_ms} ms | $(ratio "$comic_ms" "$reader_ms") | ≤ 2× | $(check "$(ratio "$comic_ms" "$reader_ms")" 2) |
 | 5 | filling the file list from 20 000 files | ${list_ms} ms | | | ≤ 50 ms | $(check "$list_ms" 50) |
@@ -128,8 +148,8 @@ if ! $quick; then
     {
         echo "# Benchmarks"
         echo
-        echo "Measured with \`bash scripts/bench.sh\` (Release build, Xvfb without a window manager,"
-        echo "a PulseAudio null sink) on $(nproc) cores, $(date -u +%Y-%m-%d)."
+        echo "Measured with \`bash scripts/bench.sh\` (Release build, Xvfb, openbox for the"
+        echo "processor figures, a PulseAudio null sink) on $(nproc) cores, $(date -u +%Y-%m-%d)."
         echo
         echo "$table"
     } >docs/benchmarks.md

@@ -21,53 +21,107 @@ QByteArray list(const char *type, const QByteArray &data)
     return chunk("LIST", QByteArray(type, 4) + data);
 }
 
-// Run-length rows for 8 or 4 bits per pixel, bottom-up.
-QByteArray rleFrame(const QImage &frame, bool fourBit)
+// Run-length codes for the pixels [from, to) of one row, 8 or 4 bits a pixel.
+void encodeSpan(const uchar *row, int from, int to, bool fourBit, QByteArray &out)
+{
+    int x = from;
+    while (x < to) {
+        int run = 1;
+        while (x + run < to && run < 255 && row[x + run] == row[x])
+            ++run;
+        if (run >= 2 || to - x < 3) {
+            out.append(char(run));
+            out.append(char(fourBit ? (row[x] << 4 | row[x]) : row[x]));
+            x += run;
+            continue;
+        }
+        // A literal stretch until the next run of two or more.
+        int literal = 1;
+        while (x + literal < to && literal < 254
+               && !(x + literal + 1 < to && row[x + literal] == row[x + literal + 1]))
+            ++literal;
+        if (literal < 3) {
+            for (int i = 0; i < literal; ++i) {
+                out.append(char(1));
+                out.append(char(fourBit ? (row[x + i] << 4) : row[x + i]));
+            }
+        } else {
+            out.append(char(0));
+            out.append(char(literal));
+            QByteArray bytes;
+            if (fourBit) {
+                for (int i = 0; i < literal; i += 2)
+                    bytes.append(char(row[x + i] << 4 | (i + 1 < literal ? row[x + i + 1] : 0)));
+            } else {
+                bytes = QByteArray(reinterpret_cast<const char *>(row + x), literal);
+            }
+            out += bytes;
+            if (bytes.size() & 1)
+                out.append('\0');
+        }
+        x += literal;
+    }
+}
+
+// Run-length codes for a frame, bottom row first. Given the frame before
+// it, only what changed is coded, the rest skipped with delta and
+// end-of-line codes, as video encoders write them.
+QByteArray rleFrame(const QImage &frame, bool fourBit, const QImage &previous = {})
 {
     QByteArray out;
     const int width = frame.width();
-    for (int y = frame.height() - 1; y >= 0; --y) {
-        const uchar *row = frame.constScanLine(y);
+    const int height = frame.height();
+    int cursorX = 0;
+    int cursorRow = 0;
+    auto delta = [&](int dx, int dy) {
+        while (dx > 0 || dy > 0) {
+            const int stepX = qMin(dx, 255);
+            const int stepY = qMin(dy, 255);
+            out.append(char(0));
+            out.append(char(2));
+            out.append(char(stepX));
+            out.append(char(stepY));
+            dx -= stepX;
+            dy -= stepY;
+        }
+    };
+    auto moveTo = [&](int x, int row) {
+        if (row > cursorRow && x < cursorX) {
+            out.append(char(0)); // end of line: to the start of the next row
+            out.append(char(0));
+            cursorX = 0;
+            ++cursorRow;
+        }
+        delta(x - cursorX, row - cursorRow);
+        cursorX = x;
+        cursorRow = row;
+    };
+    for (int row = 0; row < height; ++row) {
+        const int y = height - 1 - row;
+        const uchar *line = frame.constScanLine(y);
+        const uchar *before = previous.isNull() ? nullptr : previous.constScanLine(y);
+        auto changed = [&](int x) { return !before || before[x] != line[x]; };
         int x = 0;
         while (x < width) {
-            int run = 1;
-            while (x + run < width && run < 255 && row[x + run] == row[x])
-                ++run;
-            if (run >= 2 || width - x < 3) {
-                out.append(char(run));
-                out.append(char(fourBit ? (row[x] << 4 | row[x]) : row[x]));
-                x += run;
-                continue;
-            }
-            // A literal stretch until the next run of two or more.
-            int literal = 1;
-            while (x + literal < width && literal < 254
-                   && !(x + literal + 1 < width && row[x + literal] == row[x + literal + 1]))
-                ++literal;
-            if (literal < 3) {
-                for (int i = 0; i < literal; ++i) {
-                    out.append(char(1));
-                    out.append(char(fourBit ? (row[x + i] << 4) : row[x + i]));
-                }
-            } else {
-                out.append(char(0));
-                out.append(char(literal));
-                QByteArray bytes;
-                if (fourBit) {
-                    for (int i = 0; i < literal; i += 2)
-                        bytes.append(
-                            char(row[x + i] << 4 | (i + 1 < literal ? row[x + i + 1] : 0)));
+            while (x < width && !changed(x))
+                ++x;
+            if (x == width)
+                break;
+            // A span of changes; gaps shorter than a delta code stay in it.
+            int end = x + 1;
+            for (int gap = 0; end + gap < width && gap < 4;) {
+                if (changed(end + gap)) {
+                    end += gap + 1;
+                    gap = 0;
                 } else {
-                    bytes = QByteArray(reinterpret_cast<const char *>(row + x), literal);
+                    ++gap;
                 }
-                out += bytes;
-                if (bytes.size() & 1)
-                    out.append('\0');
             }
-            x += literal;
+            moveTo(x, row);
+            encodeSpan(line, x, end, fourBit, out);
+            cursorX = end;
+            x = end;
         }
-        out.append(char(0));
-        out.append(char(0));
     }
     out.append(char(0));
     out.append(char(1));
@@ -130,6 +184,7 @@ QByteArray aviFile(const QList<QImage> &frames, AviEncoding encoding, int frames
     QByteArray index;
     quint32 largest = 0;
     QList<QRgb> currentColours = palette ? first.colorTable() : QList<QRgb>();
+    QImage previous; // the first frame, and any after a new palette, is coded whole
     for (const QImage &frame : frames) {
         if (palette && frame.colorTable() != currentColours) {
             currentColours = frame.colorTable();
@@ -148,14 +203,15 @@ QByteArray aviFile(const QList<QImage> &frames, AviEncoding encoding, int frames
             put32(index, quint32(4 + movi.size()));
             put32(index, quint32(change.size()));
             movi += chunk("00pc", change);
+            previous = QImage();
         }
         QByteArray data;
         switch (encoding) {
         case AviEncoding::Rle8:
-            data = rleFrame(frame, false);
+            data = rleFrame(frame, false, previous);
             break;
         case AviEncoding::Rle4:
-            data = rleFrame(frame, true);
+            data = rleFrame(frame, true, previous);
             break;
         default:
             data = rawFrame(frame, bits);
@@ -167,6 +223,7 @@ QByteArray aviFile(const QList<QImage> &frames, AviEncoding encoding, int frames
         put32(index, quint32(data.size()));
         largest = qMax(largest, quint32(data.size()));
         movi += chunk("00dc", data);
+        previous = frame;
     }
 
     QByteArray avih;

@@ -46,8 +46,15 @@ int main(int argc, char *argv[])
     // window is ever shown.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--clip-gif") {
+        // The default clip as a GIF, for the benchmark's yardstick: 8 frames
+        // a second are 12.5 hundredths, and GIF delays are whole hundredths.
+        return write(QString::fromLocal8Bit(argv[2]), gifFile(Drawings::clipFrames(), 13)) ? 0 : 1;
+    }
     if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: mediagen FOLDER [ICON-FOLDER]\n");
+        std::fprintf(stderr,
+                     "usage: mediagen FOLDER [ICON-FOLDER]\n"
+                     "       mediagen --clip-gif FILE\n");
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
