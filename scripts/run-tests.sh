@@ -10,7 +10,7 @@ build=${1:-build}
 status=0
 
 # Every test gets its own settings folder from ctest; none touches the user's.
-ctest --test-dir "$build" --output-on-failure -LE x11 -j"$(nproc)" || status=1
+ctest --test-dir "$build" --output-on-failure -LE "x11|desktop" -j"$(nproc)" || status=1
 
 # shellcheck disable=SC2016
 xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
@@ -21,6 +21,16 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
     result=$?
     kill $wm 2>/dev/null
     exit $result' _ "$build" || status=1
+
+# The real program on each desktop; every test starts its own X server or
+# Wayland session, one at a time.
+echo "Running the desktop table"
+desktop_log=$(mktemp)
+ctest --test-dir "$build" --output-on-failure -L desktop -V >"$desktop_log" 2>&1 || status=1
+# The table: desktop, layout, check, what it measured.
+grep -E "^[0-9]+: (PASS|FAIL|INFO) \|" "$desktop_log" | sed -E 's/^[0-9]+: //' || true
+grep -E "tests passed|tests failed|\*\*\*|Not Run|Skipped" "$desktop_log" || true
+rm -f "$desktop_log"
 
 echo "Checking the formatting"
 if ! find src tests tools fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run -Werror; then

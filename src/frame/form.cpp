@@ -276,18 +276,19 @@ void Form::Move(double left, double top, std::optional<double> width, std::optio
             = height ? Twips::toPixelsY(*height) - frame.top() - frame.bottom() : window_->height();
         window_->setFixedSize(qMax(1, innerWidth), qMax(1, innerHeight));
     }
-    // For a top-level window Qt's position is that of its frame.
-    window_->move(Twips::toPixelsX(left), Twips::toPixelsY(top));
+    // For a top-level window Qt's position is that of its frame; the
+    // program's positions count from the primary monitor's corner.
+    window_->move(Screen::origin() + QPoint(Twips::toPixelsX(left), Twips::toPixelsY(top)));
 }
 
 float Form::Left() const
 {
-    return window_ ? float(Twips::fromPixelsX(window_->pos().x())) : 0.0f;
+    return window_ ? float(Twips::fromPixelsX(window_->pos().x() - Screen::origin().x())) : 0.0f;
 }
 
 float Form::Top() const
 {
-    return window_ ? float(Twips::fromPixelsY(window_->pos().y())) : 0.0f;
+    return window_ ? float(Twips::fromPixelsY(window_->pos().y() - Screen::origin().y())) : 0.0f;
 }
 
 float Form::Width() const

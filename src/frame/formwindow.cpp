@@ -53,6 +53,27 @@ bool FormWindow::event(QEvent *event)
     return handled;
 }
 
+void FormWindow::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // The frame offers no minimise box, but some window managers (openbox)
+    // minimise anyway; a minimised modal dialog leaves the program with no
+    // window that takes input and no taskbar entry to bring it back. So a
+    // minimise is undone at once, once the window manager has finished it.
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!(windowState() & Qt::WindowMinimized))
+                    return;
+                setWindowState(windowState() & ~Qt::WindowMinimized);
+                show();
+                raise();
+                activateWindow();
+            },
+            Qt::QueuedConnection);
+}
+
 void FormWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();

@@ -83,6 +83,12 @@ float Height()
     return s ? static_cast<float>(Twips::fromPixelsY(s->geometry().height(), s)) : 0.0f;
 }
 
+QPoint origin()
+{
+    const QScreen *s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().topLeft() : QPoint();
+}
+
 float centred(float screenSize, float windowSize)
 {
     return (screenSize - windowSize) / 2.0f;

@@ -21,10 +21,17 @@ double fromPixelsY(int pixels, const QScreen *screen = nullptr);
 
 } // namespace Twips
 
-// The whole screen (not its work area), in twips.
+class QPoint;
+
+// "The screen" is the primary monitor, whole (not its work area): its size
+// in twips, and its top-left corner, from which every position the program
+// gives is taken, as on desktops whose primary monitor is always at the
+// origin. Each call asks for the primary monitor of that moment.
 namespace Screen {
 float Width();
 float Height();
+// The primary monitor's top-left corner in the desktop's pixels.
+QPoint origin();
 // Where a window of the given outer size starts when centred; halves are kept.
 float centred(float screenSize, float windowSize);
 } // namespace Screen

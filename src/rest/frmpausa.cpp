@@ -22,9 +22,9 @@ void FrmPausa::createControls(FormWindow &window)
     font.setPointSizeF(11.25);
     font.setBold(true);
     cmdMinutesRemaining->setFont(font);
-    // The window has no other button, so Enter must not wander to this one
-    // by default; Space and Enter on the focused button still click it.
-    cmdMinutesRemaining->setAutoDefault(false);
+    // The focused push button takes Enter as well as Space, as on the
+    // desktop the program was designed for; it is the window's only button.
+    cmdMinutesRemaining->setAutoDefault(true);
     // Its accessible name is its text, which always tells the minutes left.
     cmdMinutesRemaining->setAccessibleDescription(
         QStringLiteral("Opens the options of the rest period"));

@@ -9,6 +9,7 @@
 #include "timer.h"
 #include "twips.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -61,6 +62,33 @@ private slots:
     {
         resetProgram();
         folder_.reset();
+    }
+
+    void keysOnTheFocusedButtonOpenTheDialog_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter);
+    }
+    void keysOnTheFocusedButtonOpenTheDialog()
+    {
+        QFETCH(int, key);
+        QPushButton *button = frmPausa->cmdMinutesRemaining;
+        frmPausa->window()->activateWindow();
+        button->setFocus();
+        QTRY_VERIFY(button->hasFocus());
+        bool opened = false;
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(frmDialog->isLoaded() && frmDialog->window()->isVisible());
+            opened = true;
+            frmDialog->cmdCancel->click();
+        });
+        // A key event to the widget with the focus, as the application delivers it.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QTRY_VERIFY(opened);
+        QVERIFY(!frmDialog->isLoaded());
+        QCOMPARE(buttonText(), QStringLiteral("10 Minutes Remaining"));
     }
 
     void openingShowsTheValuesWithTheMinutesSelected()

@@ -1,0 +1,253 @@
+#!/usr/bin/env bash
+# The real program on a real desktop: a whole default period with the clock
+# sped up 120 times (a minute passes in half a second), measured by the outer
+# frames the window manager draws. Start centred on the primary monitor, the
+# corner at the primary monitor's corner, the comic window centred on it, the
+# end centred on it; then closing through the window manager ends the program
+# with exit code 0. Under openbox also: minimising any of the three windows
+# is undone, and a minimised Options dialog can still be used.
+#
+# Usage: desktop.sh PAUSA DESKTOP LAYOUT
+#   DESKTOP  openbox | xfwm4 | icewm | metacity | mutter-wayland
+#   LAYOUT   one       one 1280 × 1024 monitor
+#            two       LEFT 1280 × 1024 at +0+0, the primary RIGHT at +1280+0
+#            two-lower LEFT at +0+0, the primary RIGHT at +1280+200
+# Starts its own X server (Xvfb, or XWayland inside a headless GNOME mutter
+# session) and prints one line per check: PASS or FAIL, the desktop, the
+# layout, the check and what it measured. Exits 1 if a check failed, 77 if the
+# desktop cannot run here.
+set -uo pipefail
+program=$(realpath "$1")
+desktop=$2
+layout=$3
+work=$(mktemp -d)
+failures=0
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+say() { # RESULT CHECK WHAT
+    echo "$1 | $desktop | $layout | $2 | $3"
+    [[ $1 == FAIL ]] && failures=$((failures + 1))
+    return 0
+}
+
+wait_for() { # SECONDS COMMAND...: until the command succeeds
+    local end=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < end)) || return 1
+        sleep 0.1
+    done
+}
+
+# --- The desktop ------------------------------------------------------------
+
+case $layout in
+one) screen=1280x1024 monitors=() ;;
+two) screen=2560x1024 monitors=("LEFT 1280/338x1024/270+0+0" "*RIGHT 1280/338x1024/270+1280+0") ;;
+two-lower) screen=2560x1224 monitors=("LEFT 1280/338x1024/270+0+0" "*RIGHT 1280/338x1024/270+1280+200") ;;
+*) echo "unknown layout $layout" >&2; exit 2 ;;
+esac
+
+export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+start_x() {
+    # -noreset: the server must outlive xrandr's short connections, or it
+    # resets and forgets the monitors.
+    Xvfb -displayfd 3 -screen 0 "${screen}x24" -noreset -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+    pids+=($!)
+    wait_for 10 test -s "$work/display" || { echo "Xvfb did not start" >&2; exit 77; }
+    export DISPLAY=:$(cat "$work/display")
+}
+
+start_window_manager() {
+    case $desktop in
+    openbox) openbox ;;
+    # xfwm4 reads its settings over D-Bus (xfconfd), so it gets a session bus.
+    xfwm4) dbus-run-session -- xfwm4 --compositor=off ;;
+    icewm) icewm ;;
+    metacity) metacity --replace ;;
+    esac >"$work/wm.log" 2>&1 &
+    pids+=($!)
+    # The window manager has taken over once it names itself on the root window.
+    wait_for 15 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+        { echo "$desktop did not start" >&2; cat "$work/wm.log" >&2; exit 77; }
+    sleep 0.5
+}
+
+set_monitors() {
+    for monitor in "${monitors[@]}"; do
+        # shellcheck disable=SC2086
+        xrandr --setmonitor $monitor none || { echo "xrandr --setmonitor failed" >&2; exit 77; }
+    done
+}
+
+if [[ $desktop == mutter-wayland ]]; then
+    command -v mutter >/dev/null || { echo "mutter is not installed" >&2; exit 77; }
+    export WAYLAND_DISPLAY=pausa-wayland-$$
+    sizes=(--virtual-monitor 1280x1024)
+    [[ $layout != one ]] && sizes+=(--virtual-monitor 1280x1024)
+    dbus-run-session -- mutter --headless --wayland --wayland-display="$WAYLAND_DISPLAY" \
+        "${sizes[@]}" >"$work/mutter.log" 2>&1 &
+    pids+=($!)
+    # mutter starts XWayland and says which display it opened.
+    wait_for 30 grep -qE "Using public X11 display :[0-9]+" "$work/mutter.log" ||
+        { echo "mutter did not start XWayland:" >&2; cat "$work/mutter.log" >&2; exit 77; }
+    DISPLAY=$(grep -oE "Using public X11 display :[0-9]+" "$work/mutter.log" | head -n1 | grep -oE ":[0-9]+")
+    export DISPLAY
+    XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -n1)
+    export XAUTHORITY
+    wait_for 15 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
+        { echo "XWayland did not answer" >&2; cat "$work/mutter.log" >&2; exit 77; }
+else
+    start_x
+    start_window_manager
+    set_monitors
+fi
+
+echo "INFO | $desktop | $layout | monitors | $(xrandr --listmonitors 2>/dev/null | tail -n +2 | sed 's/^ *//' | paste -sd';')"
+
+# --- Measuring --------------------------------------------------------------
+
+# The primary monitor: x y width height.
+primary() {
+    local line
+    line=$(xrandr --listmonitors 2>/dev/null | grep -E '^ *[0-9]+: \+\*' | head -n1)
+    [[ -z $line ]] && line=$(xrandr --listmonitors 2>/dev/null | grep -E '^ *0: ' | head -n1)
+    if [[ $line =~ ([0-9]+)/[0-9]+x([0-9]+)/[0-9]+\+([0-9]+)\+([0-9]+) ]]; then
+        echo "${BASH_REMATCH[3]} ${BASH_REMATCH[4]} ${BASH_REMATCH[1]} ${BASH_REMATCH[2]}"
+    else
+        read -r w h < <(xdotool getdisplaygeometry)
+        echo "0 0 $w $h"
+    fi
+}
+
+window_of() { # TITLE: the visible window with exactly this title
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1
+}
+
+# The outer frame of a window: x y width height, from the client's place
+# (xwininfo: xdotool counts a reparenting frame's offset twice) and the
+# frame extents the window manager publishes.
+outer() {
+    local id=$1 info x y w h extents l r t b
+    info=$(xwininfo -id "$id" 2>/dev/null) || return 1
+    x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+    y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+    w=$(sed -n 's/.*Width: *//p' <<<"$info")
+    h=$(sed -n 's/.*Height: *//p' <<<"$info")
+    extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ' ')
+    [[ -n $extents ]] || return 1
+    IFS=, read -r l r t b <<<"$extents"
+    echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+}
+
+# Centred on the primary monitor by the outer frame, a pixel of slack for a
+# half twip rounded either way.
+centred() {
+    local id frame px py pw ph x y w h
+    id=$(window_of "$1") && [[ -n $id ]] || return 1
+    frame=$(outer "$id") || return 1
+    read -r x y w h <<<"$frame"
+    read -r px py pw ph < <(primary)
+    local dx=$((2 * (x - px) + w - pw)) dy=$((2 * (y - py) + h - ph))
+    measured="outer $w×$h at $x,$y on $pw×$ph+$px+$py"
+    ((${dx#-} <= 2 && ${dy#-} <= 2))
+}
+
+at_corner() {
+    local id frame px py pw ph x y w h
+    id=$(window_of "$1") && [[ -n $id ]] || return 1
+    frame=$(outer "$id") || return 1
+    read -r x y w h <<<"$frame"
+    read -r px py pw ph < <(primary)
+    measured="outer corner at $x,$y, primary corner at $px,$py"
+    ((x == px && y == py))
+}
+
+check() { # NAME SECONDS COMMAND...
+    local name=$1 seconds=$2
+    shift 2
+    measured=""
+    if wait_for "$seconds" "$@"; then say PASS "$name" "$measured"; else say FAIL "$name" "$measured"; fi
+}
+
+comic_window() {
+    xdotool search --onlyvisible --name '^Comic' 2>/dev/null | head -n1
+}
+comic_centred() {
+    local id title
+    id=$(comic_window) && [[ -n $id ]] || return 1
+    title=$(xdotool getwindowname "$id")
+    centred "$title"
+}
+no_comic() { [[ -z $(comic_window) ]]; }
+
+# --- A whole period ---------------------------------------------------------
+
+mkdir -p "$work/folder"
+cp "$program" "$(dirname "$program")"/{startpau.wav,endpau.wav,pausa.avi,comic1-stretch.bmp} "$work/folder/"
+faketime -f "+0 x120" "$work/folder/pausa" >"$work/pausa.log" 2>&1 &
+pausa=$!
+pids+=($pausa)
+check "starts centred" 10 centred Pausa
+check "the corner at the comic point" 15 at_corner Pausa
+check "comic window centred" 10 comic_centred
+check "the end: comic window closed" 15 no_comic
+check "the end: centred" 10 centred Pausa
+wmctrl -c Pausa
+status=0
+wait_for 10 bash -c "! kill -0 $pausa 2>/dev/null" || status=timeout
+[[ $status == 0 ]] && { wait $pausa; status=$?; }
+if [[ $status == 0 ]]; then
+    say PASS "closed by the window manager" "exit code 0"
+else
+    say FAIL "closed by the window manager" "exit code $status"
+    cat "$work/pausa.log"
+fi
+
+# --- Minimising, where the window manager allows it --------------------------
+
+viewable() { # ID: mapped, viewable and not hidden
+    xwininfo -id "$1" 2>/dev/null | grep -q "Map State: IsViewable" &&
+        ! xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_HIDDEN
+}
+minimise_and_check() { # NAME ID
+    xdotool windowminimize "$2" 2>/dev/null
+    sleep 0.5
+    check "minimising $1 is undone" 5 viewable "$2"
+}
+
+if [[ $desktop == openbox && $layout == one ]]; then
+    # Ten times faster: a tick every six seconds, time enough to edit.
+    faketime -f "+0 x10" "$work/folder/pausa" >"$work/pausa.log" 2>&1 &
+    pausa=$!
+    pids+=($pausa)
+    wait_for 10 bash -c '[[ -n $(xdotool search --onlyvisible --name "^Pausa$") ]]'
+    rest=$(window_of Pausa)
+    minimise_and_check "the rest window" "$rest"
+    xdotool windowactivate --sync "$rest" 2>/dev/null
+    xdotool key --clearmodifiers Return # the focused button opens Options
+    check "Enter on the button opens Options" 5 bash -c '[[ -n $(xdotool search --onlyvisible --name "^Options$") ]]'
+    options=$(window_of Options)
+    minimise_and_check "Options" "$options"
+    # Still usable: 4 minutes left, so the next tick meets the comic point.
+    xdotool windowactivate --sync "$options" 2>/dev/null
+    xdotool type --delay 50 4
+    xdotool key Return
+    check "Options edited and closed after the minimise" 5 bash -c '[[ -z $(xdotool search --onlyvisible --name "^Options$") ]]'
+    check "the edited count meets the comic point" 15 bash -c '[[ -n $(xdotool search --onlyvisible --name "^Comic") ]]'
+    comic=$(comic_window)
+    minimise_and_check "the comic window" "$comic"
+    wmctrl -c Pausa
+    wait $pausa
+fi
+
+((failures == 0))
