@@ -5,18 +5,14 @@
 
 #include "wmfrenderer.h"
 
-#include <QGuiApplication>
+#include "offscreenapp.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "fuzz_metafile";
-    static char *argv[] = { name, nullptr };
-    static QGuiApplication app(argc, argv);
+    startOffscreenApplication("fuzz_metafile");
     return 0;
 }
 

@@ -5,17 +5,13 @@
 #include "pausaerror.h"
 #include "pictureloader.h"
 
-#include <QGuiApplication>
+#include "offscreenapp.h"
 
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "fuzz_pictureloader";
-    static char *argv[] = { name, nullptr };
-    static QGuiApplication app(argc, argv);
+    startOffscreenApplication("fuzz_pictureloader");
     return 0;
 }
 

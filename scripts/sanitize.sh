@@ -12,4 +12,4 @@ cmake --build "$build" -j"$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir "$build" --output-on-failure -LE x11 -j"$(nproc)"
+ctest --test-dir "$build" --output-on-failure -LE "x11|desktop" -j"$(nproc)"

@@ -20,23 +20,9 @@ constexpr quint32 BiRle8 = 1;
 constexpr quint32 BiRle4 = 2;
 constexpr quint32 BiBitfields = 3;
 
-quint32 u32At(const QByteArray &data, qsizetype at)
-{
-    if (at < 0 || at + 4 > data.size())
-        return 0;
-    return qFromLittleEndian<quint32>(data.constData() + at);
-}
-
 qint32 i32At(const QByteArray &data, qsizetype at)
 {
     return static_cast<qint32>(u32At(data, at));
-}
-
-quint16 u16At(const QByteArray &data, qsizetype at)
-{
-    if (at < 0 || at + 2 > data.size())
-        return 0;
-    return qFromLittleEndian<quint16>(data.constData() + at);
 }
 
 QString fourCC(quint32 code)

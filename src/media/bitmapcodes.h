@@ -1,12 +1,29 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QRect>
+#include <QtEndian>
 #include <QtGlobal>
 
 // Pixel codes of device-independent bitmaps, shared by the clip reader and
 // the picture loader so that a frame and a picture of the same bytes look
 // the same.
+
+// Little-endian numbers read from bytes; 0 where they would run past the end.
+inline quint32 u32At(const QByteArray &bytes, qint64 at)
+{
+    if (at < 0 || at + 4 > bytes.size())
+        return 0;
+    return qFromLittleEndian<quint32>(bytes.constData() + at);
+}
+
+inline quint16 u16At(const QByteArray &bytes, qint64 at)
+{
+    if (at < 0 || at + 2 > bytes.size())
+        return 0;
+    return qFromLittleEndian<quint16>(bytes.constData() + at);
+}
 
 // A channel taken from a pixel with a bit mask, spread over 0..255 the way
 // other decoders do it: the channel's top bits are repeated into the low

@@ -16,20 +16,6 @@ constexpr quint32 BiBitfields = 3;
 constexpr quint32 BiAlphaBitfields = 6;
 constexpr qint64 FileHeaderBytes = 14;
 
-quint32 u32At(const QByteArray &bytes, qint64 at)
-{
-    if (at < 0 || at + 4 > bytes.size())
-        return 0;
-    return qFromLittleEndian<quint32>(bytes.constData() + at);
-}
-
-quint16 u16At(const QByteArray &bytes, qint64 at)
-{
-    if (at < 0 || at + 2 > bytes.size())
-        return 0;
-    return qFromLittleEndian<quint16>(bytes.constData() + at);
-}
-
 qint64 rowBytes(qint64 width, int bitCount)
 {
     return ((width * bitCount + 31) / 32) * 4;

@@ -149,25 +149,29 @@ outer() {
     echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
 }
 
-# Centred on the primary monitor by the outer frame, a pixel of slack for a
-# half twip rounded either way.
-centred() {
-    local id frame px py pw ph x y w h
+# Sets x y w h to the outer frame of the window titled $1, and px py pw ph
+# to the primary monitor.
+measure_window() {
+    local id frame
     id=$(window_of "$1") && [[ -n $id ]] || return 1
     frame=$(outer "$id") || return 1
     read -r x y w h <<<"$frame"
     read -r px py pw ph < <(primary)
+}
+
+# Centred on the primary monitor by the outer frame, a pixel of slack for a
+# half twip rounded either way.
+centred() {
+    local px py pw ph x y w h
+    measure_window "$1" || return 1
     local dx=$((2 * (x - px) + w - pw)) dy=$((2 * (y - py) + h - ph))
     measured="outer $w×$h at $x,$y on $pw×$ph+$px+$py"
     ((${dx#-} <= 2 && ${dy#-} <= 2))
 }
 
 at_corner() {
-    local id frame px py pw ph x y w h
-    id=$(window_of "$1") && [[ -n $id ]] || return 1
-    frame=$(outer "$id") || return 1
-    read -r x y w h <<<"$frame"
-    read -r px py pw ph < <(primary)
+    local px py pw ph x y w h
+    measure_window "$1" || return 1
     measured="outer corner at $x,$y, primary corner at $px,$py"
     ((x == px && y == py))
 }
