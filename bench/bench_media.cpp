@@ -7,6 +7,8 @@
 #include "filelistbox.h"
 #include "frmcomic.h"
 #include "programinfo.h"
+#include "wmfrenderer.h"
+#include "wmfwriter.h"
 
 #include <QApplication>
 #include <QFile>
@@ -131,6 +133,19 @@ void ClipFrame320x240(benchmark::State &state)
         benchmark::DoNotOptimize(reader.nextFrame().constBits());
 }
 BENCHMARK(ClipFrame320x240)->Unit(benchmark::kMicrosecond);
+
+// One small metafile through libwmf and QtSvg, and libwmf's start alone.
+void MetafileSmall(benchmark::State &state)
+{
+    WmfWriter wmf(1000, 1000, 1000);
+    wmf.setColours(Qt::red, Qt::blue);
+    wmf.rectangle(QRect(100, 100, 500, 300));
+    wmf.text(QPoint(100, 800), "Pausa", "Arial", 100, 0, Qt::black);
+    const QByteArray bytes = wmf.file();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(renderMetafile(bytes, QSize(96, 96), nullptr));
+}
+BENCHMARK(MetafileSmall)->Unit(benchmark::kMicrosecond);
 
 void ClipMemoryOver100000Frames(benchmark::State &state)
 {

@@ -7,9 +7,9 @@
 #                                           time (30 s unless given), as CI does
 #   bash scripts/fuzz.sh --long seconds [target...]
 #                                           the long campaign: each target (or
-#                                           those named) for that long on every
-#                                           core (libFuzzer's fork mode), for
-#                                           docs/fuzzing.md
+#                                           those named) for that long, one
+#                                           fuzzer a core sharing the corpus,
+#                                           for docs/fuzzing.md
 # Prints, for each target, the executions, executions per second, coverage
 # (libFuzzer's cov: and ft:) and findings. A crash, a hang over 2 s or memory
 # over 2 GB fails; what libFuzzer found is left in build-fuzz/findings/ to be
@@ -60,11 +60,15 @@ for target in "${targets[@]}"; do
     log=$build/fuzz-$name.log
     echo "== fuzzing $name for ${seconds}s ($mode)"
     if [[ $mode == long ]]; then
-        "$fuzzer" "${options[@]}" -fork="$(nproc)" "$corpus" "fuzz/corpus/$seeds" >"$log" 2>&1 || true
-        # Fork mode's last status line: #runs: cov: N ft: N corp: N exec/s: N ...
-        last=$(grep -E '^#[0-9]+: cov:' "$log" | tail -n1 || true)
-        runs=$(sed -E 's/^#([0-9]+):.*/\1/' <<<"$last")
-        coverage=$(sed -E 's/.*(cov: [0-9]+ ft: [0-9]+).*/\1/' <<<"$last")
+        # One fuzzer a core, sharing the corpus; each writes fuzz-N.log.
+        rm -f fuzz-*.log
+        "$fuzzer" "${options[@]}" -print_final_stats=1 -jobs="$(nproc)" -workers="$(nproc)" \
+            "$corpus" "fuzz/corpus/$seeds" >"$log" 2>&1 || true
+        cat fuzz-*.log >>"$log" 2>/dev/null || true
+        rm -f fuzz-*.log
+        runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | awk '{s += $1} END {print s + 0}')
+        coverage=$(grep -E '^#[0-9]+[[:space:]]+DONE' "$log" | sed -E 's/.*(cov: [0-9]+ ft: [0-9]+).*/\1/' |
+            sort -t' ' -k2,2n | tail -n1 || true)
     else
         "$fuzzer" "${options[@]}" -print_final_stats=1 "$corpus" "fuzz/corpus/$seeds" >"$log" 2>&1 || true
         runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n1)
