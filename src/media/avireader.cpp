@@ -59,9 +59,16 @@ void AviReader::close()
     wrapped_ = false;
 }
 
+bool AviReader::seekTo(qint64 at)
+{
+    // Frames mostly follow each other: a seek to where the device already
+    // is would only throw away its read buffer and cost a system call.
+    return device_->pos() == at || device_->seek(at);
+}
+
 bool AviReader::readChunkHeader(qint64 at, qint64 limit, Chunk &chunk)
 {
-    if (at < 0 || at + 8 > limit || !device_->seek(at))
+    if (at < 0 || at + 8 > limit || !seekTo(at))
         return false;
     char header[8];
     if (device_->read(header, 8) != 8)
@@ -75,7 +82,7 @@ bool AviReader::readChunkHeader(qint64 at, qint64 limit, Chunk &chunk)
 bool AviReader::readFrameData(const Chunk &chunk)
 {
     // One buffer for every frame: a looping clip allocates nothing per frame.
-    if (chunk.size > maxFrameBytes_ || !device_->seek(chunk.dataBegin))
+    if (chunk.size > maxFrameBytes_ || !seekTo(chunk.dataBegin))
         return false;
     frameData_.resize(qsizetype(chunk.size));
     return device_->read(frameData_.data(), chunk.size) == qint64(chunk.size);
@@ -83,7 +90,7 @@ bool AviReader::readFrameData(const Chunk &chunk)
 
 QByteArray AviReader::readData(const Chunk &chunk, quint32 maxSize)
 {
-    if (chunk.size > maxSize || !device_->seek(chunk.dataBegin))
+    if (chunk.size > maxSize || !seekTo(chunk.dataBegin))
         return {};
     QByteArray data = device_->read(chunk.size);
     if (data.size() != qsizetype(chunk.size))
@@ -193,7 +200,7 @@ void AviReader::parseHeaderList(qint64 begin, qint64 end)
                              .arg(height));
             }
         } else if (chunk.id == "LIST" && chunk.size >= 4) {
-            device_->seek(chunk.dataBegin);
+            seekTo(chunk.dataBegin);
             if (device_->read(4) == "strl") {
                 parseStreamList(chunk.dataBegin + 4, chunk.dataBegin + chunk.size, streamIndex);
                 ++streamIndex;

@@ -54,6 +54,7 @@ private:
     };
 
     void openDevice(QIODevice *device);
+    bool seekTo(qint64 at);
     bool readChunkHeader(qint64 at, qint64 limit, Chunk &chunk);
     QByteArray readData(const Chunk &chunk, quint32 maxSize);
     void parseHeaderList(qint64 begin, qint64 end);
