@@ -25,6 +25,59 @@ T at(const QByteArray &bytes, qsizetype offset)
     return qFromLittleEndian<T>(bytes.constData() + offset);
 }
 
+// Where a record that carries a device-independent bitmap holds it, counted
+// in bytes from the record's parameters, or -1 for other records. libwmf
+// tells records apart by the low byte of their function number.
+qsizetype embeddedBitmapAt(quint16 function, quint64 words)
+{
+    switch (function & 0xff) {
+    case 0x40: // DIBBITBLT: with a bitmap, after the operation and six numbers
+        return words > 12 ? 16 : -1;
+    case 0x41: // DIBSTRETCHBLT
+        return 20;
+    case 0x43: // STRETCHDIB
+        return 22;
+    case 0x33: // SETDIBTODEV
+        return 18;
+    case 0x42: // DIBCREATEPATTERNBRUSH
+        return 4;
+    default:
+        return -1;
+    }
+}
+
+// libwmf allocates and walks an embedded bitmap by the size its header
+// claims, whatever the record holds: a header claiming 60000 × 60000 pixels
+// in a few bytes takes seconds and gigabytes. An uncompressed bitmap must
+// fit in its record, and none may have more pixels than a picture may.
+QString checkEmbeddedBitmap(const QByteArray &bytes, qsizetype begin, qsizetype end)
+{
+    if (begin + 16 > end)
+        return {}; // too short for libwmf to read a header from
+    const quint32 headerSize = at<quint32>(bytes, begin);
+    qint64 width = 0, height = 0;
+    int bitCount = 0;
+    quint32 compression = 0;
+    if (headerSize == 12) {
+        width = at<quint16>(bytes, begin + 4);
+        height = at<quint16>(bytes, begin + 6);
+        bitCount = at<quint16>(bytes, begin + 10);
+    } else {
+        if (begin + 20 > end)
+            return {};
+        width = std::abs(qint64(at<qint32>(bytes, begin + 4)));
+        height = std::abs(qint64(at<qint32>(bytes, begin + 8)));
+        bitCount = at<quint16>(bytes, begin + 14);
+        compression = at<quint32>(bytes, begin + 16);
+    }
+    if (width * height > MaxEmbeddedBitmapPixels)
+        return QStringLiteral("an embedded bitmap of %1 × %2 pixels").arg(width).arg(height);
+    const qint64 rowBytes = ((width * std::max(bitCount, 1) + 31) / 32) * 4;
+    if ((compression == 0 || compression == 3) && rowBytes * height > end - begin)
+        return QStringLiteral("an embedded bitmap cut short");
+    return {};
+}
+
 // Walks the records once before libwmf sees them: every record must fit in
 // the file and have a size, and the list must end with the end record.
 // Gives the size of the largest record in words through largestWords.
@@ -46,6 +99,12 @@ QString checkRecords(const QByteArray &bytes, quint32 *largestWords = nullptr)
             return QStringLiteral("a record of size %1").arg(words);
         if (quint64(offset) + words * 2 > quint64(bytes.size()))
             return QStringLiteral("the records run past the end of the file");
+        if (const qsizetype bitmapAt = embeddedBitmapAt(function, words); bitmapAt >= 0) {
+            const QString problem
+                = checkEmbeddedBitmap(bytes, offset + 6 + bitmapAt, offset + qsizetype(words * 2));
+            if (!problem.isEmpty())
+                return problem;
+        }
         largest = std::max(largest, quint32(words));
         offset += qsizetype(words * 2);
     }

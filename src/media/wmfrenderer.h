@@ -8,6 +8,8 @@
 // output and Qt's SVG renderer.
 
 inline constexpr qsizetype MaxMetafileBytes = 16 * 1024 * 1024;
+// The most pixels a bitmap inside a metafile may have.
+inline constexpr qint64 MaxEmbeddedBitmapPixels = 16'000'000;
 
 struct MetafileBounds
 {

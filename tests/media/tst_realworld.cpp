@@ -301,6 +301,15 @@ private slots:
         QTest::newRow("metafile without a placeable header")
             << "a.wmf" << WmfWriter(100, 100, 100).file().mid(22)
             << "a metafile without a placeable header, which gives no size to show it at";
+        WmfWriter hugeBitmap(1000, 1000, 1000);
+        // StretchDIB: operation, colour use, eight coordinates, then a
+        // bitmap header claiming 30000 × 30000 pixels with no pixels after it.
+        QList<quint16> stretchDib{ 0x0020, 0x00cc, 0, 1, 1, 0, 0, 100, 100, 0, 0 };
+        stretchDib << 40 << 0 << 30000 << 0 << 30000 << 0 << 1 << 24;
+        stretchDib << QList<quint16>(12, 0);
+        hugeBitmap.record(0x0f43, stretchDib);
+        QTest::newRow("metafile with a huge embedded bitmap")
+            << "a.wmf" << hugeBitmap.file() << "an embedded bitmap of 30000 × 30000 pixels";
         QTest::newRow("text file named .wmf")
             << "notes.WMF" << QByteArray("shopping list: tea, biscuits\n") << "not a metafile";
     }
