@@ -52,9 +52,25 @@ qsizetype embeddedBitmapAt(quint16 function, quint64 words)
 // fit in its record, and none may have more pixels than a picture may.
 QString checkEmbeddedBitmap(const QByteArray &bytes, qsizetype begin, qsizetype end)
 {
-    if (begin + 16 > end)
-        return {}; // too short for libwmf to read a header from
+    // libwmf reads the bitmap's header even past the end of its record.
+    const QString tooShort = QStringLiteral("a bitmap record too short for its bitmap");
+    if (begin + 4 > end)
+        return tooShort;
     const quint32 headerSize = at<quint32>(bytes, begin);
+    switch (headerSize) {
+    case 12:
+    case 40:
+    case 52:
+    case 56:
+    case 64:
+    case 108:
+    case 124:
+        break;
+    default:
+        return QStringLiteral("an embedded bitmap with a header of %1 bytes").arg(headerSize);
+    }
+    if (begin + qsizetype(headerSize) > end)
+        return tooShort;
     qint64 width = 0, height = 0;
     int bitCount = 0;
     quint32 compression = 0;
@@ -63,8 +79,6 @@ QString checkEmbeddedBitmap(const QByteArray &bytes, qsizetype begin, qsizetype 
         height = at<quint16>(bytes, begin + 6);
         bitCount = at<quint16>(bytes, begin + 10);
     } else {
-        if (begin + 20 > end)
-            return {};
         width = std::abs(qint64(at<qint32>(bytes, begin + 4)));
         height = std::abs(qint64(at<qint32>(bytes, begin + 8)));
         bitCount = at<quint16>(bytes, begin + 14);
