@@ -13,7 +13,9 @@ set -euo pipefail
 program=$1
 source_folder=$(dirname "$program")
 work=$(mktemp -d)
-trap 'kill "$pausa" 2>/dev/null || true; rm -rf "$work"' EXIT
+# faketime runs the program as its child: end everything started from the
+# work folder, or a program left behind keeps ctest waiting.
+trap 'pkill -9 -f "$work/" 2>/dev/null; rm -rf "$work"' EXIT
 pausa=
 
 fail() {
@@ -78,14 +80,14 @@ elif kind == "huge gif":
             + b"," + struct.pack("<HHHHB", 0, 0, 40000, 40000, 0)
             + b"\x02\x02\x44\x01\x00;")
 else:
-    # A placeable header, a metafile header, then records of random bytes.
+    # A placeable header, a metafile header, then records of random bytes
+    # with no end record, as a damaged file has them.
     rng = random.Random(12)
     body = struct.pack("<HHHIHIH", 1, 9, 0x300, 0, 0, 0, 0)
     for _ in range(40):
         size = rng.randrange(3, 12)
         body += struct.pack("<IH", size, rng.randrange(0x10000))
         body += bytes(rng.randrange(256) for _ in range(2 * (size - 3)))
-    body += struct.pack("<IH", 3, 0)
     head = struct.pack("<IHhhhhHI", 0x9AC6CDD7, 0, 0, 0, 1000, 1000, 1000, 0)
     checksum = 0
     for i in range(0, 20, 2):
