@@ -89,9 +89,13 @@ Picture loadRaster(const QString &path, const QByteArray &bytes)
         checkPictureSize(path, qFromLittleEndian<quint16>(bytes.constData() + 6),
                          qFromLittleEndian<quint16>(bytes.constData() + 8));
 
-    // Qt refuses to allocate more than this for one image; it is set to
-    // what the largest picture within the limit needs, so that the two agree.
-    QImageReader::setAllocationLimit(int((MaxPicturePixels * 4) / (1024 * 1024) + 8));
+    // Qt refuses to allocate more than this for one image; it is set, once,
+    // to what the largest picture within the limit needs, so that the two agree.
+    static const bool allocationLimitSet = [] {
+        QImageReader::setAllocationLimit(int((MaxPicturePixels * 4) / (1024 * 1024) + 8));
+        return true;
+    }();
+    Q_UNUSED(allocationLimitSet);
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
