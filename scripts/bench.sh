@@ -50,7 +50,10 @@ start_ms() { # NAME COMMAND...: time to the first mapped window, the program the
     echo "${line% *}"
 }
 pss_kb() { awk '/^Pss:/ {print $2}' "/proc/$1/smaps_rollup"; }
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# Processor time in nanoseconds, summed over the program's threads: the
+# scheduler's own count, where the clock ticks of /proc/PID/stat would
+# measure a third of a percent in steps of a thirtieth.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{s += $1} END {printf "%d\n", s}'; }
 
 # 1. Start to the first mapped window, and 2. proportional memory some
 # seconds after start: each program started on its own (two at once would
@@ -75,13 +78,12 @@ pss_pausa=$(median <"$work/pss-pausa")
 # under a window manager as on a desktop: alternating, one program at a
 # time, the median of the rounds. Then Pausa once the period is over (the
 # clock sped up 120 times: the period ends after five seconds).
-hz=$(getconf CLK_TCK)
 openbox >/dev/null 2>&1 & wm=$!
 sleep 1
 cpu_percent() { # PID: its share of one core over cpu_seconds
     local t0 t1
-    t0=$(cpu_ticks "$1"); sleep "$cpu_seconds"; t1=$(cpu_ticks "$1")
-    awk -v d=$((t1 - t0)) -v s="$cpu_seconds" -v hz="$hz" 'BEGIN {printf "%.3f\n", 100 * d / hz / s}'
+    t0=$(cpu_ns "$1"); sleep "$cpu_seconds"; t1=$(cpu_ns "$1")
+    awk -v d=$((t1 - t0)) -v s="$cpu_seconds" 'BEGIN {printf "%.3f\n", 100 * d / 1e9 / s}'
 }
 : >"$work/cpu-pausa" && : >"$work/cpu-movie"
 for ((i = 0; i < cpu_rounds; i++)); do
@@ -92,10 +94,12 @@ for ((i = 0; i < cpu_rounds; i++)); do
 done
 cpu_loop=$(median <"$work/cpu-pausa")
 cpu_movie=$(median <"$work/cpu-movie")
-faketime -f "+0 x120" "$pausa" 2>/dev/null & over_pid=$!
+faketime -f "+0 x120" "$pausa" 2>/dev/null & faked=$!
 sleep 6
+# faketime runs the program as its child: measure the program, not faketime.
+over_pid=$(pgrep -P $faked -f "$pausa" || echo $faked)
 cpu_over=$(cpu_percent $over_pid)
-kill $over_pid
+kill $over_pid $faked 2>/dev/null || true
 kill $wm
 
 # 7. Peak resident memory of a whole default period, sped up.

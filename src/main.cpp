@@ -13,6 +13,7 @@
 int main(int argc, char *argv[])
 {
     preferX11ForWindowPlacement(argc, argv);
+    sendPaintsOverTheConnection();
     QApplication app(argc, argv);
     QApplication::setApplicationName(ProductName());
     QApplication::setApplicationVersion(QString::fromLatin1(VersionRecord::FileVersion));

@@ -23,3 +23,9 @@ void preferX11ForWindowPlacement(int argc, char **argv)
                         qgetenv("XDG_SESSION_TYPE"), qgetenv("DISPLAY")))
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
+
+void sendPaintsOverTheConnection()
+{
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+}

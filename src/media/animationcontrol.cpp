@@ -52,11 +52,12 @@ void AnimationControl::updatePlaying()
 void AnimationControl::advance()
 {
     reader_.nextFrame();
-    // Only what the frame changed is painted again; a frame that changes
-    // nothing paints nothing.
+    // Only what the frame changed is painted again, and at once: a posted
+    // update would wake the event loop a second time for every frame. A
+    // frame that changes nothing paints nothing.
     const QRect changed = reader_.changedRect();
     if (!changed.isEmpty())
-        update(changed.translated(clipRect().topLeft()));
+        repaint(changed.translated(clipRect().topLeft()));
     emit frameShown();
 }
 
