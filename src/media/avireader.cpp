@@ -55,6 +55,7 @@ void AviReader::close()
     videoStream_ = -1;
     haveFormat_ = false;
     moviBegin_ = moviEnd_ = position_ = 0;
+    shownFrameBegin_ = -1;
     rateFrameMs_ = headerFrameMs_ = 0;
     wrapped_ = false;
 }
@@ -373,6 +374,11 @@ const QImage &AviReader::nextFrame()
     paletteChanged_ = false;
     if (!seekNextFrame(frame))
         return canvas_;
+    // A clip of one frame, without palette changes, shows the same picture
+    // on every loop: nothing to draw again.
+    if (wrapped_ && !paletteChanged_ && frame.dataBegin == shownFrameBegin_)
+        return canvas_;
+    shownFrameBegin_ = frame.dataBegin;
     if (wrapped_)
         canvas_.fill(Qt::black); // every loop starts from the same picture
     // An empty chunk repeats the previous frame.

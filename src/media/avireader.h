@@ -78,6 +78,7 @@ private:
     qint64 moviEnd_ = 0;
     qint64 position_ = 0;
     bool wrapped_ = false;
+    qint64 shownFrameBegin_ = -1; // where the frame on the canvas was read from
 
     int videoStream_ = -1;
     bool haveFormat_ = false;

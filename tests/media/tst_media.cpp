@@ -120,6 +120,30 @@ private slots:
         }
     }
 
+    void aClipOfOneFrameIsDrawnOnce_data()
+    {
+        QTest::addColumn<AviEncoding>("encoding");
+        QTest::newRow("RLE8") << AviEncoding::Rle8;
+        QTest::newRow("24-bit") << AviEncoding::Raw24;
+    }
+    void aClipOfOneFrameIsDrawnOnce()
+    {
+        // Its loops change nothing, so they paint nothing and the picture stays.
+        QFETCH(AviEncoding, encoding);
+        const QImage only = movingSquare(QSize(24, 12)).at(1).convertToFormat(QImage::Format_RGB32);
+        QBuffer buffer;
+        buffer.setData(aviFile({ only }, encoding, 10));
+        buffer.open(QIODevice::ReadOnly);
+        AviReader reader;
+        reader.open(&buffer, QStringLiteral("clip"));
+        const QImage shown = reader.currentFrame().copy();
+        for (int loop = 0; loop < 3; ++loop) {
+            QCOMPARE(reader.nextFrame(), shown);
+            QVERIFY(reader.wrapped());
+            QCOMPARE(reader.changedRect(), QRect());
+        }
+    }
+
     void theDefaultClipLoopsInThePlayer()
     {
         ProgramFolderFixture folder;
