@@ -147,7 +147,9 @@ table=$(cat <<TABLE
 | 7 | peak resident memory of a whole period | ${peak_kb} KB | | | ≤ stored + 10 % | $guard |
 TABLE
 )
+cpu_round_list="Processor rounds, in the order run: Pausa $(paste -sd' ' "$work/cpu-pausa" | sed 's/ / %, /g') %; QMovie $(paste -sd' ' "$work/cpu-movie" | sed 's/ / %, /g') %."
 echo "$table"
+echo "$cpu_round_list"
 if ! $quick; then
     {
         echo "# Benchmarks"
@@ -156,5 +158,7 @@ if ! $quick; then
         echo "processor figures, a PulseAudio null sink) on $(nproc) cores, $(date -u +%Y-%m-%d)."
         echo
         echo "$table"
+        echo
+        echo "$cpu_round_list"
     } >docs/benchmarks.md
 fi

@@ -60,13 +60,15 @@ for target in "${targets[@]}"; do
     log=$build/fuzz-$name.log
     echo "== fuzzing $name for ${seconds}s ($mode)"
     if [[ $mode == long ]]; then
-        # One fuzzer a core, sharing the corpus; each writes fuzz-N.log.
+        # One fuzzer a core, sharing the corpus; each writes fuzz-N.log,
+        # which libFuzzer also copies into its own output once the job ends:
+        # the executions are counted from the jobs' own logs, once each.
         rm -f fuzz-*.log
         "$fuzzer" "${options[@]}" -print_final_stats=1 -jobs="$(nproc)" -workers="$(nproc)" \
             "$corpus" "fuzz/corpus/$seeds" >"$log" 2>&1 || true
-        cat fuzz-*.log >>"$log" 2>/dev/null || true
+        runs=$(cat fuzz-*.log 2>/dev/null | sed -n 's/^stat::number_of_executed_units: *//p' |
+            awk '{s += $1} END {print s + 0}')
         rm -f fuzz-*.log
-        runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | awk '{s += $1} END {print s + 0}')
         coverage=$(grep -E '^#[0-9]+[[:space:]]+DONE' "$log" | sed -E 's/.*(cov: [0-9]+ ft: [0-9]+).*/\1/' |
             sort -t' ' -k2,2n | tail -n1 || true)
     else

@@ -48,8 +48,9 @@ qsizetype embeddedBitmapAt(quint16 function, quint64 words)
 
 // libwmf allocates and walks an embedded bitmap by the size its header
 // claims, whatever the record holds: a header claiming 60000 × 60000 pixels
-// in a few bytes takes seconds and gigabytes. An uncompressed bitmap must
-// fit in its record, and none may have more pixels than a picture may.
+// in a few bytes takes seconds and gigabytes. An uncompressed bitmap and
+// any colour table must fit in its record, and none may have more pixels
+// than a picture may.
 QString checkEmbeddedBitmap(const QByteArray &bytes, qsizetype begin, qsizetype end)
 {
     // libwmf reads the bitmap's header even past the end of its record.
@@ -86,6 +87,13 @@ QString checkEmbeddedBitmap(const QByteArray &bytes, qsizetype begin, qsizetype 
     }
     if (width * height > MaxEmbeddedBitmapPixels)
         return QStringLiteral("an embedded bitmap of %1 × %2 pixels").arg(width).arg(height);
+    // libwmf allocates the colour table by the count the header claims,
+    // whatever the bitmap's depth: the table must be in the record.
+    if (headerSize > 12) {
+        const quint32 coloursUsed = at<quint32>(bytes, begin + 32);
+        if (qint64(coloursUsed) * 4 > end - begin - qint64(headerSize))
+            return QStringLiteral("an embedded bitmap claiming %1 colours").arg(coloursUsed);
+    }
     const qint64 rowBytes = ((width * std::max(bitCount, 1) + 31) / 32) * 4;
     if ((compression == 0 || compression == 3) && rowBytes * height > end - begin)
         return QStringLiteral("an embedded bitmap cut short");

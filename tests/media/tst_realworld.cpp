@@ -310,6 +310,15 @@ private slots:
         hugeBitmap.record(0x0f43, stretchDib);
         QTest::newRow("metafile with a huge embedded bitmap")
             << "a.wmf" << hugeBitmap.file() << "an embedded bitmap of 30000 × 30000 pixels";
+        WmfWriter manyColours(1000, 1000, 1000);
+        // The same record with a 2 × 2 bitmap, whole, whose header claims a
+        // colour table of a thousand million entries.
+        QList<quint16> colourTable{ 0x0020, 0x00cc, 0, 2, 2, 0, 0, 100, 100, 0, 0 };
+        colourTable << 40 << 0 << 2 << 0 << 2 << 0 << 1 << 24 << QList<quint16>(8, 0);
+        colourTable << 0xca00 << 0x3b9a << 0 << 0 << QList<quint16>(8, 0);
+        manyColours.record(0x0f43, colourTable);
+        QTest::newRow("metafile with a bitmap claiming a huge colour table")
+            << "a.wmf" << manyColours.file() << "an embedded bitmap claiming 1000000000 colours";
         QTest::newRow("text file named .wmf")
             << "notes.WMF" << QByteArray("shopping list: tea, biscuits\n") << "not a metafile";
     }
