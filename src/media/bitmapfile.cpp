@@ -136,9 +136,12 @@ bool decodesItself(const BitmapHeader &header)
 {
     if (!header.problem.isEmpty() || header.palette.isEmpty() && header.bitCount <= 8)
         return false;
-    return header.compression == BiRle8 || header.compression == BiRle4 || header.bitCount == 16
-        || (header.bitCount == 32
-            && (header.compression == BiBitfields || header.compression == BiAlphaBitfields));
+    const bool bitFields
+        = header.compression == BiBitfields || header.compression == BiAlphaBitfields;
+    // A JPEG or PNG inside goes to Qt's reader, whatever depth the header says.
+    return header.compression == BiRle8 || header.compression == BiRle4
+        || (header.bitCount == 16 && (header.compression == BiRgb || bitFields))
+        || (header.bitCount == 32 && bitFields);
 }
 
 QImage decodeBitmap(const BitmapHeader &header, const QByteArray &bytes)

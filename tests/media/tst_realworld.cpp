@@ -298,6 +298,8 @@ private slots:
         QTest::newRow("RLE8 at 24 bits")
             << "a.bmp" << bmpFile(4, 4, 24, 1, QByteArray(20, '\0'))
             << "compression 1 with 24 bits a pixel, which do not go together";
+        QTest::newRow("bitmap with a JPEG inside that is not one")
+            << "a.bmp" << bmpFile(64, 4, 16, 4, QByteArray(8, '\0')) << "Unable to read image data";
         QTest::newRow("metafile without a placeable header")
             << "a.wmf" << WmfWriter(100, 100, 100).file().mid(22)
             << "a metafile without a placeable header, which gives no size to show it at";
