@@ -1,8 +1,12 @@
 #include "animationcontrol.h"
 
+#include <QBackingStore>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QWindow>
+
+#include <cstring>
 
 AnimationControl::AnimationControl(QWidget *parent)
     : QWidget(parent)
@@ -52,13 +56,56 @@ void AnimationControl::updatePlaying()
 void AnimationControl::advance()
 {
     reader_.nextFrame();
-    // Only what the frame changed is painted again, and at once: a posted
+    // Only what the frame changed is shown again, and at once: a posted
     // update would wake the event loop a second time for every frame. A
-    // frame that changes nothing paints nothing.
+    // frame that changes nothing shows nothing.
     const QRect changed = reader_.changedRect();
-    if (!changed.isEmpty())
+    if (!changed.isEmpty() && !copyToWindow(changed.translated(clipRect().topLeft())))
         repaint(changed.translated(clipRect().topLeft()));
     emit frameShown();
+}
+
+bool AnimationControl::copyToWindow(const QRect &area)
+{
+    // A frame's pixels go straight into the window's backing store and from
+    // there to the screen: the same pixels the paint event would draw,
+    // without a paint event and a painter at every frame. Where the store
+    // is not a plain picture of 32-bit pixels at one pixel a point, or the
+    // window is not on screen, the caller repaints the usual way.
+    QWidget *top = window();
+    QWindow *shown = top->windowHandle();
+    QBackingStore *store = backingStore();
+    if (!store || !shown || !shown->isExposed() || !isVisible())
+        return false;
+    // Siblings and children drawn over the clip keep their pixels.
+    const QRegion visible = visibleRegion() & area;
+    if (visible.isEmpty())
+        return true;
+    const QPoint offset = mapTo(top, QPoint());
+    const QRegion onWindow = visible.translated(offset);
+    store->beginPaint(onWindow);
+    QPaintDevice *device = store->paintDevice();
+    QImage *target
+        = device && device->devType() == QInternal::Image ? static_cast<QImage *>(device) : nullptr;
+    const bool plain = target && target->devicePixelRatio() == 1.0
+        && (target->format() == QImage::Format_RGB32 || target->format() == QImage::Format_ARGB32
+            || target->format() == QImage::Format_ARGB32_Premultiplied)
+        && target->rect().contains(onWindow.boundingRect());
+    if (plain) {
+        const QImage &frame = reader_.currentFrame();
+        const QPoint clip = clipRect().topLeft();
+        for (const QRect &part : visible) {
+            const qsizetype bytes = qsizetype(part.width()) * 4;
+            for (int y = part.top(); y <= part.bottom(); ++y)
+                std::memcpy(target->scanLine(y + offset.y()) + (part.left() + offset.x()) * 4,
+                            frame.constScanLine(y - clip.y()) + (part.left() - clip.x()) * 4,
+                            bytes);
+        }
+    }
+    store->endPaint();
+    if (plain)
+        store->flush(onWindow, shown);
+    return plain;
 }
 
 QRect AnimationControl::clipRect() const

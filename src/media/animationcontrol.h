@@ -38,6 +38,9 @@ protected:
 private:
     void advance();
     void updatePlaying();
+    // Shows the area of the current frame on screen; false when it must be
+    // repainted instead.
+    bool copyToWindow(const QRect &area);
     QRect clipRect() const;
 
     AviReader reader_;

@@ -4,6 +4,7 @@
 #include "animationcontrol.h"
 #include "avireader.h"
 #include "aviwriter.h"
+#include "clipwatch.h"
 #include "filelistbox.h"
 #include "fixtures.h"
 #include "gifwriter.h"
@@ -161,6 +162,43 @@ private slots:
         QVERIFY(player.isOpen());
         player.Close();
         QVERIFY(!player.isOpen());
+    }
+
+    void framesReachTheWindowAsPainted_data()
+    {
+        QTest::addColumn<bool>("covered");
+        QTest::newRow("in the open") << false;
+        QTest::newRow("partly under a sibling") << true;
+    }
+    void framesReachTheWindowAsPainted()
+    {
+        // Once the area is painted, each frame reaches the window without a
+        // paint event, and the window shows the frame, across the loop; a
+        // widget lying over the clip keeps its own pixels.
+        QFETCH(bool, covered);
+        ProgramFolderFixture folder;
+        folder.write(QStringLiteral("clip.avi"),
+                     aviFile(movingSquare(QSize(24, 12)), AviEncoding::Rle8, 10));
+        QWidget window;
+        window.resize(80, 60);
+        AnimationControl player(&window);
+        player.setGeometry(10, 10, 40, 30); // the clip lands at 18, 19 in the window
+        QWidget cover(&window);
+        cover.setGeometry(20, 15, 10, 10);
+        cover.setAutoFillBackground(true);
+        cover.setPalette(QPalette(Qt::red));
+        cover.setVisible(covered);
+        player.Open(folder.file(QStringLiteral("clip.avi")));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        ClipWatch watch(player, window, QRect(QPoint(18, 19), QSize(24, 12)),
+                        covered ? cover.geometry() : QRect(), qRgb(255, 0, 0));
+        player.setAutoPlay(true);
+        QTRY_VERIFY_WITH_TIMEOUT(watch.framesShown >= 6, 5000); // four frames: past the loop
+        player.setAutoPlay(false);
+        QVERIFY2(watch.wrong.isEmpty(), qPrintable(watch.wrong.join(u", ")));
+        QCOMPARE(watch.paintsSinceFirstFrame(), 0);
     }
 
     void badClipsFailToOpen_data()

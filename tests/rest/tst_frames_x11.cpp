@@ -1,6 +1,8 @@
 // Under a real X server with a window manager: windows are placed by their
 // outer (frame) corner and centred by their outer size.
 
+#include "animationcontrol.h"
+#include "clipwatch.h"
 #include "fixtures.h"
 #include "formwindow.h"
 #include "frmcomic.h"
@@ -66,6 +68,27 @@ private slots:
         QVERIFY(program.waitForFinished(5000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
+    }
+
+    void theServerShowsEveryFrameOfTheClip()
+    {
+        // Frames reach the X server from the window's store without paint
+        // events; what the server shows is each frame, across the loop.
+        ProgramFolderFixture folder;
+        folder.addDefaultClip();
+        QWidget window;
+        window.resize(240, 150);
+        AnimationControl player(&window);
+        player.setGeometry(10, 10, 220, 130); // the 200 x 110 clip lands at 20, 20
+        player.Open(folder.file(QStringLiteral("pausa.avi")));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ClipWatch watch(player, window, QRect(QPoint(20, 20), QSize(200, 110)));
+        player.setAutoPlay(true);
+        QTRY_VERIFY_WITH_TIMEOUT(watch.framesShown >= 28, 10000); // 24 frames: past the loop
+        player.setAutoPlay(false);
+        QVERIFY2(watch.wrong.isEmpty(), qPrintable(watch.wrong.join(u", ")));
+        QCOMPARE(watch.paintsSinceFirstFrame(), 0);
     }
 
     void placementByTheOuterFrame()
