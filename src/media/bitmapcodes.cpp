@@ -34,13 +34,23 @@ QRect drawRunLengthCodes(const uchar *in, qsizetype size, bool fourBit, const QR
     int left = width, right = -1, bottomRow = height, topRow = -1;
     auto line = [&] { return reinterpret_cast<QRgb *>(bits + (height - 1 - row) * bytesPerLine); };
     QRgb *out = height > 0 ? line() : nullptr;
-    // Writes a pixel and keeps the box around those whose colour changed.
-    auto put = [&](int x, QRgb colour) {
-        if (out[x] == colour)
+    // Writes pixels from..to-1 of the current row, colour(i) for pixel i,
+    // and keeps the box around those whose colour changed: the bounds are
+    // taken once a run, not once a pixel.
+    auto putRun = [&](int from, int to, auto colour) {
+        int first = width, last = -1; // none yet (from may lie past the row)
+        for (int i = from; i < to; ++i) {
+            const QRgb value = colour(i);
+            if (out[i] != value) {
+                out[i] = value;
+                first = std::min(first, i);
+                last = i;
+            }
+        }
+        if (last < 0)
             return;
-        out[x] = colour;
-        left = std::min(left, x);
-        right = std::max(right, x);
+        left = std::min(left, first);
+        right = std::max(right, last);
         bottomRow = std::min(bottomRow, row);
         topRow = std::max(topRow, row);
     };
@@ -57,11 +67,11 @@ QRect drawRunLengthCodes(const uchar *in, qsizetype size, bool fourBit, const QR
             const int end = std::min(x + count, width);
             if (!fourBit) {
                 const QRgb colour = palette[value];
-                for (int i = x; i < end; ++i)
-                    put(i, colour);
+                putRun(x, end, [colour](int) { return colour; });
             } else {
-                for (int i = 0; x + i < end; ++i)
-                    put(x + i, palette[(i & 1) ? (value & 0x0f) : (value >> 4)]);
+                const QRgb colours[2] = { palette[value >> 4], palette[value & 0x0f] };
+                const int start = x;
+                putRun(x, end, [&](int i) { return colours[(i - start) & 1]; });
             }
             x += count;
             continue;
@@ -85,9 +95,16 @@ QRect drawRunLengthCodes(const uchar *in, qsizetype size, bool fourBit, const QR
             if (at + bytes > size)
                 break;
             const int end = std::min(x + value, width);
-            for (int i = 0; x + i < end; ++i) {
-                const uchar byte = in[at + (fourBit ? i / 2 : i)];
-                put(x + i, palette[fourBit ? ((i & 1) ? (byte & 0x0f) : (byte >> 4)) : byte]);
+            const uchar *literal = in + at;
+            const int start = x;
+            if (!fourBit) {
+                putRun(x, end, [&](int i) { return palette[literal[i - start]]; });
+            } else {
+                putRun(x, end, [&](int i) {
+                    const int n = i - start;
+                    const uchar byte = literal[n / 2];
+                    return palette[(n & 1) ? (byte & 0x0f) : (byte >> 4)];
+                });
             }
             x += value;
             at += bytes + (bytes & 1);

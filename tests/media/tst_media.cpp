@@ -4,6 +4,7 @@
 #include "animationcontrol.h"
 #include "avireader.h"
 #include "aviwriter.h"
+#include "bitmapcodes.h"
 #include "clipwatch.h"
 #include "filelistbox.h"
 #include "fixtures.h"
@@ -119,6 +120,39 @@ private slots:
             const QRect expected = shown == frames.size() ? after.rect() : differing;
             QCOMPARE(reader.changedRect(), expected);
         }
+    }
+
+    void runLengthCodesSayWhatTheyChanged_data()
+    {
+        // Codes over a 6 x 2 picture of palette entry 0; the bottom row is y 1.
+        QTest::addColumn<QByteArray>("codes");
+        QTest::addColumn<bool>("fourBit");
+        QTest::addColumn<QRect>("changed");
+        QTest::newRow("a run of the colour already there")
+            << QByteArray("\x06\x00\x00\x01", 4) << false << QRect();
+        QTest::newRow("a run") << QByteArray("\x04\x01\x00\x01", 4) << false << QRect(0, 1, 4, 1);
+        QTest::newRow("a run past the end of the row, after a delta")
+            << QByteArray("\x00\x02\x08\x00\x03\x01\x00\x01", 8) << false << QRect();
+        QTest::newRow("a literal cut at the end of the row")
+            << QByteArray("\x00\x02\x05\x00\x00\x03\x01\x01\x01\x00\x00\x01", 12) << false
+            << QRect(5, 1, 1, 1);
+        QTest::newRow("four-bit run whose second colour is already there")
+            << QByteArray("\x03\x10\x00\x00\x01\x20\x00\x01", 8) << true << QRect(0, 0, 3, 2);
+    }
+    void runLengthCodesSayWhatTheyChanged()
+    {
+        QFETCH(QByteArray, codes);
+        QFETCH(bool, fourBit);
+        QFETCH(QRect, changed);
+        QList<QRgb> palette(256, qRgb(0, 0, 0));
+        palette[1] = qRgb(255, 0, 0);
+        palette[2] = qRgb(0, 255, 0);
+        QImage picture(6, 2, QImage::Format_RGB32);
+        picture.fill(palette[0]);
+        const QRect reported
+            = drawRunLengthCodes(reinterpret_cast<const uchar *>(codes.constData()), codes.size(),
+                                 fourBit, palette.constData(), picture);
+        QCOMPARE(reported, changed);
     }
 
     void aClipOfOneFrameIsDrawnOnce_data()
