@@ -94,11 +94,15 @@ bool AnimationControl::copyToWindow(const QRect &area)
     if (plain) {
         const QImage &frame = reader_.currentFrame();
         const QPoint clip = clipRect().topLeft();
+        uchar *const to = target->bits();
+        const uchar *const from = frame.constBits();
+        const qsizetype toStride = target->bytesPerLine();
+        const qsizetype fromStride = frame.bytesPerLine();
         for (const QRect &part : visible) {
             const qsizetype bytes = qsizetype(part.width()) * 4;
             for (int y = part.top(); y <= part.bottom(); ++y)
-                std::memcpy(target->scanLine(y + offset.y()) + (part.left() + offset.x()) * 4,
-                            frame.constScanLine(y - clip.y()) + (part.left() - clip.x()) * 4,
+                std::memcpy(to + (y + offset.y()) * toStride + (part.left() + offset.x()) * 4,
+                            from + (y - clip.y()) * fromStride + (part.left() - clip.x()) * 4,
                             bytes);
         }
     }
