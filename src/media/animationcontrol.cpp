@@ -59,13 +59,13 @@ void AnimationControl::advance()
     // Only what the frame changed is shown again, and at once: a posted
     // update would wake the event loop a second time for every frame. A
     // frame that changes nothing shows nothing.
-    const QRect changed = reader_.changedRect();
-    if (!changed.isEmpty() && !copyToWindow(changed.translated(clipRect().topLeft())))
-        repaint(changed.translated(clipRect().topLeft()));
+    const QRegion changed = reader_.changedRegion().translated(clipRect().topLeft());
+    if (!changed.isEmpty() && !copyToWindow(changed))
+        repaint(changed);
     emit frameShown();
 }
 
-bool AnimationControl::copyToWindow(const QRect &area)
+bool AnimationControl::copyToWindow(const QRegion &area)
 {
     // A frame's pixels go straight into the window's backing store and from
     // there to the screen: the same pixels the paint event would draw,

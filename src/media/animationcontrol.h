@@ -40,7 +40,7 @@ private:
     void updatePlaying();
     // Shows the area of the current frame on screen; false when it must be
     // repainted instead.
-    bool copyToWindow(const QRect &area);
+    bool copyToWindow(const QRegion &area);
     QRect clipRect() const;
 
     AviReader reader_;

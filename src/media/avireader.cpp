@@ -48,7 +48,7 @@ void AviReader::close()
     device_ = nullptr;
     ownFile_.reset();
     canvas_ = QImage();
-    changed_ = QRect();
+    changed_.reset(0, 0);
     frameData_ = QByteArray();
     palette_.clear();
     streamPalette_.clear();
@@ -171,6 +171,7 @@ void AviReader::openDevice(QIODevice *device)
         fail(int(ErrorNumber::OutOfMemory),
              QStringLiteral("frame of %1 × %2").arg(width_).arg(height_));
     canvas_.fill(Qt::black);
+    changed_.reset(width_, height_);
 
     position_ = moviBegin_;
     Chunk first;
@@ -367,7 +368,7 @@ bool AviReader::seekNextFrame(Chunk &frame)
 
 const QImage &AviReader::nextFrame()
 {
-    changed_ = QRect();
+    changed_.clear();
     if (!isOpen())
         return canvas_;
     Chunk frame;
@@ -384,21 +385,20 @@ const QImage &AviReader::nextFrame()
     // An empty chunk repeats the previous frame.
     if (frame.size > 0 && readFrameData(frame)) {
         if (compression_ == BiRle8 || compression_ == BiRle4)
-            changed_ = decodeRle(frameData_, compression_ == BiRle4);
+            decodeRle(frameData_, compression_ == BiRle4);
         else
-            changed_ = decodeUncompressed(frameData_);
+            decodeUncompressed(frameData_);
     }
     // A new palette or a new loop may change pixels the codes do not touch.
     if (wrapped_ || paletteChanged_)
-        changed_ = canvas_.rect();
+        changed_.markAll();
     return canvas_;
 }
 
-QRect AviReader::decodeUncompressed(const QByteArray &data)
+void AviReader::decodeUncompressed(const QByteArray &data)
 {
     // Each pixel is compared with what the canvas holds, so that the frame
-    // says which rectangle it changed.
-    int left = width_, right = -1, top = height_, bottom = -1;
+    // says what it changed.
     const qsizetype stride = ((width_ * bitCount_ + 31) / 32) * 4;
     const auto *bytes = reinterpret_cast<const uchar *>(data.constData());
     const int rows = int(qMin<qsizetype>(height_, data.size() / stride));
@@ -406,6 +406,7 @@ QRect AviReader::decodeUncompressed(const QByteArray &data)
         const uchar *in = bytes + row * stride;
         const int y = topDown_ ? row : height_ - 1 - row;
         auto *out = reinterpret_cast<QRgb *>(canvas_.scanLine(y));
+        int first = width_, last = -1;
         for (int x = 0; x < width_; ++x) {
             const QRgb before = out[x];
             switch (bitCount_) {
@@ -436,20 +437,19 @@ QRect AviReader::decodeUncompressed(const QByteArray &data)
                 break;
             }
             if (out[x] != before) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
+                first = std::min(first, x);
+                last = x;
             }
         }
+        if (last >= 0)
+            changed_.markRow(y, first, last);
     }
-    return right < left ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-QRect AviReader::decodeRle(const QByteArray &data, bool fourBit)
+void AviReader::decodeRle(const QByteArray &data, bool fourBit)
 {
     // Run-length frames are drawn over the previous one: pixels a frame does
     // not mention keep their colour.
-    return drawRunLengthCodes(reinterpret_cast<const uchar *>(data.constData()), data.size(),
-                              fourBit, palette_.constData(), canvas_);
+    drawRunLengthCodes(reinterpret_cast<const uchar *>(data.constData()), data.size(), fourBit,
+                       palette_.constData(), canvas_, &changed_);
 }

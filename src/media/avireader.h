@@ -1,5 +1,7 @@
 #pragma once
 
+#include "changedtiles.h"
+
 #include <QFile>
 #include <QImage>
 #include <QList>
@@ -40,9 +42,10 @@ public:
     // Whether the last nextFrame() started the loop over.
     bool wrapped() const { return wrapped_; }
 
-    // The part of the picture the last nextFrame() changed; empty when the
-    // frame changed nothing. A new loop or palette counts as a whole change.
-    QRect changedRect() const { return changed_; }
+    // The part of the picture the last nextFrame() changed, in tiles around
+    // the changed pixels; empty when the frame changed nothing. A new loop
+    // or palette counts as a whole change.
+    QRegion changedRegion() const { return changed_.region(); }
 
 private:
     struct Chunk
@@ -66,8 +69,8 @@ private:
     // Moves to the next frame chunk; false when the list holds none.
     bool seekNextFrame(Chunk &frame);
     bool readFrameData(const Chunk &chunk);
-    QRect decodeUncompressed(const QByteArray &data);
-    QRect decodeRle(const QByteArray &data, bool fourBit);
+    void decodeUncompressed(const QByteArray &data);
+    void decodeRle(const QByteArray &data, bool fourBit);
     [[noreturn]] void fail(int number, const QString &what);
 
     // One frame is read at a time, never the whole file.
@@ -96,7 +99,7 @@ private:
     quint32 maxFrameBytes_ = 0;
 
     QImage canvas_;
-    QRect changed_;
+    ChangedTiles changed_;
     bool paletteChanged_ = false;
     QByteArray frameData_;
 };

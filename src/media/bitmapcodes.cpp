@@ -1,5 +1,7 @@
 #include "bitmapcodes.h"
 
+#include "changedtiles.h"
+
 #include <algorithm>
 #include <bit>
 
@@ -21,8 +23,8 @@ int expandMaskedChannel(quint32 pixel, quint32 mask)
     return int(spread >> (bits - 8));
 }
 
-QRect drawRunLengthCodes(const uchar *in, qsizetype size, bool fourBit, const QRgb *palette,
-                         QImage &picture)
+void drawRunLengthCodes(const uchar *in, qsizetype size, bool fourBit, const QRgb *palette,
+                        QImage &picture, ChangedTiles *changed)
 {
     const int width = picture.width();
     const int height = picture.height();
@@ -31,12 +33,11 @@ QRect drawRunLengthCodes(const uchar *in, qsizetype size, bool fourBit, const QR
     qsizetype at = 0;
     int x = 0;
     int row = 0;
-    int left = width, right = -1, bottomRow = height, topRow = -1;
     auto line = [&] { return reinterpret_cast<QRgb *>(bits + (height - 1 - row) * bytesPerLine); };
     QRgb *out = height > 0 ? line() : nullptr;
     // Writes pixels from..to-1 of the current row, colour(i) for pixel i,
-    // and keeps the box around those whose colour changed: the bounds are
-    // taken once a run, not once a pixel.
+    // and marks the span of those whose colour changed: once a run, not
+    // once a pixel.
     auto putRun = [&](int from, int to, auto colour) {
         int first = width, last = -1; // none yet (from may lie past the row)
         for (int i = from; i < to; ++i) {
@@ -47,17 +48,8 @@ QRect drawRunLengthCodes(const uchar *in, qsizetype size, bool fourBit, const QR
                 last = i;
             }
         }
-        if (last < 0)
-            return;
-        left = std::min(left, first);
-        right = std::max(right, last);
-        bottomRow = std::min(bottomRow, row);
-        topRow = std::max(topRow, row);
-    };
-    auto written = [&] {
-        return right < left
-            ? QRect()
-            : QRect(QPoint(left, height - 1 - topRow), QPoint(right, height - 1 - bottomRow));
+        if (last >= 0 && changed)
+            changed->markRow(height - 1 - row, first, last);
     };
     while (at + 2 <= size && row < height) {
         const int count = in[at];
@@ -110,5 +102,4 @@ QRect drawRunLengthCodes(const uchar *in, qsizetype size, bool fourBit, const QR
             at += bytes + (bytes & 1);
         }
     }
-    return written();
 }

@@ -6,6 +6,8 @@
 #include <QtEndian>
 #include <QtGlobal>
 
+class ChangedTiles;
+
 // Pixel codes of device-independent bitmaps, shared by the clip reader and
 // the picture loader so that a frame and a picture of the same bytes look
 // the same.
@@ -35,6 +37,6 @@ int expandMaskedChannel(quint32 pixel, quint32 mask);
 // picture, bottom row first, through a palette of 256 entries. Pixels the
 // codes skip (delta and end-of-line codes, or codes that end early) keep
 // what the picture holds; nothing is written outside it, and no code is
-// read past size. Returns the rectangle of the pixels whose colour changed.
-QRect drawRunLengthCodes(const uchar *codes, qsizetype size, bool fourBit, const QRgb *palette,
-                         QImage &picture);
+// read past size. Pixels whose colour changed are marked in changed, if given.
+void drawRunLengthCodes(const uchar *codes, qsizetype size, bool fourBit, const QRgb *palette,
+                        QImage &picture, ChangedTiles *changed = nullptr);

@@ -5,6 +5,7 @@
 #include "avireader.h"
 #include "aviwriter.h"
 #include "bitmapcodes.h"
+#include "changedtiles.h"
 #include "clipwatch.h"
 #include "filelistbox.h"
 #include "fixtures.h"
@@ -33,6 +34,14 @@ QList<QImage> movingSquare(QSize size)
     for (int i = 0; i < 4; ++i)
         frames << indexedFrame(size, i % 2 ? 3 : 5, 1 + i % 4, QPoint(2 + 3 * i, 1 + i));
     return frames;
+}
+
+int area(const QRegion &region)
+{
+    int pixels = 0;
+    for (const QRect &rect : region)
+        pixels += rect.width() * rect.height();
+    return pixels;
 }
 
 QString pausaErrorOf(const std::function<void()> &step, qint32 *number = nullptr)
@@ -95,64 +104,85 @@ private slots:
     }
     void framesSayWhatTheyChanged()
     {
-        // The square moves, then stands still for a frame, then the loop
-        // starts over: the changed rectangle is the box around the pixels
-        // that differ from the frame before, empty when none does, and the
-        // whole picture at a new loop.
+        // The square moves, a far corner changes with it once, the picture
+        // stands still for a frame, then the loop starts over: a frame's
+        // changed region is the tiles holding pixels that differ from the
+        // frame before (not the box around them), empty when none does, and
+        // the whole picture at a new loop.
         QFETCH(AviEncoding, encoding);
-        QList<QImage> frames = movingSquare(QSize(24, 12));
+        QList<QImage> frames;
+        for (int i = 0; i < 4; ++i)
+            frames << indexedFrame(QSize(56, 40), 5, 1 + i, QPoint(2 + 3 * i, 1 + i));
+        frames[1].setPixel(55, 39, 2);
         frames.insert(2, frames[1]);
         QBuffer buffer;
         buffer.setData(aviFile(frames, encoding, 10));
         buffer.open(QIODevice::ReadOnly);
         AviReader reader;
         reader.open(&buffer, QStringLiteral("clip"));
+        const int side = 1 << ChangedTiles::Shift;
         for (int shown = 1; shown <= frames.size(); ++shown) {
             reader.nextFrame();
             const QImage before = frames[shown - 1].convertToFormat(QImage::Format_RGB32);
             const QImage after
                 = frames[shown % frames.size()].convertToFormat(QImage::Format_RGB32);
-            QRect differing;
+            QRegion tiles;
             for (int y = 0; y < after.height(); ++y)
                 for (int x = 0; x < after.width(); ++x)
                     if (before.pixel(x, y) != after.pixel(x, y))
-                        differing |= QRect(x, y, 1, 1);
-            const QRect expected = shown == frames.size() ? after.rect() : differing;
-            QCOMPARE(reader.changedRect(), expected);
+                        tiles |= QRect(x / side * side, y / side * side, side, side) & after.rect();
+            const QRegion expected = shown == frames.size() ? QRegion(after.rect()) : tiles;
+            const QRegion reported = reader.changedRegion();
+            QVERIFY2(
+                (reported ^ expected).isEmpty(),
+                qPrintable(QStringLiteral("frame %1: %2 rectangles over %3 pixels, expected %4")
+                               .arg(shown)
+                               .arg(reported.rectCount())
+                               .arg(area(reported))
+                               .arg(area(expected))));
         }
     }
 
     void runLengthCodesSayWhatTheyChanged_data()
     {
-        // Codes over a 6 x 2 picture of palette entry 0; the bottom row is y 1.
+        // Codes over a 40 x 2 picture of palette entry 0: three tiles across,
+        // 0-15, 16-31 and 32-39.
         QTest::addColumn<QByteArray>("codes");
         QTest::addColumn<bool>("fourBit");
-        QTest::addColumn<QRect>("changed");
+        QTest::addColumn<QRegion>("changed");
         QTest::newRow("a run of the colour already there")
-            << QByteArray("\x06\x00\x00\x01", 4) << false << QRect();
-        QTest::newRow("a run") << QByteArray("\x04\x01\x00\x01", 4) << false << QRect(0, 1, 4, 1);
+            << QByteArray("\x06\x00\x00\x01", 4) << false << QRegion();
+        QTest::newRow("a run") << QByteArray("\x04\x01\x00\x01", 4) << false
+                               << QRegion(0, 0, 16, 2);
+        QTest::newRow("a run over two tiles, after a delta")
+            << QByteArray("\x00\x02\x0e\x00\x04\x01\x00\x01", 8) << false << QRegion(0, 0, 32, 2);
+        QTest::newRow("two runs, the middle tile unchanged")
+            << QByteArray("\x02\x01\x00\x02\x1e\x00\x02\x01\x00\x01", 10) << false
+            << (QRegion(0, 0, 16, 2) | QRegion(32, 0, 8, 2));
         QTest::newRow("a run past the end of the row, after a delta")
-            << QByteArray("\x00\x02\x08\x00\x03\x01\x00\x01", 8) << false << QRect();
+            << QByteArray("\x00\x02\x2a\x00\x03\x01\x00\x01", 8) << false << QRegion();
         QTest::newRow("a literal cut at the end of the row")
-            << QByteArray("\x00\x02\x05\x00\x00\x03\x01\x01\x01\x00\x00\x01", 12) << false
-            << QRect(5, 1, 1, 1);
+            << QByteArray("\x00\x02\x27\x00\x00\x03\x01\x01\x01\x00\x00\x01", 12) << false
+            << QRegion(32, 0, 8, 2);
         QTest::newRow("four-bit run whose second colour is already there")
-            << QByteArray("\x03\x10\x00\x00\x01\x20\x00\x01", 8) << true << QRect(0, 0, 3, 2);
+            << QByteArray("\x03\x10\x00\x00\x01\x20\x00\x01", 8) << true << QRegion(0, 0, 16, 2);
     }
     void runLengthCodesSayWhatTheyChanged()
     {
         QFETCH(QByteArray, codes);
         QFETCH(bool, fourBit);
-        QFETCH(QRect, changed);
+        QFETCH(QRegion, changed);
         QList<QRgb> palette(256, qRgb(0, 0, 0));
         palette[1] = qRgb(255, 0, 0);
         palette[2] = qRgb(0, 255, 0);
-        QImage picture(6, 2, QImage::Format_RGB32);
+        QImage picture(40, 2, QImage::Format_RGB32);
         picture.fill(palette[0]);
-        const QRect reported
-            = drawRunLengthCodes(reinterpret_cast<const uchar *>(codes.constData()), codes.size(),
-                                 fourBit, palette.constData(), picture);
-        QCOMPARE(reported, changed);
+        ChangedTiles tiles;
+        tiles.reset(picture.width(), picture.height());
+        drawRunLengthCodes(reinterpret_cast<const uchar *>(codes.constData()), codes.size(),
+                           fourBit, palette.constData(), picture, &tiles);
+        QVERIFY2((tiles.region() ^ changed).isEmpty(),
+                 qPrintable(QStringLiteral("%1 pixels marked").arg(area(tiles.region()))));
     }
 
     void aClipOfOneFrameIsDrawnOnce_data()
@@ -175,7 +205,7 @@ private slots:
         for (int loop = 0; loop < 3; ++loop) {
             QCOMPARE(reader.nextFrame(), shown);
             QVERIFY(reader.wrapped());
-            QCOMPARE(reader.changedRect(), QRect());
+            QVERIFY(reader.changedRegion().isEmpty());
         }
     }
 
