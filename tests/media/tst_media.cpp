@@ -209,6 +209,28 @@ private slots:
         }
     }
 
+    void theDefaultClipKeepsOneBackground()
+    {
+        // Every frame of the loop, the first too, shows the same background
+        // colour in its corners: no frame flashes another colour.
+        ProgramFolderFixture folder;
+        folder.addDefaultClip();
+        AviReader reader;
+        reader.open(folder.file(QStringLiteral("pausa.avi")));
+        const QImage first = reader.currentFrame().copy();
+        const QRgb background = first.pixel(0, 0);
+        QCOMPARE(first.pixel(first.width() - 1, 0), background);
+        for (int shown = 1; !reader.wrapped(); ++shown) {
+            const QImage &frame = reader.nextFrame();
+            QVERIFY2(frame.pixel(0, 0) == background
+                         && frame.pixel(frame.width() - 1, frame.height() - 1) == background,
+                     qPrintable(QStringLiteral("frame %1: %2 where the first shows %3")
+                                    .arg(shown)
+                                    .arg(frame.pixel(0, 0), 8, 16)
+                                    .arg(background, 8, 16)));
+        }
+    }
+
     void theDefaultClipLoopsInThePlayer()
     {
         ProgramFolderFixture folder;

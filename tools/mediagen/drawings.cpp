@@ -180,7 +180,7 @@ QList<QImage> clipFrames()
 {
     constexpr int Frames = 24;
     QList<QImage> frames;
-    QImage first;
+    QList<QRgb> colours;
     for (int i = 0; i < Frames; ++i) {
         QImage art = canvas(200, 110, QColor(236, 236, 236));
         {
@@ -190,15 +190,14 @@ QList<QImage> clipFrames()
             const double stretch = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * i / Frames);
             drawFigure(p, QPointF(150, 104), 88, stretch);
         }
-        // One colour table for every frame, taken from the first.
-        if (first.isNull()) {
-            first = art.convertToFormat(QImage::Format_Indexed8,
-                                        Qt::ThresholdDither | Qt::AvoidDither);
-            frames.append(first);
-        } else {
-            frames.append(art.convertToFormat(QImage::Format_Indexed8, first.colorTable(),
-                                              Qt::ThresholdDither | Qt::AvoidDither));
-        }
+        // One colour table for every frame, made for the first, and every
+        // frame, the first too, matched to it the same way: a table made
+        // for a picture maps its colours otherwise than matching does, and
+        // the first frame's background came out white among grey ones.
+        const auto flags = Qt::ThresholdDither | Qt::AvoidDither;
+        if (colours.isEmpty())
+            colours = art.convertToFormat(QImage::Format_Indexed8, flags).colorTable();
+        frames.append(art.convertToFormat(QImage::Format_Indexed8, colours, flags));
     }
     return frames;
 }
