@@ -30,7 +30,6 @@ public:
         empty_ = false;
     }
     void markAll();
-    bool isEmpty() const { return empty_; }
     // The changed tiles, cut to the picture.
     QRegion region() const;
 
