@@ -48,6 +48,7 @@ void AviReader::close()
     device_ = nullptr;
     ownFile_.reset();
     canvas_ = QImage();
+    loopEnd_ = QImage();
     changed_.reset(0, 0);
     frameData_ = QByteArray();
     palette_.clear();
@@ -380,8 +381,14 @@ const QImage &AviReader::nextFrame()
     if (wrapped_ && !paletteChanged_ && frame.dataBegin == shownFrameBegin_)
         return canvas_;
     shownFrameBegin_ = frame.dataBegin;
-    if (wrapped_)
-        canvas_.fill(Qt::black); // every loop starts from the same picture
+    if (wrapped_) {
+        // Every loop starts from the same picture, black; the picture on
+        // show is kept aside to find what the loop's first frame changes.
+        if (loopEnd_.size() != canvas_.size())
+            loopEnd_ = QImage(canvas_.size(), QImage::Format_RGB32);
+        std::swap(canvas_, loopEnd_);
+        canvas_.fill(Qt::black);
+    }
     // An empty chunk repeats the previous frame.
     if (frame.size > 0 && readFrameData(frame)) {
         if (compression_ == BiRle8 || compression_ == BiRle4)
@@ -389,9 +396,13 @@ const QImage &AviReader::nextFrame()
         else
             decodeUncompressed(frameData_);
     }
-    // A new palette or a new loop may change pixels the codes do not touch.
-    if (wrapped_ || paletteChanged_)
-        changed_.markAll();
+    // A new loop changes the pixels its first frame leaves black, too. A new
+    // palette changes only the pixels the codes draw: the others keep their
+    // colour on the canvas.
+    if (wrapped_) {
+        changed_.clear();
+        changed_.markDifferences(loopEnd_, canvas_);
+    }
     return canvas_;
 }
 

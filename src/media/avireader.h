@@ -43,8 +43,7 @@ public:
     bool wrapped() const { return wrapped_; }
 
     // The part of the picture the last nextFrame() changed, in tiles around
-    // the changed pixels; empty when the frame changed nothing. A new loop
-    // or palette counts as a whole change.
+    // the changed pixels; empty when the frame changed nothing.
     QRegion changedRegion() const { return changed_.region(); }
 
 private:
@@ -99,6 +98,7 @@ private:
     quint32 maxFrameBytes_ = 0;
 
     QImage canvas_;
+    QImage loopEnd_; // the last picture of the loop before, while a new one starts
     ChangedTiles changed_;
     bool paletteChanged_ = false;
     QByteArray frameData_;

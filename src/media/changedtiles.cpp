@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <cstring>
+
 void ChangedTiles::reset(int width, int height)
 {
     width_ = width;
@@ -12,10 +14,22 @@ void ChangedTiles::reset(int width, int height)
     empty_ = true;
 }
 
-void ChangedTiles::markAll()
+void ChangedTiles::markDifferences(const QImage &before, const QImage &after)
 {
-    std::fill(tiles_.begin(), tiles_.end(), true);
-    empty_ = width_ <= 0 || height_ <= 0;
+    const int side = 1 << Shift;
+    for (int y = 0; y < height_; ++y) {
+        const QRgb *const was = reinterpret_cast<const QRgb *>(before.constScanLine(y));
+        const QRgb *const is = reinterpret_cast<const QRgb *>(after.constScanLine(y));
+        const auto tileRow = tiles_.begin() + (y >> Shift) * across_;
+        for (int tile = 0; tile < across_; ++tile) {
+            const int left = tile * side;
+            const std::size_t bytes = std::size_t(std::min(side, width_ - left)) * sizeof(QRgb);
+            if (!tileRow[tile] && std::memcmp(was + left, is + left, bytes) != 0) {
+                tileRow[tile] = true;
+                empty_ = false;
+            }
+        }
+    }
 }
 
 QRegion ChangedTiles::region() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QRegion>
 
 #include <algorithm>
@@ -29,7 +30,8 @@ public:
                   tiles_.begin() + (y >> Shift) * across_ + (last >> Shift) + 1, true);
         empty_ = false;
     }
-    void markAll();
+    // Marks the tiles where two pictures of this size (32-bit pixels) differ.
+    void markDifferences(const QImage &before, const QImage &after);
     // The changed tiles, cut to the picture.
     QRegion region() const;
 

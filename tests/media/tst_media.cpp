@@ -107,8 +107,8 @@ private slots:
         // The square moves, a far corner changes with it once, the picture
         // stands still for a frame, then the loop starts over: a frame's
         // changed region is the tiles holding pixels that differ from the
-        // frame before (not the box around them), empty when none does, and
-        // the whole picture at a new loop.
+        // frame before (not the box around them), empty when none does, the
+        // first frame of a new loop too.
         QFETCH(AviEncoding, encoding);
         QList<QImage> frames;
         for (int i = 0; i < 4; ++i)
@@ -131,15 +131,14 @@ private slots:
                 for (int x = 0; x < after.width(); ++x)
                     if (before.pixel(x, y) != after.pixel(x, y))
                         tiles |= QRect(x / side * side, y / side * side, side, side) & after.rect();
-            const QRegion expected = shown == frames.size() ? QRegion(after.rect()) : tiles;
             const QRegion reported = reader.changedRegion();
             QVERIFY2(
-                (reported ^ expected).isEmpty(),
+                (reported ^ tiles).isEmpty(),
                 qPrintable(QStringLiteral("frame %1: %2 rectangles over %3 pixels, expected %4")
                                .arg(shown)
                                .arg(reported.rectCount())
                                .arg(area(reported))
-                               .arg(area(expected))));
+                               .arg(area(tiles))));
         }
     }
 
