@@ -51,6 +51,7 @@ void AviReader::close()
     loopEnd_ = QImage();
     changed_.reset(0, 0);
     frameData_ = QByteArray();
+    heldMovi_ = QByteArray();
     palette_.clear();
     streamPalette_.clear();
     videoStream_ = -1;
@@ -68,34 +69,48 @@ bool AviReader::seekTo(qint64 at)
     return device_->pos() == at || device_->seek(at);
 }
 
+bool AviReader::readAt(qint64 at, char *to, qint64 size)
+{
+    const qint64 offset = at - moviBegin_;
+    if (offset >= 0 && offset + size <= heldMovi_.size()) {
+        std::memcpy(to, heldMovi_.constData() + offset, std::size_t(size));
+        return true;
+    }
+    return seekTo(at) && device_->read(to, size) == size;
+}
+
 bool AviReader::readChunkHeader(qint64 at, qint64 limit, Chunk &chunk)
 {
-    if (at < 0 || at + 8 > limit || !seekTo(at))
-        return false;
     char header[8];
-    if (device_->read(header, 8) != 8)
+    if (at < 0 || at + 8 > limit || !readAt(at, header, 8))
         return false;
-    chunk.id = QByteArray(header, 4);
+    std::memcpy(chunk.id, header, 4);
     chunk.size = qFromLittleEndian<quint32>(header + 4);
     chunk.dataBegin = at + 8;
     return chunk.dataBegin + qint64(chunk.size) <= limit;
 }
 
-bool AviReader::readFrameData(const Chunk &chunk)
+bool AviReader::readFrameData(const Chunk &chunk, QByteArrayView &bytes)
 {
-    // One buffer for every frame: a looping clip allocates nothing per frame.
-    if (chunk.size > maxFrameBytes_ || !seekTo(chunk.dataBegin))
+    if (chunk.size > maxFrameBytes_)
         return false;
+    const qint64 offset = chunk.dataBegin - moviBegin_;
+    if (offset >= 0 && offset + chunk.size <= heldMovi_.size()) {
+        bytes = QByteArrayView(heldMovi_.constData() + offset, chunk.size);
+        return true;
+    }
+    // One buffer for every frame: a looping clip allocates nothing per frame.
     frameData_.resize(qsizetype(chunk.size));
-    return device_->read(frameData_.data(), chunk.size) == qint64(chunk.size);
+    bytes = frameData_;
+    return readAt(chunk.dataBegin, frameData_.data(), chunk.size);
 }
 
 QByteArray AviReader::readData(const Chunk &chunk, quint32 maxSize)
 {
-    if (chunk.size > maxSize || !seekTo(chunk.dataBegin))
+    if (chunk.size > maxSize)
         return {};
-    QByteArray data = device_->read(chunk.size);
-    if (data.size() != qsizetype(chunk.size))
+    QByteArray data(qsizetype(chunk.size), Qt::Uninitialized);
+    if (!readAt(chunk.dataBegin, data.data(), chunk.size))
         return {};
     return data;
 }
@@ -143,7 +158,7 @@ void AviReader::openDevice(QIODevice *device)
     for (qint64 at = 12; at + 8 <= riffEnd;) {
         Chunk chunk;
         const bool whole = readChunkHeader(at, riffEnd, chunk);
-        if (chunk.id == "LIST" && chunk.size >= 4) {
+        if (chunk.is("LIST") && chunk.size >= 4) {
             const QByteArray type = device_->read(4);
             const qint64 listEnd = qMin<qint64>(chunk.dataBegin + chunk.size, riffEnd);
             if (type == "hdrl" && whole) {
@@ -174,6 +189,11 @@ void AviReader::openDevice(QIODevice *device)
     canvas_.fill(Qt::black);
     changed_.reset(width_, height_);
 
+    // A clip of the size desktop animations have is read once and played
+    // from memory: a loop then reads nothing from the disk.
+    if (moviEnd_ - moviBegin_ <= MaxHeldBytes && seekTo(moviBegin_))
+        heldMovi_ = device_->read(moviEnd_ - moviBegin_);
+
     position_ = moviBegin_;
     Chunk first;
     if (!seekNextFrame(first))
@@ -190,7 +210,7 @@ void AviReader::parseHeaderList(qint64 begin, qint64 end)
         Chunk chunk;
         if (!readChunkHeader(at, end, chunk))
             break;
-        if (chunk.id == "avih") {
+        if (chunk.is("avih")) {
             const QByteArray avih = readData(chunk, 1024);
             if (avih.size() >= 40) {
                 headerFrameMs_ = u32At(avih, 0) / 1000.0;
@@ -202,7 +222,7 @@ void AviReader::parseHeaderList(qint64 begin, qint64 end)
                              .arg(width)
                              .arg(height));
             }
-        } else if (chunk.id == "LIST" && chunk.size >= 4) {
+        } else if (chunk.is("LIST") && chunk.size >= 4) {
             seekTo(chunk.dataBegin);
             if (device_->read(4) == "strl") {
                 parseStreamList(chunk.dataBegin + 4, chunk.dataBegin + chunk.size, streamIndex);
@@ -220,7 +240,7 @@ void AviReader::parseStreamList(qint64 begin, qint64 end, int streamIndex)
         Chunk chunk;
         if (!readChunkHeader(at, end, chunk))
             break;
-        if (chunk.id == "strh") {
+        if (chunk.is("strh")) {
             const QByteArray strh = readData(chunk, 1024);
             isVideo = strh.size() >= 36 && strh.startsWith("vids") && videoStream_ < 0;
             if (isVideo) {
@@ -229,7 +249,7 @@ void AviReader::parseStreamList(qint64 begin, qint64 end, int streamIndex)
                 if (scale > 0 && rate > 0)
                     rateFrameMs_ = 1000.0 * scale / rate;
             }
-        } else if (chunk.id == "strf" && isVideo) {
+        } else if (chunk.is("strf") && isVideo) {
             const QByteArray strf = readData(chunk, 64 * 1024);
             if (strf.isEmpty())
                 fail(int(ErrorNumber::InvalidFileFormat), QStringLiteral("damaged stream format"));
@@ -304,17 +324,18 @@ void AviReader::parseFormat(const QByteArray &format)
     haveFormat_ = true;
 }
 
-bool AviReader::isOurChunk(const QByteArray &id, const char *kind) const
+bool AviReader::isOurChunk(const Chunk &chunk, const char *kind) const
 {
-    if (id.size() != 4 || !std::isdigit(uchar(id[0])) || !std::isdigit(uchar(id[1])))
+    const char *id = chunk.id;
+    if (!std::isdigit(uchar(id[0])) || !std::isdigit(uchar(id[1])))
         return false;
     const int stream = (id[0] - '0') * 10 + (id[1] - '0');
-    return stream == videoStream_ && id.endsWith(kind);
+    return stream == videoStream_ && std::memcmp(id + 2, kind, 2) == 0;
 }
 
-bool AviReader::isFrameChunk(const QByteArray &id) const
+bool AviReader::isFrameChunk(const Chunk &chunk) const
 {
-    return isOurChunk(id, "db") || isOurChunk(id, "dc");
+    return isOurChunk(chunk, "db") || isOurChunk(chunk, "dc");
 }
 
 void AviReader::applyPaletteChange(const Chunk &chunk)
@@ -346,16 +367,16 @@ bool AviReader::seekNextFrame(Chunk &frame)
             Chunk chunk;
             if (!readChunkHeader(position_, moviEnd_, chunk))
                 break; // cut short: the loop starts over
-            if (chunk.id == "LIST") {
+            if (chunk.is("LIST")) {
                 position_ = chunk.dataBegin + 4; // step into 'rec ' groups
                 continue;
             }
             position_ = chunk.end();
-            if (isOurChunk(chunk.id, "pc")) {
+            if (isOurChunk(chunk, "pc")) {
                 applyPaletteChange(chunk);
                 continue;
             }
-            if (isFrameChunk(chunk.id) && chunk.size <= maxFrameBytes_) {
+            if (isFrameChunk(chunk) && chunk.size <= maxFrameBytes_) {
                 frame = chunk;
                 return true;
             }
@@ -390,11 +411,12 @@ const QImage &AviReader::nextFrame()
         canvas_.fill(Qt::black);
     }
     // An empty chunk repeats the previous frame.
-    if (frame.size > 0 && readFrameData(frame)) {
+    QByteArrayView bytes;
+    if (frame.size > 0 && readFrameData(frame, bytes)) {
         if (compression_ == BiRle8 || compression_ == BiRle4)
-            decodeRle(frameData_, compression_ == BiRle4);
+            decodeRle(bytes, compression_ == BiRle4);
         else
-            decodeUncompressed(frameData_);
+            decodeUncompressed(bytes);
     }
     // A new loop changes the pixels its first frame leaves black, too. A new
     // palette changes only the pixels the codes draw: the others keep their
@@ -406,7 +428,7 @@ const QImage &AviReader::nextFrame()
     return canvas_;
 }
 
-void AviReader::decodeUncompressed(const QByteArray &data)
+void AviReader::decodeUncompressed(QByteArrayView data)
 {
     // Each pixel is compared with what the canvas holds, so that the frame
     // says what it changed.
@@ -457,7 +479,7 @@ void AviReader::decodeUncompressed(const QByteArray &data)
     }
 }
 
-void AviReader::decodeRle(const QByteArray &data, bool fourBit)
+void AviReader::decodeRle(QByteArrayView data, bool fourBit)
 {
     // Run-length frames are drawn over the previous one: pixels a frame does
     // not mention keep their colour.

@@ -2,11 +2,13 @@
 
 #include "changedtiles.h"
 
+#include <QByteArrayView>
 #include <QFile>
 #include <QImage>
 #include <QList>
 #include <QString>
 
+#include <cstring>
 #include <memory>
 
 // Reads the video of a RIFF AVI file one frame at a time, for the kinds of
@@ -49,7 +51,8 @@ public:
 private:
     struct Chunk
     {
-        QByteArray id;
+        char id[4] = {};
+        bool is(const char *fourCC) const { return std::memcmp(id, fourCC, 4) == 0; }
         qint64 dataBegin = 0;
         quint32 size = 0;
         qint64 end() const { return dataBegin + size + (size & 1); }
@@ -57,23 +60,29 @@ private:
 
     void openDevice(QIODevice *device);
     bool seekTo(qint64 at);
+    // Reads size bytes of the file at `at`, from memory where the clip is held.
+    bool readAt(qint64 at, char *to, qint64 size);
     bool readChunkHeader(qint64 at, qint64 limit, Chunk &chunk);
     QByteArray readData(const Chunk &chunk, quint32 maxSize);
     void parseHeaderList(qint64 begin, qint64 end);
     void parseStreamList(qint64 begin, qint64 end, int streamIndex);
     void parseFormat(const QByteArray &format);
-    bool isOurChunk(const QByteArray &id, const char *kind) const;
-    bool isFrameChunk(const QByteArray &id) const;
+    bool isOurChunk(const Chunk &chunk, const char *kind) const;
+    bool isFrameChunk(const Chunk &chunk) const;
     void applyPaletteChange(const Chunk &chunk);
     // Moves to the next frame chunk; false when the list holds none.
     bool seekNextFrame(Chunk &frame);
-    bool readFrameData(const Chunk &chunk);
-    void decodeUncompressed(const QByteArray &data);
-    void decodeRle(const QByteArray &data, bool fourBit);
+    // The frame's bytes: in the clip held in memory, or read into frameData_.
+    bool readFrameData(const Chunk &chunk, QByteArrayView &bytes);
+    void decodeUncompressed(QByteArrayView data);
+    void decodeRle(QByteArrayView data, bool fourBit);
     [[noreturn]] void fail(int number, const QString &what);
 
-    // One frame is read at a time, never the whole file.
+    // A clip's frames up to this size are held in memory; of a larger one,
+    // one frame is read at a time, never the whole file.
+    static constexpr qint64 MaxHeldBytes = 1 << 20;
     QIODevice *device_ = nullptr;
+    QByteArray heldMovi_; // the frame list, when held
     std::unique_ptr<QFile> ownFile_;
     QString path_;
     qint64 moviBegin_ = 0;

@@ -72,6 +72,8 @@ private slots:
         QTest::newRow("8-bit palette") << AviEncoding::Raw8 << QSize(33, 17);
         QTest::newRow("24-bit") << AviEncoding::Raw24 << QSize(31, 9);
         QTest::newRow("32-bit") << AviEncoding::Raw32 << QSize(16, 16);
+        // Too large to be held in memory: read frame by frame from the file.
+        QTest::newRow("24-bit, large") << AviEncoding::Raw24 << QSize(400, 300);
     }
     void clipFramesDecodeExactlyAcrossTheLoop()
     {
