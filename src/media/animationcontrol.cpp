@@ -59,7 +59,7 @@ void AnimationControl::advance()
     // Only what the frame changed is shown again, and at once: a posted
     // update would wake the event loop a second time for every frame. A
     // frame that changes nothing shows nothing.
-    const QRegion changed = reader_.changedRegion().translated(clipRect().topLeft());
+    const QRegion changed = reader_.changedRegion(clipRect().topLeft());
     if (!changed.isEmpty() && !copyToWindow(changed))
         repaint(changed);
     emit frameShown();
@@ -78,11 +78,12 @@ bool AnimationControl::copyToWindow(const QRegion &area)
     if (!store || !shown || !shown->isExposed() || !isVisible())
         return false;
     // Siblings and children drawn over the clip keep their pixels.
-    const QRegion visible = visibleRegion() & area;
-    if (visible.isEmpty())
+    QRegion onWindow = visibleRegion();
+    onWindow &= area;
+    if (onWindow.isEmpty())
         return true;
     const QPoint offset = mapTo(top, QPoint());
-    const QRegion onWindow = visible.translated(offset);
+    onWindow.translate(offset); // in place: the region is this function's own
     store->beginPaint(onWindow);
     QPaintDevice *device = store->paintDevice();
     QImage *target
@@ -93,15 +94,15 @@ bool AnimationControl::copyToWindow(const QRegion &area)
         && target->rect().contains(onWindow.boundingRect());
     if (plain) {
         const QImage &frame = reader_.currentFrame();
-        const QPoint clip = clipRect().topLeft();
+        const QPoint clip = clipRect().topLeft() + offset; // on the window
         uchar *const to = target->bits();
         const uchar *const from = frame.constBits();
         const qsizetype toStride = target->bytesPerLine();
         const qsizetype fromStride = frame.bytesPerLine();
-        for (const QRect &part : visible) {
+        for (const QRect &part : onWindow) {
             const qsizetype bytes = qsizetype(part.width()) * 4;
             for (int y = part.top(); y <= part.bottom(); ++y)
-                std::memcpy(to + (y + offset.y()) * toStride + (part.left() + offset.x()) * 4,
+                std::memcpy(to + y * toStride + part.left() * 4,
                             from + (y - clip.y()) * fromStride + (part.left() - clip.x()) * 4,
                             bytes);
         }

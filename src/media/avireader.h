@@ -46,7 +46,8 @@ public:
 
     // The part of the picture the last nextFrame() changed, in tiles around
     // the changed pixels; empty when the frame changed nothing.
-    QRegion changedRegion() const { return changed_.region(); }
+    // Moved by offset, where the picture is shown.
+    QRegion changedRegion(QPoint offset = {}) const { return changed_.region(offset); }
 
 private:
     struct Chunk

@@ -1,7 +1,5 @@
 #include "changedtiles.h"
 
-#include <QList>
-
 #include <cstring>
 
 void ChangedTiles::reset(int width, int height)
@@ -32,13 +30,14 @@ void ChangedTiles::markDifferences(const QImage &before, const QImage &after)
     }
 }
 
-QRegion ChangedTiles::region() const
+QRegion ChangedTiles::region(QPoint offset) const
 {
     if (empty_)
         return {};
     // One band a row of tiles, each run of changed tiles one rectangle:
     // already in the order a region keeps, so it is set in one step.
-    QList<QRect> rects;
+    QList<QRect> &rects = rects_;
+    rects.clear();
     const int side = 1 << Shift;
     for (int top = 0, index = 0; top < height_; top += side) {
         const int rowHeight = std::min(side, height_ - top);
@@ -51,7 +50,8 @@ QRegion ChangedTiles::region() const
             while (end < across_ && tiles_[index + end])
                 ++end;
             const int left = tile * side;
-            rects.append(QRect(left, top, std::min(end * side, width_) - left, rowHeight));
+            rects.append(QRect(left + offset.x(), top + offset.y(),
+                               std::min(end * side, width_) - left, rowHeight));
             tile = end;
         }
         index += across_;

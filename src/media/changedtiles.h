@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QRegion>
 
 #include <algorithm>
@@ -32,8 +33,8 @@ public:
     }
     // Marks the tiles where two pictures of this size (32-bit pixels) differ.
     void markDifferences(const QImage &before, const QImage &after);
-    // The changed tiles, cut to the picture.
-    QRegion region() const;
+    // The changed tiles, cut to the picture, moved by offset.
+    QRegion region(QPoint offset = {}) const;
 
 private:
     int width_ = 0;
@@ -41,4 +42,5 @@ private:
     int across_ = 0;
     std::vector<bool> tiles_; // row by row
     bool empty_ = true;
+    mutable QList<QRect> rects_; // kept between calls: a frame allocates no list
 };
