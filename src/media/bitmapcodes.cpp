@@ -51,6 +51,21 @@ void drawRunLengthCodes(const uchar *in, qsizetype size, bool fourBit, const QRg
         if (last >= 0 && changed)
             changed->markRow(height - 1 - row, first, last);
     };
+    // A run of one colour, the usual case: the pixels that differ lie
+    // between the first and the last that do, so those two are found and
+    // the span between filled, without a test at each pixel.
+    auto putSolidRun = [&](int from, int to, QRgb colour) {
+        while (from < to && out[from] == colour)
+            ++from;
+        if (from >= to)
+            return;
+        int last = to - 1;
+        while (out[last] == colour)
+            --last;
+        std::fill(out + from, out + last + 1, colour);
+        if (changed)
+            changed->markRow(height - 1 - row, from, last);
+    };
     while (at + 2 <= size && row < height) {
         const int count = in[at];
         const int value = in[at + 1];
@@ -58,8 +73,7 @@ void drawRunLengthCodes(const uchar *in, qsizetype size, bool fourBit, const QRg
         if (count > 0) {
             const int end = std::min(x + count, width);
             if (!fourBit) {
-                const QRgb colour = palette[value];
-                putRun(x, end, [colour](int) { return colour; });
+                putSolidRun(x, end, palette[value]);
             } else {
                 const QRgb colours[2] = { palette[value >> 4], palette[value & 0x0f] };
                 const int start = x;

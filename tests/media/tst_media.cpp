@@ -146,38 +146,51 @@ private slots:
 
     void runLengthCodesSayWhatTheyChanged_data()
     {
-        // Codes over a 40 x 2 picture of palette entry 0: three tiles across,
-        // 0-15, 16-31 and 32-39.
+        // Codes over a 40 x 2 picture of palette entry 0, with entry 1 in
+        // the part `already`: three tiles across, 0-15, 16-31 and 32-39.
         QTest::addColumn<QByteArray>("codes");
         QTest::addColumn<bool>("fourBit");
+        QTest::addColumn<QRect>("already");
         QTest::addColumn<QRegion>("changed");
         QTest::newRow("a run of the colour already there")
-            << QByteArray("\x06\x00\x00\x01", 4) << false << QRegion();
-        QTest::newRow("a run") << QByteArray("\x04\x01\x00\x01", 4) << false
+            << QByteArray("\x06\x00\x00\x01", 4) << false << QRect() << QRegion();
+        QTest::newRow("a run") << QByteArray("\x04\x01\x00\x01", 4) << false << QRect()
                                << QRegion(0, 0, 16, 2);
+        QTest::newRow("a run whose end is already there")
+            << QByteArray("\x1e\x01\x00\x01", 4) << false << QRect(16, 0, 24, 2)
+            << QRegion(0, 0, 16, 2);
+        QTest::newRow("a run whose start is already there")
+            << QByteArray("\x1e\x01\x00\x01", 4) << false << QRect(0, 0, 20, 2)
+            << QRegion(16, 0, 16, 2);
         QTest::newRow("a run over two tiles, after a delta")
-            << QByteArray("\x00\x02\x0e\x00\x04\x01\x00\x01", 8) << false << QRegion(0, 0, 32, 2);
+            << QByteArray("\x00\x02\x0e\x00\x04\x01\x00\x01", 8) << false << QRect()
+            << QRegion(0, 0, 32, 2);
         QTest::newRow("two runs, the middle tile unchanged")
-            << QByteArray("\x02\x01\x00\x02\x1e\x00\x02\x01\x00\x01", 10) << false
+            << QByteArray("\x02\x01\x00\x02\x1e\x00\x02\x01\x00\x01", 10) << false << QRect()
             << (QRegion(0, 0, 16, 2) | QRegion(32, 0, 8, 2));
         QTest::newRow("a run past the end of the row, after a delta")
-            << QByteArray("\x00\x02\x2a\x00\x03\x01\x00\x01", 8) << false << QRegion();
+            << QByteArray("\x00\x02\x2a\x00\x03\x01\x00\x01", 8) << false << QRect() << QRegion();
         QTest::newRow("a literal cut at the end of the row")
             << QByteArray("\x00\x02\x27\x00\x00\x03\x01\x01\x01\x00\x00\x01", 12) << false
-            << QRegion(32, 0, 8, 2);
+            << QRect() << QRegion(32, 0, 8, 2);
         QTest::newRow("four-bit run whose second colour is already there")
-            << QByteArray("\x03\x10\x00\x00\x01\x20\x00\x01", 8) << true << QRegion(0, 0, 16, 2);
+            << QByteArray("\x03\x10\x00\x00\x01\x20\x00\x01", 8) << true << QRect()
+            << QRegion(0, 0, 16, 2);
     }
     void runLengthCodesSayWhatTheyChanged()
     {
         QFETCH(QByteArray, codes);
         QFETCH(bool, fourBit);
+        QFETCH(QRect, already);
         QFETCH(QRegion, changed);
         QList<QRgb> palette(256, qRgb(0, 0, 0));
         palette[1] = qRgb(255, 0, 0);
         palette[2] = qRgb(0, 255, 0);
         QImage picture(40, 2, QImage::Format_RGB32);
         picture.fill(palette[0]);
+        for (int y = already.top(); y <= already.bottom(); ++y)
+            for (int x = already.left(); x <= already.right(); ++x)
+                picture.setPixel(x, y, palette[1]);
         ChangedTiles tiles;
         tiles.reset(picture.width(), picture.height());
         drawRunLengthCodes(reinterpret_cast<const uchar *>(codes.constData()), codes.size(),
