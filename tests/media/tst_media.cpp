@@ -44,6 +44,18 @@ int area(const QRegion &region)
     return pixels;
 }
 
+// The tiles a picture is cut into that hold any of the pixels.
+QRegion tilesAround(const QRegion &pixels, const QRect &picture)
+{
+    const int side = 1 << ChangedTiles::Shift;
+    QRegion tiles;
+    for (const QRect &rect : pixels)
+        for (int y = rect.top() / side * side; y <= rect.bottom(); y += side)
+            for (int x = rect.left() / side * side; x <= rect.right(); x += side)
+                tiles |= QRect(x, y, side, side) & picture;
+    return tiles;
+}
+
 QString pausaErrorOf(const std::function<void()> &step, qint32 *number = nullptr)
 {
     try {
@@ -122,17 +134,17 @@ private slots:
         buffer.open(QIODevice::ReadOnly);
         AviReader reader;
         reader.open(&buffer, QStringLiteral("clip"));
-        const int side = 1 << ChangedTiles::Shift;
         for (int shown = 1; shown <= frames.size(); ++shown) {
             reader.nextFrame();
             const QImage before = frames[shown - 1].convertToFormat(QImage::Format_RGB32);
             const QImage after
                 = frames[shown % frames.size()].convertToFormat(QImage::Format_RGB32);
-            QRegion tiles;
+            QRegion differing;
             for (int y = 0; y < after.height(); ++y)
                 for (int x = 0; x < after.width(); ++x)
                     if (before.pixel(x, y) != after.pixel(x, y))
-                        tiles |= QRect(x / side * side, y / side * side, side, side) & after.rect();
+                        differing |= QRect(x, y, 1, 1);
+            const QRegion tiles = tilesAround(differing, after.rect());
             const QRegion reported = reader.changedRegion();
             QVERIFY2(
                 (reported ^ tiles).isEmpty(),
@@ -147,7 +159,8 @@ private slots:
     void runLengthCodesSayWhatTheyChanged_data()
     {
         // Codes over a 40 x 2 picture of palette entry 0, with entry 1 in
-        // the part `already`: three tiles across, 0-15, 16-31 and 32-39.
+        // the part `already`; `changed` holds the pixels whose colour the
+        // codes change (the codes start at the bottom row, y = 1).
         QTest::addColumn<QByteArray>("codes");
         QTest::addColumn<bool>("fourBit");
         QTest::addColumn<QRect>("already");
@@ -155,27 +168,27 @@ private slots:
         QTest::newRow("a run of the colour already there")
             << QByteArray("\x06\x00\x00\x01", 4) << false << QRect() << QRegion();
         QTest::newRow("a run") << QByteArray("\x04\x01\x00\x01", 4) << false << QRect()
-                               << QRegion(0, 0, 16, 2);
+                               << QRegion(0, 1, 4, 1);
         QTest::newRow("a run whose end is already there")
             << QByteArray("\x1e\x01\x00\x01", 4) << false << QRect(16, 0, 24, 2)
-            << QRegion(0, 0, 16, 2);
+            << QRegion(0, 1, 16, 1);
         QTest::newRow("a run whose start is already there")
             << QByteArray("\x1e\x01\x00\x01", 4) << false << QRect(0, 0, 20, 2)
-            << QRegion(16, 0, 16, 2);
+            << QRegion(20, 1, 10, 1);
         QTest::newRow("a run over two tiles, after a delta")
             << QByteArray("\x00\x02\x0e\x00\x04\x01\x00\x01", 8) << false << QRect()
-            << QRegion(0, 0, 32, 2);
-        QTest::newRow("two runs, the middle tile unchanged")
+            << QRegion(14, 1, 4, 1);
+        QTest::newRow("two runs, the tiles between unchanged")
             << QByteArray("\x02\x01\x00\x02\x1e\x00\x02\x01\x00\x01", 10) << false << QRect()
-            << (QRegion(0, 0, 16, 2) | QRegion(32, 0, 8, 2));
+            << (QRegion(0, 1, 2, 1) | QRegion(32, 1, 2, 1));
         QTest::newRow("a run past the end of the row, after a delta")
             << QByteArray("\x00\x02\x2a\x00\x03\x01\x00\x01", 8) << false << QRect() << QRegion();
         QTest::newRow("a literal cut at the end of the row")
             << QByteArray("\x00\x02\x27\x00\x00\x03\x01\x01\x01\x00\x00\x01", 12) << false
-            << QRect() << QRegion(32, 0, 8, 2);
+            << QRect() << QRegion(39, 1, 1, 1);
         QTest::newRow("four-bit run whose second colour is already there")
             << QByteArray("\x03\x10\x00\x00\x01\x20\x00\x01", 8) << true << QRect()
-            << QRegion(0, 0, 16, 2);
+            << (QRegion(0, 1, 1, 1) | QRegion(2, 1, 1, 1) | QRegion(0, 0, 1, 1));
     }
     void runLengthCodesSayWhatTheyChanged()
     {
@@ -195,7 +208,7 @@ private slots:
         tiles.reset(picture.width(), picture.height());
         drawRunLengthCodes(reinterpret_cast<const uchar *>(codes.constData()), codes.size(),
                            fourBit, palette.constData(), picture, &tiles);
-        QVERIFY2((tiles.region() ^ changed).isEmpty(),
+        QVERIFY2((tiles.region() ^ tilesAround(changed, picture.rect())).isEmpty(),
                  qPrintable(QStringLiteral("%1 pixels marked").arg(area(tiles.region()))));
     }
 
