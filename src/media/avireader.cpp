@@ -48,7 +48,7 @@ void AviReader::close()
     device_ = nullptr;
     ownFile_.reset();
     canvas_ = QImage();
-    loopEnd_ = QImage();
+    firstFrame_ = QImage();
     changed_.reset(0, 0);
     frameData_ = QByteArray();
     heldMovi_ = QByteArray();
@@ -57,7 +57,6 @@ void AviReader::close()
     videoStream_ = -1;
     haveFormat_ = false;
     moviBegin_ = moviEnd_ = position_ = 0;
-    shownFrameBegin_ = -1;
     rateFrameMs_ = headerFrameMs_ = 0;
     wrapped_ = false;
 }
@@ -182,10 +181,13 @@ void AviReader::openDevice(QIODevice *device)
     const double frameMs = rateFrameMs_ > 0 ? rateFrameMs_ : headerFrameMs_;
     frameIntervalMs_ = frameMs > 0 ? int(std::lround(qBound(10.0, frameMs, 10000.0))) : 100;
 
+    const auto failUnlessMade = [this](const QImage &picture) {
+        if (picture.isNull())
+            fail(int(ErrorNumber::OutOfMemory),
+                 QStringLiteral("frame of %1 × %2").arg(width_).arg(height_));
+    };
     canvas_ = QImage(width_, height_, QImage::Format_RGB32);
-    if (canvas_.isNull())
-        fail(int(ErrorNumber::OutOfMemory),
-             QStringLiteral("frame of %1 × %2").arg(width_).arg(height_));
+    failUnlessMade(canvas_);
     canvas_.fill(Qt::black);
     changed_.reset(width_, height_);
 
@@ -201,6 +203,8 @@ void AviReader::openDevice(QIODevice *device)
     position_ = moviBegin_;
     palette_ = streamPalette_;
     nextFrame();
+    firstFrame_ = canvas_.copy();
+    failUnlessMade(firstFrame_);
 }
 
 void AviReader::parseHeaderList(qint64 begin, qint64 end)
@@ -355,7 +359,6 @@ void AviReader::applyPaletteChange(const Chunk &chunk)
         const char *entry = change.constData() + 4 + 4 * i;
         palette_[first + i] = qRgb(uchar(entry[0]), uchar(entry[1]), uchar(entry[2]));
     }
-    paletteChanged_ = true;
 }
 
 bool AviReader::seekNextFrame(Chunk &frame)
@@ -394,21 +397,15 @@ const QImage &AviReader::nextFrame()
     if (!isOpen())
         return canvas_;
     Chunk frame;
-    paletteChanged_ = false;
     if (!seekNextFrame(frame))
         return canvas_;
-    // A clip of one frame, without palette changes, shows the same picture
-    // on every loop: nothing to draw again.
-    if (wrapped_ && !paletteChanged_ && frame.dataBegin == shownFrameBegin_)
-        return canvas_;
-    shownFrameBegin_ = frame.dataBegin;
     if (wrapped_) {
-        // Every loop starts from the same picture, black; the picture on
-        // show is kept aside to find what the loop's first frame changes.
-        if (loopEnd_.size() != canvas_.size())
-            loopEnd_ = QImage(canvas_.size(), QImage::Format_RGB32);
-        std::swap(canvas_, loopEnd_);
-        canvas_.fill(Qt::black);
+        // Every loop starts over from black with the same codes and palette,
+        // so its first frame is the picture kept from the first loop. Only
+        // where that differs from the picture on show is it copied, and
+        // marked: a clip of one frame changes nothing.
+        changed_.copyChanges(firstFrame_, canvas_);
+        return canvas_;
     }
     // An empty chunk repeats the previous frame.
     QByteArrayView bytes;
@@ -418,13 +415,8 @@ const QImage &AviReader::nextFrame()
         else
             decodeUncompressed(bytes);
     }
-    // A new loop changes the pixels its first frame leaves black, too. A new
-    // palette changes only the pixels the codes draw: the others keep their
-    // colour on the canvas.
-    if (wrapped_) {
-        changed_.clear();
-        changed_.markDifferences(loopEnd_, canvas_);
-    }
+    // A new palette changes only the pixels the codes draw: the others keep
+    // their colour on the canvas.
     return canvas_;
 }
 

@@ -90,7 +90,6 @@ private:
     qint64 moviEnd_ = 0;
     qint64 position_ = 0;
     bool wrapped_ = false;
-    qint64 shownFrameBegin_ = -1; // where the frame on the canvas was read from
 
     int videoStream_ = -1;
     bool haveFormat_ = false;
@@ -108,8 +107,7 @@ private:
     quint32 maxFrameBytes_ = 0;
 
     QImage canvas_;
-    QImage loopEnd_; // the last picture of the loop before, while a new one starts
+    QImage firstFrame_; // the picture every loop starts with
     ChangedTiles changed_;
-    bool paletteChanged_ = false;
     QByteArray frameData_;
 };

@@ -5,6 +5,7 @@
 #include <QRegion>
 
 #include <algorithm>
+#include <climits>
 #include <vector>
 
 // The part of a picture a frame changed, kept as tiles of 16 x 16 pixels.
@@ -21,18 +22,24 @@ public:
     // Nothing changed, the size kept.
     void clear()
     {
-        std::fill(tiles_.begin(), tiles_.end(), false);
-        empty_ = true;
+        if (firstRow_ <= lastRow_)
+            std::fill(tiles_.begin() + firstRow_ * across_,
+                      tiles_.begin() + (lastRow_ + 1) * across_, 0);
+        firstRow_ = INT_MAX;
+        lastRow_ = -1;
     }
     // Pixels first..last of row y changed (both within the picture).
     void markRow(int y, int first, int last)
     {
-        std::fill(tiles_.begin() + (y >> Shift) * across_ + (first >> Shift),
-                  tiles_.begin() + (y >> Shift) * across_ + (last >> Shift) + 1, true);
-        empty_ = false;
+        const int row = y >> Shift;
+        std::fill(tiles_.begin() + row * across_ + (first >> Shift),
+                  tiles_.begin() + row * across_ + (last >> Shift) + 1, 1);
+        firstRow_ = std::min(firstRow_, row);
+        lastRow_ = std::max(lastRow_, row);
     }
-    // Marks the tiles where two pictures of this size (32-bit pixels) differ.
-    void markDifferences(const QImage &before, const QImage &after);
+    // Copies `from` onto `to` (pictures of this size, 32-bit pixels) where
+    // they differ, and marks those tiles.
+    void copyChanges(const QImage &from, QImage &to);
     // The changed tiles, cut to the picture, moved by offset.
     QRegion region(QPoint offset = {}) const;
 
@@ -40,7 +47,9 @@ private:
     int width_ = 0;
     int height_ = 0;
     int across_ = 0;
-    std::vector<bool> tiles_; // row by row
-    bool empty_ = true;
+    std::vector<unsigned char> tiles_; // row by row, 1 where changed
+    // The rows of tiles holding changes: only those are looked at again.
+    int firstRow_ = INT_MAX;
+    int lastRow_ = -1;
     mutable QList<QRect> rects_; // kept between calls: a frame allocates no list
 };
