@@ -8,14 +8,14 @@
 #include <climits>
 #include <vector>
 
-// The part of a picture a frame changed, kept as tiles of 16 x 16 pixels.
+// The part of a picture a frame changed, kept as tiles of 8 x 8 pixels.
 // Two things moving apart change two small areas whose surrounding box is
 // most of the picture; the tiles send again only what lies near a change,
 // in a few rectangles.
 class ChangedTiles
 {
 public:
-    static constexpr int Shift = 4; // 16 pixels a side
+    static constexpr int Shift = 3; // 8 pixels a side
 
     // A picture of this size with nothing changed.
     void reset(int width, int height);
