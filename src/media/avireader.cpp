@@ -68,11 +68,17 @@ bool AviReader::seekTo(qint64 at)
     return device_->pos() == at || device_->seek(at);
 }
 
-bool AviReader::readAt(qint64 at, char *to, qint64 size)
+const char *AviReader::heldBytes(qint64 at, qint64 size) const
 {
     const qint64 offset = at - moviBegin_;
-    if (offset >= 0 && offset + size <= heldMovi_.size()) {
-        std::memcpy(to, heldMovi_.constData() + offset, std::size_t(size));
+    return offset >= 0 && offset + size <= heldMovi_.size() ? heldMovi_.constData() + offset
+                                                            : nullptr;
+}
+
+bool AviReader::readAt(qint64 at, char *to, qint64 size)
+{
+    if (const char *held = heldBytes(at, size)) {
+        std::memcpy(to, held, std::size_t(size));
         return true;
     }
     return seekTo(at) && device_->read(to, size) == size;
@@ -93,9 +99,8 @@ bool AviReader::readFrameData(const Chunk &chunk, QByteArrayView &bytes)
 {
     if (chunk.size > maxFrameBytes_)
         return false;
-    const qint64 offset = chunk.dataBegin - moviBegin_;
-    if (offset >= 0 && offset + chunk.size <= heldMovi_.size()) {
-        bytes = QByteArrayView(heldMovi_.constData() + offset, chunk.size);
+    if (const char *held = heldBytes(chunk.dataBegin, chunk.size)) {
+        bytes = QByteArrayView(held, chunk.size);
         return true;
     }
     // One buffer for every frame: a looping clip allocates nothing per frame.
@@ -407,7 +412,8 @@ const QImage &AviReader::nextFrame()
         changed_.copyChanges(firstFrame_, canvas_);
         return canvas_;
     }
-    // An empty chunk repeats the previous frame.
+    // An empty chunk repeats the previous frame. A new palette changes only
+    // the pixels the codes draw: the others keep their colour on the canvas.
     QByteArrayView bytes;
     if (frame.size > 0 && readFrameData(frame, bytes)) {
         if (compression_ == BiRle8 || compression_ == BiRle4)
@@ -415,8 +421,6 @@ const QImage &AviReader::nextFrame()
         else
             decodeUncompressed(bytes);
     }
-    // A new palette changes only the pixels the codes draw: the others keep
-    // their colour on the canvas.
     return canvas_;
 }
 

@@ -45,8 +45,8 @@ public:
     bool wrapped() const { return wrapped_; }
 
     // The part of the picture the last nextFrame() changed, in tiles around
-    // the changed pixels; empty when the frame changed nothing.
-    // Moved by offset, where the picture is shown.
+    // the changed pixels, moved by offset to where the picture is shown;
+    // empty when the frame changed nothing.
     QRegion changedRegion(QPoint offset = {}) const { return changed_.region(offset); }
 
 private:
@@ -61,6 +61,9 @@ private:
 
     void openDevice(QIODevice *device);
     bool seekTo(qint64 at);
+    // The size bytes of the file at `at` where the clip is held in memory,
+    // else null.
+    const char *heldBytes(qint64 at, qint64 size) const;
     // Reads size bytes of the file at `at`, from memory where the clip is held.
     bool readAt(qint64 at, char *to, qint64 size);
     bool readChunkHeader(qint64 at, qint64 limit, Chunk &chunk);
