@@ -143,7 +143,8 @@ void MetafileSmall(benchmark::State &state)
     wmf.text(QPoint(100, 800), "Pausa", "Arial", 100, 0, Qt::black);
     const QByteArray bytes = wmf.file();
     for (auto _ : state)
-        benchmark::DoNotOptimize(renderMetafile(bytes, QSize(96, 96), nullptr));
+        benchmark::DoNotOptimize(
+            renderMetafile(bytes, QSize(96, 96), QStringLiteral("shapes.wmf")));
 }
 BENCHMARK(MetafileSmall)->Unit(benchmark::kMicrosecond);
 

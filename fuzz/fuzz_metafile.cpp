@@ -3,6 +3,7 @@
 // QtSvg. Whatever the bytes, a checked refusal or a picture of the asked
 // size, never a crash, a hang or unbounded output.
 
+#include "pausaerror.h"
 #include "wmfrenderer.h"
 
 #include "offscreenapp.h"
@@ -22,17 +23,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
     if (bytes.size() > MaxMetafileBytes || !isPlaceableMetafile(bytes))
         return -1; // not kept in the corpus: the loader never gets this far
-    const MetafileBounds bounds = placeableBounds(bytes);
-    if (!bounds.valid)
-        return 0;
-    // The picture's size does not change what libwmf parses; a small one
-    // keeps the executions fast.
-    const QSize pixels(std::clamp(bounds.width / 8, 1, 96), std::clamp(bounds.height / 8, 1, 96));
-    QString problem;
-    const QImage image = renderMetafile(bytes, pixels, &problem);
-    if (!image.isNull() && image.size() != pixels)
-        std::abort();
-    if (image.isNull() && problem.isEmpty())
-        std::abort();
+    try {
+        const MetafileBounds bounds = placeableBounds(bytes, QStringLiteral("metafile"));
+        // The picture's size does not change what libwmf parses; a small one
+        // keeps the executions fast.
+        const QSize pixels(std::clamp(bounds.width / 8, 1, 96),
+                           std::clamp(bounds.height / 8, 1, 96));
+        const QImage image = renderMetafile(bytes, pixels, QStringLiteral("metafile"));
+        if (image.size() != pixels)
+            std::abort();
+    } catch (const PausaError &error) {
+        if (error.number != 481 || error.description.isEmpty())
+            std::abort();
+    }
     return 0;
 }

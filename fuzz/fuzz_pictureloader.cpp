@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     try {
         const Picture picture = decodePicture(
             QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)),
-            QStringLiteral("picture"));
+            QStringLiteral("picture"), QSizeF(96, 96));
         if (picture.image.width() > MaxPictureSide || picture.image.height() > MaxPictureSide)
             std::abort();
     } catch (const PausaError &error) {

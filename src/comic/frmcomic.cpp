@@ -11,8 +11,6 @@
 #include "timer.h"
 #include "twips.h"
 
-#include <QDir>
-
 namespace {
 const QString StoreSection = QStringLiteral("File");
 const QString StoreKey = QStringLiteral("File");
@@ -58,7 +56,7 @@ void FrmComic::GetNext()
         const QString name = filFiles->List(checkedNarrow(position));
         setCaption(QStringLiteral("Comic - ") + name);
 
-        const ::Picture picture = LoadPicture(ProgramFolder() + QDir::separator() + name);
+        const ::Picture picture = LoadPicture(programFile(name), Screen::logicalDotsPerInch());
         setPicture(picture.image);
 
         const OuterSize outer = fittedOuterSize(picture.widthHimetric, picture.heightHimetric,

@@ -281,16 +281,6 @@ void Form::Move(double left, double top, std::optional<double> width, std::optio
     window_->move(Screen::origin() + QPoint(Twips::toPixelsX(left), Twips::toPixelsY(top)));
 }
 
-float Form::Left() const
-{
-    return window_ ? float(Twips::fromPixelsX(window_->pos().x() - Screen::origin().x())) : 0.0f;
-}
-
-float Form::Top() const
-{
-    return window_ ? float(Twips::fromPixelsY(window_->pos().y() - Screen::origin().y())) : 0.0f;
-}
-
 float Form::Width() const
 {
     if (!window_)

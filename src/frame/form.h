@@ -53,8 +53,6 @@ public:
     // corner; width and height are outer sizes, frame included.
     void Move(double left, double top, std::optional<double> width = {},
               std::optional<double> height = {});
-    float Left() const;
-    float Top() const;
     float Width() const;
     float Height() const;
     float ScaleWidth() const; // inner area

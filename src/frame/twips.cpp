@@ -14,20 +14,6 @@ const QScreen *screenOrPrimary(const QScreen *screen)
     return screen ? screen : QGuiApplication::primaryScreen();
 }
 
-double dpiX(const QScreen *screen)
-{
-    const QScreen *s = screenOrPrimary(screen);
-    const double dpi = s ? s->logicalDotsPerInchX() : 96.0;
-    return dpi > 0 ? dpi : 96.0;
-}
-
-double dpiY(const QScreen *screen)
-{
-    const QScreen *s = screenOrPrimary(screen);
-    const double dpi = s ? s->logicalDotsPerInchY() : 96.0;
-    return dpi > 0 ? dpi : 96.0;
-}
-
 int roundHalfUp(double value)
 {
     return static_cast<int>(std::floor(value + 0.5));
@@ -35,16 +21,28 @@ int roundHalfUp(double value)
 
 } // namespace
 
+namespace Screen {
+
+QSizeF logicalDotsPerInch(const QScreen *screen)
+{
+    const QScreen *s = screenOrPrimary(screen);
+    const double x = s ? s->logicalDotsPerInchX() : 0.0;
+    const double y = s ? s->logicalDotsPerInchY() : 0.0;
+    return { x > 0 ? x : 96.0, y > 0 ? y : 96.0 };
+}
+
+} // namespace Screen
+
 namespace Twips {
 
 double perPixelX(const QScreen *screen)
 {
-    return TwipsPerInch / dpiX(screen);
+    return TwipsPerInch / Screen::logicalDotsPerInch(screen).width();
 }
 
 double perPixelY(const QScreen *screen)
 {
-    return TwipsPerInch / dpiY(screen);
+    return TwipsPerInch / Screen::logicalDotsPerInch(screen).height();
 }
 
 int toPixelsX(double twips, const QScreen *screen)

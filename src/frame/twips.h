@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSizeF>
 #include <QtGlobal>
 
 class QScreen;
@@ -32,6 +33,9 @@ float Width();
 float Height();
 // The primary monitor's top-left corner in the desktop's pixels.
 QPoint origin();
+// The logical dots per inch of a screen (the primary one by default); 96
+// where there is no screen or it gives none.
+QSizeF logicalDotsPerInch(const QScreen *screen = nullptr);
 // Where a window of the given outer size starts when centred; halves are kept.
 float centred(float screenSize, float windowSize);
 } // namespace Screen

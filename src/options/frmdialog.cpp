@@ -2,7 +2,6 @@
 
 #include "errorpath.h"
 #include "formwindow.h"
-#include "frmpausa.h"
 #include "numbertext.h"
 #include "textbox.h"
 
@@ -75,9 +74,10 @@ void FrmDialog::createControls(FormWindow &window)
 void FrmDialog::Form_Load()
 {
     withErrorPath(*this, [&] {
-        txtRemaining->setText(decimalText(frmPausa->lngCountdown));
-        txtShow->setText(decimalText(frmPausa->lngShowComic));
-        txtComicInterval->setText(decimalText(frmPausa->lngComicInterval));
+        const PeriodValues &values = editedPeriod();
+        txtRemaining->setText(decimalText(values.lngCountdown));
+        txtShow->setText(decimalText(values.lngShowComic));
+        txtComicInterval->setText(decimalText(values.lngComicInterval));
     });
 }
 
@@ -86,9 +86,10 @@ void FrmDialog::cmdOK_Click()
     withErrorPath(*this, [&] {
         // Each box is converted just before its own value is stored: a box
         // that fails leaves the values before it stored.
-        frmPausa->lngCountdown = integerOfText(txtRemaining->text());
-        frmPausa->lngShowComic = integerOfText(txtShow->text());
-        frmPausa->lngComicInterval = integerOfText(txtComicInterval->text());
+        PeriodValues &values = editedPeriod();
+        values.lngCountdown = integerOfText(txtRemaining->text());
+        values.lngShowComic = integerOfText(txtShow->text());
+        values.lngComicInterval = integerOfText(txtComicInterval->text());
         Unload();
     });
 }
@@ -96,6 +97,13 @@ void FrmDialog::cmdOK_Click()
 void FrmDialog::cmdCancel_Click()
 {
     withErrorPath(*this, [&] { Unload(); });
+}
+
+PeriodValues &FrmDialog::editedPeriod() const
+{
+    if (!period)
+        raiseError(ErrorNumber::InternalError, QStringLiteral("the dialog has no period to edit"));
+    return *period;
 }
 
 void FrmDialog::selectAll(TextBox *box)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form.h"
+#include "periodvalues.h"
 
 #include <QPointer>
 
@@ -8,14 +9,18 @@ class QLabel;
 class QPushButton;
 class TextBox;
 
-// The options dialog: edits the rest window's three period values. It holds
-// no value of its own; every opening loads it afresh.
+// The options dialog: edits the three values of a rest period where they
+// are held. It holds no value of its own; every opening loads it afresh.
 class FrmDialog : public Form
 {
     Q_OBJECT
 
 public:
     FrmDialog();
+
+    // The values the dialog edits, set by whoever opens it. They outlive
+    // the dialog: the window that owns the period lives for the whole run.
+    PeriodValues *period = nullptr;
 
     void Form_Load() override;
     void cmdOK_Click();
@@ -37,6 +42,7 @@ protected:
     void createControls(FormWindow &window) override;
 
 private:
+    PeriodValues &editedPeriod() const;
     static void selectAll(TextBox *box);
 };
 

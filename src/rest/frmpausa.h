@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form.h"
+#include "periodvalues.h"
 
 #include <QPointer>
 
@@ -9,19 +10,14 @@ class QPushButton;
 class SoundControl;
 class Timer;
 
-// The rest window: the startup window and the owner of the rest period.
-class FrmPausa : public Form
+// The rest window: the startup window and the owner of the rest period,
+// whose values (lngCountdown, lngShowComic, lngComicInterval) are its own.
+class FrmPausa : public Form, public PeriodValues
 {
     Q_OBJECT
 
 public:
     FrmPausa();
-
-    // The period: minutes left, the count at which the comic window opens,
-    // and the seconds between two comic pictures. No range is enforced.
-    qint32 lngCountdown = 0;
-    qint32 lngShowComic = 0;
-    qint32 lngComicInterval = 0;
 
     // The button's text for the current count, e.g. "10 Minutes Remaining".
     QString RemainingCaption() const;

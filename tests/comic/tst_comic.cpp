@@ -16,17 +16,6 @@
 
 namespace {
 
-QString stored()
-{
-    return GetSetting(ProductName(), QStringLiteral("File"), QStringLiteral("File"),
-                      QStringLiteral("<absent>"));
-}
-
-void store(const QString &value)
-{
-    SaveSetting(ProductName(), QStringLiteral("File"), QStringLiteral("File"), value);
-}
-
 void openComic(qint32 interval = 30)
 {
     frmComic->lngComicInterval = interval;
@@ -84,13 +73,13 @@ private slots:
         BoxCatcher catcher;
         openComic();
         QCOMPARE(frmComic->Caption(), QStringLiteral("Comic - a.bmp"));
-        QCOMPARE(stored(), QStringLiteral("1"));
+        QCOMPARE(storedPosition(), QStringLiteral("1"));
         const QStringList next{ "b.gif", "c.jpg", "a.bmp" };
         const QStringList storedAfter{ "2", "3", "1" };
         for (int i = 0; i < 3; ++i) {
             frmComic->tmrComic_Timer();
             QCOMPARE(frmComic->Caption(), QStringLiteral("Comic - ") + next[i]);
-            QCOMPARE(stored(), storedAfter[i]);
+            QCOMPARE(storedPosition(), storedAfter[i]);
         }
         QCOMPARE(catcher.boxes.size(), 0);
     }
@@ -117,10 +106,8 @@ private slots:
         QCOMPARE(window->size(), size);
         QCOMPARE(frmComic->Picture().size(), size);
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        // Centred by the outer size, frame included.
-        QCOMPARE(window->pos(),
-                 QPoint(Twips::toPixelsX(Screen::centred(Screen::Width(), frmComic->Width())),
-                        Twips::toPixelsY(Screen::centred(Screen::Height(), frmComic->Height()))));
+        const QString offCentre = ::offCentre(*frmComic);
+        QVERIFY2(offCentre.isEmpty(), qPrintable(offCentre));
         if (size.width() > screen.width())
             QVERIFY(window->pos().x() < 0 && window->pos().y() < 0);
         QCOMPARE(frmComic->tmrComic->Interval(), 30000);
@@ -130,11 +117,11 @@ private slots:
     void storedPositions_data()
     {
         QTest::addColumn<int>("pictures");
-        QTest::addColumn<QString>("before"); // empty: nothing stored
+        QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("after");
         QTest::addColumn<int>("boxes");
-        QTest::newRow("absent") << 5 << ""
+        QTest::newRow("absent") << 5 << "<absent>"
                                 << "Comic - p0.bmp"
                                 << "1" << 0;
         QTest::newRow("2 of 5") << 5 << "2"
@@ -149,7 +136,7 @@ private slots:
         QTest::newRow("a single picture") << 1 << "1"
                                           << "Comic - p0.bmp"
                                           << "1" << 0;
-        QTest::newRow("no pictures") << 0 << ""
+        QTest::newRow("no pictures") << 0 << "<absent>"
                                      << "Comic - "
                                      << "<absent>" << 1;
         QTest::newRow("-1") << 5 << "-1"
@@ -161,6 +148,9 @@ private slots:
         QTest::newRow("-40000") << 5 << "-40000"
                                 << "Comic"
                                 << "-40000" << 1;
+        QTest::newRow("stored empty") << 5 << ""
+                                      << "Comic"
+                                      << "" << 1;
         QTest::newRow("abc") << 5 << "abc"
                              << "Comic"
                              << "abc" << 1;
@@ -181,12 +171,12 @@ private slots:
         ProgramFolderFixture folder;
         for (int i = 0; i < pictures; ++i)
             folder.addPicture(QStringLiteral("p%1.bmp").arg(i), QSize(20 + i, 10));
-        if (!before.isEmpty())
-            store(before);
+        if (before != QLatin1String("<absent>"))
+            storePosition(before);
         BoxCatcher catcher;
         openComic();
         QCOMPARE(frmComic->Caption(), caption);
-        QCOMPARE(stored(), after);
+        QCOMPARE(storedPosition(), after);
         QCOMPARE(catcher.boxes.size(), boxes);
         if (boxes > 0) {
             // Reported under the caption of that moment; the loading went on.
@@ -214,7 +204,7 @@ private slots:
         QCOMPARE(catcher.boxes[0].title, QStringLiteral("Comic - b.jpg"));
         QVERIFY(catcher.boxes[0].text.startsWith(
             QStringLiteral("Unexpected Runtime Error '481':\r\n\r\nInvalid picture")));
-        QCOMPARE(stored(), QStringLiteral("1"));
+        QCOMPARE(storedPosition(), QStringLiteral("1"));
         QCOMPARE(frmComic->window()->size(), QSize(40, 30)); // a.bmp's place and size stay
     }
 

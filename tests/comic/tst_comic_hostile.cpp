@@ -1,7 +1,7 @@
-// Every bad file a user can drop into the program folder, and every bad
-// stored position, driven through the real comic window: the outcome is a
-// warning box or a picture, never a crash, a hang or unbounded memory, and
-// the stored position is never lost or corrupted.
+// What a user sees of bad files and a bad settings store through the real
+// comic window, one case for each outcome: a warning box or a picture, never
+// a crash, a hang or unbounded memory, and the stored position is never lost
+// or corrupted.
 
 #include "bytewriter.h"
 #include "fixtures.h"
@@ -12,7 +12,6 @@
 #include "icowriter.h"
 #include "programinfo.h"
 #include "settingsstore.h"
-#include "wmfwriter.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -64,32 +63,9 @@ QByteArray gif(int frames = 1)
     return gifFile(images);
 }
 
-QByteArray ico(int images)
-{
-    QList<QImage> list;
-    for (int i = 0; i < images; ++i)
-        list << indexedImage(QSize(16 + i % 3 * 8, 16 + i % 3 * 8), i % 16);
-    return icoFile(list);
-}
-
-QByteArray wmf(int width = 1000, int height = 500, int unitsPerInch = 1000)
-{
-    WmfWriter writer(width, height, unitsPerInch);
-    writer.setColours(Qt::yellow, Qt::black);
-    writer.ellipse(QRect(0, 0, qMax(1, width), qMax(1, height)));
-    return writer.file();
-}
-
 QByteArray withBytes(QByteArray bytes, qsizetype at, const QByteArray &replacement)
 {
     bytes.replace(at, replacement.size(), replacement);
-    return bytes;
-}
-
-QByteArray le32(quint32 value)
-{
-    QByteArray bytes;
-    put32(bytes, value);
     return bytes;
 }
 
@@ -98,12 +74,6 @@ QByteArray le16(quint16 value)
     QByteArray bytes;
     put16(bytes, value);
     return bytes;
-}
-
-QString stored()
-{
-    return GetSetting(ProductName(), QStringLiteral("File"), QStringLiteral("File"),
-                      QStringLiteral("<absent>"));
 }
 
 } // namespace
@@ -131,7 +101,7 @@ class TestComicHostile : public QObject
                          QStringLiteral("Unexpected Runtime Error '%1':").arg(boxNumber)),
                      qPrintable(catcher.boxes[0].text));
         }
-        QCOMPARE(stored(), storedAfter);
+        QCOMPARE(storedPosition(), storedAfter);
         QVERIFY(frmComic->window()->isVisible());
     }
 
@@ -141,76 +111,28 @@ private slots:
 
     void pictureFiles_data()
     {
+        // One row for each thing the user may see; every kind of bad file is
+        // in the picture loader's own table.
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("box"); // the error number reported, 0 for none
         QTest::addColumn<QString>("storedAfter"); // after two steps over this one file
         const QString failed = QStringLiteral("<absent>");
         const QString shown = QStringLiteral("1");
-        const QByteArray huge = le32(40000);
-
-        QTest::newRow("bmp: zero bytes") << "x.bmp" << QByteArray() << 481 << failed;
-        QTest::newRow("bmp: cut after the header") << "x.bmp" << bmp().left(60) << 481 << failed;
-        QTest::newRow("bmp: random bytes") << "x.bmp" << noise(5000) << 481 << failed;
-        QTest::newRow("bmp: claims 40000 x 40000")
-            << "x.bmp" << withBytes(withBytes(bmp(), 18, huge), 22, huge) << 481 << failed;
-        QTest::newRow("bmp: a JPEG inside") << "x.bmp" << jpg() << 0 << shown;
-
-        QTest::newRow("ico: zero bytes") << "x.ico" << QByteArray() << 481 << failed;
-        QTest::newRow("ico: cut after the header") << "x.ico" << ico(1).left(22) << 481 << failed;
-        QTest::newRow("ico: random bytes") << "x.ico" << noise(3000, 2) << 481 << failed;
-        // The icon reader takes the size from the icon's directory, not the bitmap.
-        QTest::newRow("ico: bitmap claims 40000 x 40000")
-            << "x.ico" << withBytes(withBytes(ico(1), 22 + 4, huge), 22 + 8, le32(80000)) << 0
-            << shown;
-        QTest::newRow("ico: a GIF inside") << "x.ico" << gif() << 0 << shown;
-        QTest::newRow("ico: 200 images") << "x.ico" << ico(200) << 0 << shown;
-
-        QTest::newRow("jpg: zero bytes") << "x.jpg" << QByteArray() << 481 << failed;
-        QTest::newRow("jpg: cut after the header") << "x.jpg" << jpg().left(20) << 481 << failed;
-        QTest::newRow("jpg: random bytes")
+        QTest::newRow("a picture") << "x.bmp" << bmp() << 0 << shown;
+        QTest::newRow("a picture of another kind than its name") << "x.gif" << jpg() << 0 << shown;
+        QTest::newRow("a name with blanks, a semicolon and an asterisk")
+            << "a b;c*d.bmp" << bmp() << 0 << shown;
+        QTest::newRow("a name of 255 bytes")
+            << QString(251, u'n') + QStringLiteral(".bmp") << bmp() << 0 << shown;
+        QTest::newRow("a damaged picture")
             << "x.jpg" << QByteArray("\xff\xd8\xff") + noise(4000, 3) << 481 << failed;
-        QTest::newRow("jpg: claims 40000 x 40000") << "x.jpg" << [] {
-            QByteArray bytes = jpg();
-            const qsizetype sof = bytes.indexOf("\xff\xc0");
-            return withBytes(withBytes(bytes, sof + 5, "\x9c\x40"), sof + 7, "\x9c\x40");
-        }() << 481 << failed;
-        QTest::newRow("jpg: a BMP inside") << "x.jpg" << bmp() << 0 << shown;
-
-        QTest::newRow("gif: zero bytes") << "x.gif" << QByteArray() << 481 << failed;
-        QTest::newRow("gif: cut after the header") << "x.gif" << gif().left(13) << 481 << failed;
-        QTest::newRow("gif: random bytes")
-            << "x.gif" << QByteArray("GIF89a") + noise(2000, 4) << 481 << failed;
-        QTest::newRow("gif: claims 40000 x 40000") << "x.gif" << [] {
+        QTest::newRow("a picture beyond the size limit") << "x.gif" << [] {
             QByteArray bytes = gif();
             bytes = withBytes(bytes, 6, le16(40000) + le16(40000));
             const qsizetype image = bytes.indexOf(',', 13 + 48);
             return withBytes(bytes, image + 5, le16(40000) + le16(40000));
         }() << 481 << failed;
-        QTest::newRow("gif: animated") << "x.gif" << gif(12) << 0 << shown;
-        QTest::newRow("gif: a BMP inside") << "x.gif" << bmp() << 0 << shown;
-
-        QTest::newRow("wmf: zero bytes") << "x.wmf" << QByteArray() << 481 << failed;
-        QTest::newRow("wmf: no placeable header") << "x.wmf" << wmf().mid(22) << 481 << failed;
-        QTest::newRow("wmf: zero units per inch")
-            << "x.wmf" << withBytes(wmf(), 14, le16(0)) << 481 << failed;
-        QTest::newRow("wmf: empty bounding box")
-            << "x.wmf" << withBytes(wmf(), 10, le16(0)) << 481 << failed;
-        QTest::newRow("wmf: enormous bounding box")
-            << "x.wmf" << wmf(32000, 32000, 1) << 481 << failed;
-        QTest::newRow("wmf: records past the end") << "x.wmf" << wmf().chopped(10) << 481 << failed;
-        QTest::newRow("wmf: a record of size zero")
-            << "x.wmf" << withBytes(wmf(), 40, le32(0)) << 481 << failed;
-        QTest::newRow("wmf: a record claiming 2^31 words")
-            << "x.wmf" << withBytes(wmf(), 40, le32(0x80000000u)) << 481 << failed;
-        QTest::newRow("wmf: random records")
-            << "x.wmf" << wmf().left(40) + noise(3000, 5) << 481 << failed;
-
-        QTest::newRow("name with spaces") << "a picture.bmp" << bmp() << 0 << shown;
-        QTest::newRow("name with a semicolon") << "a;b.bmp" << bmp() << 0 << shown;
-        QTest::newRow("name with an asterisk") << "a*b.bmp" << bmp() << 0 << shown;
-        QTest::newRow("name of 255 bytes")
-            << QString(251, u'n') + QStringLiteral(".bmp") << bmp() << 0 << shown;
     }
     void pictureFiles()
     {
@@ -226,33 +148,18 @@ private slots:
                      QStringLiteral("Comic - ") + name); // the rotation stays on it
     }
 
-    void thingsThatAreNotPlainFiles_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("a folder named x.bmp") << "folder";
-        QTest::newRow("a FIFO named x.gif") << "fifo";
-        QTest::newRow("a link to /dev/zero named x.jpg") << "device";
-        QTest::newRow("a dangling link named x.bmp") << "dangling";
-        QTest::newRow("a hidden file .x.bmp") << "hidden";
-    }
     void thingsThatAreNotPlainFiles()
     {
-        // None is listed: the window finds no picture, says so, and reads nothing.
-        QFETCH(QString, kind);
+        // A folder, a FIFO, a link to a device, a dangling link and a hidden
+        // file: none is listed, so the window finds no picture, says so, and
+        // reads nothing.
         ProgramFolderFixture folder;
-        if (kind == QLatin1String("folder"))
-            QDir(folder.path()).mkdir(QStringLiteral("x.bmp"));
-        else if (kind == QLatin1String("fifo"))
-            QCOMPARE(
-                ::mkfifo(QFile::encodeName(folder.file(QStringLiteral("x.gif"))).constData(), 0600),
-                0);
-        else if (kind == QLatin1String("device"))
-            QFile::link(QStringLiteral("/dev/zero"), folder.file(QStringLiteral("x.jpg")));
-        else if (kind == QLatin1String("dangling"))
-            QFile::link(folder.file(QStringLiteral("gone.bmp")),
-                        folder.file(QStringLiteral("x.bmp")));
-        else
-            folder.write(QStringLiteral(".x.bmp"), bmp());
+        QDir(folder.path()).mkdir(QStringLiteral("x.bmp"));
+        QCOMPARE(
+            ::mkfifo(QFile::encodeName(folder.file(QStringLiteral("x.gif"))).constData(), 0600), 0);
+        QFile::link(QStringLiteral("/dev/zero"), folder.file(QStringLiteral("x.jpg")));
+        QFile::link(folder.file(QStringLiteral("gone.bmp")), folder.file(QStringLiteral("y.bmp")));
+        folder.write(QStringLiteral(".x.bmp"), bmp());
         openAndExpect(75, QStringLiteral("<absent>"));
         QCOMPARE(frmComic->Caption(), QStringLiteral("Comic - "));
     }
@@ -291,40 +198,9 @@ private slots:
                                folder.file(QStringLiteral("%1.bmp").arg(i, 5, 10, QChar(u'0'))))
                                .constData())
                     == 0);
-        SaveSetting(ProductName(), QStringLiteral("File"), QStringLiteral("File"),
-                    QStringLiteral("19999"));
+        storePosition(QStringLiteral("19999"));
         openAndExpect(0, QStringLiteral("1"));
         QCOMPARE(frmComic->Caption(), QStringLiteral("Comic - 00000.bmp"));
-    }
-
-    void storedPositions_data()
-    {
-        QTest::addColumn<QString>("value");
-        QTest::addColumn<int>("box");
-        QTest::addColumn<QString>("storedAfter"); // with five pictures, after two steps
-        QTest::newRow("empty") << "" << 13 << "";
-        QTest::newRow("blanks around 7") << "  7 " << 0 << "2";
-        QTest::newRow("+3") << "+3" << 0 << "5";
-        QTest::newRow("3.5") << "3.5" << 13 << "3.5";
-        QTest::newRow("1e3") << "1e3" << 13 << "1e3";
-        QTest::newRow("0x10") << "0x10" << 13 << "0x10";
-        QTest::newRow("2147483648") << "2147483648" << 6 << "2147483648";
-        QTest::newRow("-32769") << "-32769" << 6 << "-32769";
-        QTest::newRow("abc") << "abc" << 13 << "abc";
-        QTest::newRow("a million digits") << QString(1000000, u'7') << 6 << QString(1000000, u'7');
-        QTest::newRow("a million letters")
-            << QString(1000000, u'x') << 13 << QString(1000000, u'x');
-    }
-    void storedPositions()
-    {
-        QFETCH(QString, value);
-        QFETCH(int, box);
-        QFETCH(QString, storedAfter);
-        ProgramFolderFixture folder;
-        for (int i = 0; i < 5; ++i)
-            folder.write(QStringLiteral("p%1.bmp").arg(i), bmp());
-        SaveSetting(ProductName(), QStringLiteral("File"), QStringLiteral("File"), value);
-        openAndExpect(box, storedAfter);
     }
 
     void aSettingsFileOfGarbage()

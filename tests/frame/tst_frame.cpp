@@ -2,6 +2,7 @@
 // twips, timers and the windows' load/show/unload lifetime.
 
 #include "errorpath.h"
+#include "filelistbox.h"
 #include "fixtures.h"
 #include "form.h"
 #include "formwindow.h"
@@ -11,10 +12,14 @@
 #include "timer.h"
 #include "twips.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -102,8 +107,10 @@ private slots:
         QTest::newRow("two signs") << "--1" << 13 << 0;
         QTest::newRow("one too large") << "2147483648" << 6 << 0;
         QTest::newRow("one too small") << "-2147483649" << 6 << 0;
-        QTest::newRow("huge") << QString(100000, u'9') << 6 << 0;
-        QTest::newRow("huge, then a letter") << QString(100, u'9') + u'x' << 13 << 0;
+        QTest::newRow("a million digits") << QString(1000000, u'9') << 6 << 0;
+        QTest::newRow("a million digits, then a letter")
+            << QString(1000000, u'9') + u'x' << 13 << 0;
+        QTest::newRow("a million letters") << QString(1000000, u'x') << 13 << 0;
     }
     void integerOfText()
     {
@@ -219,7 +226,7 @@ private slots:
         connect(form.tmrTick, &Timer::tick, &form, [&] {
             withErrorPath(form, [&] {
                 if (++runs == 1)
-                    raiseError(ErrorNumber::DeviceUnavailable);
+                    raiseError(ErrorNumber::PathNotFound);
             });
         });
         BoxCatcher catcher;
@@ -227,7 +234,7 @@ private slots:
             QTRY_VERIFY(runs >= 4);
             runsWhileTheBoxWaited = runs - 1;
         };
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Owner: error 68")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Owner: error 76")));
         form.tmrTick->setEnabled(true);
         QTRY_COMPARE(catcher.boxes.size(), 1);
         QVERIFY(runsWhileTheBoxWaited >= 3);
@@ -266,18 +273,26 @@ private slots:
 
     void programInformation()
     {
-        QCOMPARE(ProductName(), QStringLiteral("Pausa"));
+        // The one setting lands where the README says: Pausa/Pausa.ini in
+        // the user's configuration folder, section [File], key File.
+        SaveSetting(ProductName(), QStringLiteral("File"), QStringLiteral("File"),
+                    QStringLiteral("7"));
+        QFile ini(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Pausa/Pausa.ini"));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QVERIFY(ini.readAll().contains("[File]\nFile=7"));
         QVERIFY(!ProgramFolder().endsWith(u'/'));
         QCOMPARE(programFile(QStringLiteral("x.wav")), ProgramFolder() + QStringLiteral("/x.wav"));
     }
 
-    void twipsFollowLogicalResolution()
+    void twipsRoundHalfPixelsUp()
     {
-        const double perPixel = 1440.0 / QGuiApplication::primaryScreen()->logicalDotsPerInchX();
-        QCOMPARE(Twips::perPixelX(), perPixel);
-        QCOMPARE(Twips::toPixelsX(perPixel * 10), 10);
-        QCOMPARE(Twips::toPixelsX(perPixel * 10.5), 11); // a half rounds up
-        QCOMPARE(Screen::centred(1000.0f, 235.0f), 382.5f);
+        // How many twips a pixel is, at each resolution, is in tst_hidpi.
+        const double onePixel = Twips::fromPixelsX(1);
+        QCOMPARE(Twips::toPixelsX(onePixel * 10), 10);
+        QCOMPARE(Twips::toPixelsX(onePixel * 10.49), 10);
+        QCOMPARE(Twips::toPixelsX(onePixel * 10.5), 11); // a half rounds up
+        QCOMPARE(Twips::toPixelsX(Twips::fromPixelsX(1234)), 1234);
+        QCOMPARE(Screen::centred(1000.0f, 235.0f), 382.5f); // halves are kept
     }
 
     void timerIntervals()
@@ -355,6 +370,32 @@ private slots:
         QVERIFY(ticks.size() >= 3); // the owner's timer ticked while the dialog was up
         owner.Unload();
         Form::destroyRetiredWindows();
+    }
+
+    void fileListMatchesSortsAndHides()
+    {
+        ProgramFolderFixture folder;
+        for (const char *name :
+             { "b.gif", "X.BMP", "a.jpg", ".hidden.bmp", "notes.txt", "C.Wmf", "d.ico" })
+            folder.write(QLatin1String(name), "x");
+        QDir(folder.path()).mkdir(QStringLiteral("folder.bmp"));
+        QFile::link(QStringLiteral("/dev/zero"), folder.file(QStringLiteral("zero.jpg")));
+        QFile::link(folder.file(QStringLiteral("gone.bmp")),
+                    folder.file(QStringLiteral("dangling.bmp")));
+        QCOMPARE(
+            ::mkfifo(QFile::encodeName(folder.file(QStringLiteral("fifo.gif"))).constData(), 0600),
+            0);
+        FileListBox list(nullptr);
+        list.setPattern(QStringLiteral("*.bmp;*.ico;*.wmf;*.jpg;*.gif"));
+        list.setPath(folder.path());
+        QStringList names;
+        for (qint16 i = 0; i < list.ListCount(); ++i)
+            names << list.List(i);
+        QCOMPARE(names, (QStringList{ "a.jpg", "b.gif", "C.Wmf", "d.ico", "X.BMP" }));
+        QCOMPARE(list.List(-1), QString());
+        QCOMPARE(list.List(5), QString());
+        QCOMPARE(failureOf([&] { list.setPath(folder.file(QStringLiteral("nowhere"))); }).number,
+                 76);
     }
 };
 

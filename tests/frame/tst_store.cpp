@@ -21,10 +21,11 @@ QString worker()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/storeworker");
 }
 
-qint32 storedPosition()
+// The stored position as the program reads it: 0 while none is stored.
+qint32 positionNow()
 {
-    return integerOfText(GetSetting(ProductName(), QStringLiteral("File"), QStringLiteral("File"),
-                                    QStringLiteral("0")));
+    const QString text = storedPosition();
+    return text == QLatin1String("<absent>") ? 0 : integerOfText(text);
 }
 
 } // namespace
@@ -51,13 +52,12 @@ private slots:
                             ProductName());
             QCOMPARE(store.status(), QSettings::NoError);
             if (round > 0 || store.contains(QStringLiteral("File/File"))) {
-                const qint32 value = storedPosition();
+                const qint32 value = positionNow();
                 QVERIFY2(value >= 1 && value <= 1000000, qPrintable(QString::number(value)));
             }
             // And a later write, by this process, still works after the kill.
-            SaveSetting(ProductName(), QStringLiteral("File"), QStringLiteral("File"),
-                        QStringLiteral("5"));
-            QCOMPARE(storedPosition(), 5);
+            storePosition(QStringLiteral("5"));
+            QCOMPARE(positionNow(), 5);
         }
     }
 
@@ -76,7 +76,7 @@ private slots:
         // Whatever moment it is read, the value is a position the program writes.
         while (first.state() != QProcess::NotRunning || second.state() != QProcess::NotRunning) {
             try {
-                const qint32 value = storedPosition();
+                const qint32 value = positionNow();
                 QVERIFY2(value >= 0 && value <= Count, qPrintable(QString::number(value)));
             } catch (const PausaError &error) {
                 QFAIL(qPrintable(error.description));
@@ -85,7 +85,7 @@ private slots:
         }
         QCOMPARE(first.exitCode(), 0);
         QCOMPARE(second.exitCode(), 0);
-        const qint32 last = storedPosition();
+        const qint32 last = positionNow();
         QVERIFY(last >= 1 && last <= Count);
     }
 };

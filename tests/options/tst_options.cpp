@@ -7,7 +7,6 @@
 #include "frmpausa.h"
 #include "textbox.h"
 #include "timer.h"
-#include "twips.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -36,11 +35,6 @@ void typeInto(TextBox *box, const QString &text)
     QTest::keyClicks(box, text.isEmpty() ? QString() : text);
     if (text.isEmpty())
         QTest::keyClick(box, Qt::Key_Delete);
-}
-
-QString buttonText()
-{
-    return frmPausa->cmdMinutesRemaining->text();
 }
 
 } // namespace
@@ -97,7 +91,6 @@ private slots:
         openDialog([&] {
             FormWindow *dialog = frmDialog->window();
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Options"));
-            QCOMPARE(dialog->size(), QSize(Twips::toPixelsX(3975), Twips::toPixelsY(1755)));
             QCOMPARE(dialog->windowModality(), Qt::ApplicationModal);
             QCOMPARE(frmDialog->owner(), &*frmPausa);
             QCOMPARE(frmDialog->txtRemaining->text(), QStringLiteral("10"));
@@ -105,10 +98,33 @@ private slots:
             QCOMPARE(frmDialog->txtComicInterval->text(), QStringLiteral("30"));
             QTRY_COMPARE(QApplication::focusWidget(), frmDialog->txtRemaining.data());
             QCOMPARE(frmDialog->txtRemaining->selectedText(), QStringLiteral("10"));
-            QCOMPARE(frmDialog->cmdOK->geometry().topLeft(),
-                     QPoint(Twips::toPixelsX(2520), Twips::toPixelsY(180)));
-            QCOMPARE(frmDialog->lblShow->geometry().topLeft(),
-                     QPoint(Twips::toPixelsX(300), Twips::toPixelsY(780)));
+            // Every control lies inside the dialog and clear of the others
+            // (a label may reach under its own box), and each label's words
+            // end before its box begins.
+            const QList<QWidget *> controls{
+                frmDialog->lblRemaining, frmDialog->txtRemaining,     frmDialog->lblShow,
+                frmDialog->txtShow,      frmDialog->lblComicInterval, frmDialog->txtComicInterval,
+                frmDialog->cmdOK,        frmDialog->cmdCancel
+            };
+            for (QWidget *control : controls) {
+                QVERIFY2(dialog->rect().contains(control->geometry()),
+                         qPrintable(control->objectName()));
+                for (QWidget *other : controls) {
+                    const auto *label = qobject_cast<QLabel *>(control);
+                    const auto *otherLabel = qobject_cast<QLabel *>(other);
+                    if (control == other || (label && label->buddy() == other)
+                        || (otherLabel && otherLabel->buddy() == control))
+                        continue;
+                    QVERIFY2(!control->geometry().intersects(other->geometry()),
+                             qPrintable(control->objectName() + u' ' + other->objectName()));
+                }
+            }
+            for (QLabel *label :
+                 { frmDialog->lblRemaining, frmDialog->lblShow, frmDialog->lblComicInterval }) {
+                const int wordsEnd = label->x()
+                    + label->fontMetrics().horizontalAdvance(label->text().remove(u'&'));
+                QVERIFY2(wordsEnd < label->buddy()->x(), qPrintable(label->objectName()));
+            }
             QTest::keyClicks(frmDialog->txtRemaining, QStringLiteral("5"));
             QCOMPARE(frmDialog->txtRemaining->text(), QStringLiteral("5"));
             checked = true;

@@ -18,17 +18,6 @@
 
 namespace {
 
-QString buttonText()
-{
-    return frmPausa->cmdMinutesRemaining->text();
-}
-
-QPoint centredPosition()
-{
-    return { Twips::toPixelsX(Screen::centred(Screen::Width(), frmPausa->Width())),
-             Twips::toPixelsY(Screen::centred(Screen::Height(), frmPausa->Height())) };
-}
-
 // Whether any timer of the program's windows, unloaded ones included, still ticks.
 bool anyComicTimerRunning()
 {
@@ -95,7 +84,7 @@ private slots:
                 frmPausa->tmrCountdown->setInterval(50);
             QTRY_COMPARE_WITH_TIMEOUT(buttonText(), QStringLiteral("Pausa Is Over!"), 5000);
             ended = true;
-            endedCentred = frmPausa->window()->pos() == centredPosition();
+            endedCentred = offCentre(*frmPausa).isEmpty();
             comicGoneAtTheEnd = !frmComic->isLoaded() && !anyComicTimerRunning();
         };
 
@@ -131,7 +120,7 @@ private slots:
         QVERIFY(!frmPausa->tmrCountdown->isRunning());
         QVERIFY(!frmComic->isLoaded());
         QVERIFY(!anyComicTimerRunning());
-        QCOMPARE(frmPausa->window()->pos(), centredPosition());
+        QVERIFY2(offCentre(*frmPausa).isEmpty(), qPrintable(offCentre(*frmPausa)));
         QCOMPARE(Form::loadedCount(), 1);
     }
 };

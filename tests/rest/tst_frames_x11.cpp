@@ -19,24 +19,6 @@ QRect outer(Form &form)
     return form.window()->frameGeometry();
 }
 
-void expectCentred(const QRect &frame)
-{
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    // Halves of a twip may round either way: one pixel of slack.
-    QVERIFY2(std::abs((frame.left() + frame.right()) - (screen.left() + screen.right())) <= 2,
-             qPrintable(QStringLiteral("frame %1,%2 %3x%4")
-                            .arg(frame.x())
-                            .arg(frame.y())
-                            .arg(frame.width())
-                            .arg(frame.height())));
-    QVERIFY2(std::abs((frame.top() + frame.bottom()) - (screen.top() + screen.bottom())) <= 2,
-             qPrintable(QStringLiteral("frame %1,%2 %3x%4")
-                            .arg(frame.x())
-                            .arg(frame.y())
-                            .arg(frame.width())
-                            .arg(frame.height())));
-}
-
 } // namespace
 
 class TestFramesX11 : public QObject
@@ -98,12 +80,8 @@ private slots:
         folder.addPicture(QStringLiteral("a.bmp"), QSize(200, 120));
         frmPausa->Load();
         QTRY_VERIFY(frmPausa->window()->windowHandle()->frameMargins().top() > 0);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            std::abs(outer(*frmPausa).center().x()
-                     - QGuiApplication::primaryScreen()->geometry().center().x())
-                <= 1,
-            3000);
-        expectCentred(outer(*frmPausa));
+        QTRY_VERIFY2_WITH_TIMEOUT(offCentre(*frmPausa).isEmpty(), qPrintable(offCentre(*frmPausa)),
+                                  3000);
 
         frmPausa->lngCountdown = 4;
         frmPausa->tmrCountdown_Timer(); // the comic point
@@ -111,19 +89,15 @@ private slots:
         QTRY_VERIFY(frmComic->window()->isVisible());
         QTRY_VERIFY(frmComic->window()->windowHandle()->frameMargins().top() > 0);
         QCOMPARE(frmComic->window()->size(), QSize(200, 120)); // the picture fills the inner area
-        QTRY_VERIFY_WITH_TIMEOUT(
-            std::abs(outer(*frmComic).center().y()
-                     - QGuiApplication::primaryScreen()->geometry().center().y())
-                <= 1,
-            3000);
-        expectCentred(outer(*frmComic));
+        QTRY_VERIFY2_WITH_TIMEOUT(offCentre(*frmComic).isEmpty(), qPrintable(offCentre(*frmComic)),
+                                  3000);
 
         frmPausa->lngCountdown = 1;
         frmPausa->tmrCountdown_Timer(); // the end
         QVERIFY(!frmComic->isLoaded());
         QTRY_VERIFY_WITH_TIMEOUT(outer(*frmPausa).topLeft() != QPoint(0, 0), 3000);
         QTest::qWait(200);
-        expectCentred(outer(*frmPausa));
+        QVERIFY2(offCentre(*frmPausa).isEmpty(), qPrintable(offCentre(*frmPausa)));
         resetProgram();
     }
 };

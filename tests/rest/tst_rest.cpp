@@ -1,12 +1,15 @@
 // The rest window: its opening, its button text, its failures and its closing.
 
 #include "animationcontrol.h"
+#include "aviwriter.h"
 #include "fixtures.h"
 #include "formwindow.h"
 #include "frmpausa.h"
+#include "hostile.h"
 #include "timer.h"
-#include "twips.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 
@@ -33,7 +36,6 @@ private slots:
         FormWindow *window = frmPausa->window();
         QVERIFY(window->isVisible());
         QCOMPARE(window->windowTitle(), QStringLiteral("Pausa"));
-        QCOMPARE(window->size(), QSize(Twips::toPixelsX(3675), Twips::toPixelsY(2580)));
         QVERIFY(!(window->windowFlags()
                   & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(window->minimumSize(), window->maximumSize()); // not resizable
@@ -42,15 +44,21 @@ private slots:
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QCOMPARE(window->frameGeometry().center(), screen.center());
 
-        // The button spans the inner width at the top edge, in bold Tahoma 11.25 pt.
+        // The button spans the inner width at the top edge, in bold Tahoma
+        // 11.25 pt, its text whole; the clip lies below it, inside the
+        // window, with even margins on either side.
         QPushButton *button = frmPausa->cmdMinutesRemaining;
         QCOMPARE(button->text(), QStringLiteral("10 Minutes Remaining"));
-        QCOMPARE(button->geometry(), QRect(0, 0, window->width(), Twips::toPixelsY(495)));
+        QCOMPARE(button->geometry().topLeft(), QPoint(0, 0));
+        QCOMPARE(button->width(), window->width());
+        QVERIFY(button->height() >= button->fontMetrics().height());
+        QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) < button->width());
         QVERIFY(button->font().bold());
         QCOMPARE(button->font().pointSizeF(), 11.25);
-        QCOMPARE(frmPausa->aniMovement->geometry(),
-                 QRect(Twips::toPixelsX(60), Twips::toPixelsY(600), Twips::toPixelsX(3555),
-                       Twips::toPixelsY(1935)));
+        const QRect clip = frmPausa->aniMovement->geometry();
+        QVERIFY(clip.top() > button->geometry().bottom());
+        QVERIFY(window->rect().contains(clip));
+        QVERIFY(std::abs(clip.left() - (window->width() - 1 - clip.right())) <= 1);
 
         QCOMPARE(frmPausa->tmrCountdown->Interval(), 60000);
         QVERIFY(frmPausa->tmrCountdown->Enabled());
@@ -59,33 +67,61 @@ private slots:
         QVERIFY(frmPausa->aniMovement->isPlaying());
     }
 
-    void aMissingClipIsReportedAndThePeriodRuns()
+    void badMediaInTheFolder_data()
     {
-        ProgramFolderFixture folder;
-        folder.addDefaultCues();
-        BoxCatcher catcher;
-        frmPausa->Load();
-        QCOMPARE(catcher.boxes.size(), 1);
-        QCOMPARE(catcher.boxes[0].title, QStringLiteral("Pausa"));
-        QVERIFY(catcher.boxes[0].text.startsWith(
-            QStringLiteral("Unexpected Runtime Error '53':\r\n\r\nFile not found")));
-        QVERIFY(catcher.boxes[0].text.contains(QStringLiteral("pausa.avi")));
-        QVERIFY(frmPausa->tmrCountdown->isRunning());
-        QVERIFY(!frmPausa->aniMovement->isOpen());
+        // One row for each thing the user may see: a box for a clip that
+        // cannot be opened, a clip playing as far as it goes, and a silent
+        // cue. The period runs in every case.
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("box"); // the error number, 0 for none
+        QTest::addColumn<bool>("clipPlays");
+        QList<QImage> frames;
+        for (int i = 0; i < 3; ++i)
+            frames << indexedFrame(QSize(24, 12), i, 2 + i, QPoint(i * 3, 2));
+        const QByteArray cutShort = aviFile(frames, AviEncoding::Rle8, 25).chopped(20);
+        QTest::newRow("no clip") << "pausa.avi" << false << QByteArray() << 53 << false;
+        QTest::newRow("a clip that is no clip")
+            << "pausa.avi" << true << noise(4000) << 321 << false;
+        QTest::newRow("a clip cut short") << "pausa.avi" << true << cutShort << 0 << true;
+        QTest::newRow("no start cue") << "startpau.wav" << false << QByteArray() << 0 << true;
+        QTest::newRow("a start cue that is no sound")
+            << "startpau.wav" << true << noise(3000) << 0 << true;
     }
-
-    void aMissingCueIsSilentAndThePeriodRuns()
+    void badMediaInTheFolder()
     {
+        QFETCH(QString, name);
+        QFETCH(bool, present);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, box);
+        QFETCH(bool, clipPlays);
         ProgramFolderFixture folder;
         folder.addDefaultClip();
+        folder.addDefaultCues();
+        QFile::remove(folder.file(name));
+        if (present)
+            folder.write(name, bytes);
+        if (name.endsWith(QLatin1String(".wav")))
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("cue not played: .*") + name));
         BoxCatcher catcher;
-        QTest::ignoreMessage(
-            QtWarningMsg,
-            QRegularExpression(QStringLiteral("cue not played: .*startpau.wav: no such file")));
+        QElapsedTimer clock;
+        clock.start();
         frmPausa->Load();
-        QCOMPARE(catcher.boxes.size(), 0);
-        QVERIFY(frmPausa->tmrCountdown->isRunning());
-        QVERIFY(frmPausa->aniMovement->isPlaying());
+        QVERIFY(clock.elapsed() < MaxAnswerMs);
+        QTest::qWait(200); // a few frames: damage may lie in any of them
+        QVERIFY(withinMemoryBound());
+        QCOMPARE(catcher.boxes.size(), box ? 1 : 0);
+        if (box) {
+            QCOMPARE(catcher.boxes[0].title, QStringLiteral("Pausa"));
+            QVERIFY2(catcher.boxes[0].text.startsWith(
+                         QStringLiteral("Unexpected Runtime Error '%1':").arg(box)),
+                     qPrintable(catcher.boxes[0].text));
+            QVERIFY(catcher.boxes[0].text.contains(name));
+        }
+        QCOMPARE(frmPausa->aniMovement->isPlaying(), clipPlays);
+        QVERIFY(frmPausa->tmrCountdown->isRunning()); // the period runs either way
     }
 
     void remainingCaption_data()

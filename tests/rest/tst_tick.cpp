@@ -16,11 +16,6 @@
 
 namespace {
 
-QString buttonText()
-{
-    return frmPausa->cmdMinutesRemaining->text();
-}
-
 bool comicShowing()
 {
     return frmComic->isLoaded() && frmComic->window()->isVisible();
@@ -72,10 +67,8 @@ private slots:
             }
             QCOMPARE(frmPausa->tmrCountdown->isRunning(), tick < 10);
         }
-        // The end: centred by the outer size, clip stopped, end cue played.
-        QCOMPARE(frmPausa->window()->pos(),
-                 QPoint(Twips::toPixelsX(Screen::centred(Screen::Width(), frmPausa->Width())),
-                        Twips::toPixelsY(Screen::centred(Screen::Height(), frmPausa->Height()))));
+        // The end: centred, clip stopped, end cue played.
+        QVERIFY2(offCentre(*frmPausa).isEmpty(), qPrintable(offCentre(*frmPausa)));
         QVERIFY(!frmPausa->aniMovement->AutoPlay());
         QVERIFY(!frmPausa->aniMovement->isPlaying());
         QCOMPARE(cues.size(), 3);

@@ -4,8 +4,10 @@
 #include "drawings.h"
 #include "form.h"
 #include "formwindow.h"
+#include "frmpausa.h"
 #include "gifwriter.h"
 #include "icowriter.h"
+#include "pausaerror.h"
 #include "programinfo.h"
 #include "settingsstore.h"
 #include "wavwriter.h"
@@ -16,6 +18,8 @@
 #include <QFile>
 #include <QImageWriter>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTimer>
 
@@ -117,6 +121,52 @@ void resetProgram()
             window->form().Unload();
     Form::destroyRetiredWindows();
     QSettings(QSettings::IniFormat, QSettings::UserScope, ProductName(), ProductName()).clear();
+}
+
+Failure failureOf(const std::function<void()> &step)
+{
+    try {
+        step();
+    } catch (const PausaError &error) {
+        return { error.number, error.description };
+    }
+    return {};
+}
+
+QString buttonText()
+{
+    return frmPausa->cmdMinutesRemaining->text();
+}
+
+QString storedPosition()
+{
+    return GetSetting(ProductName(), QStringLiteral("File"), QStringLiteral("File"),
+                      QStringLiteral("<absent>"));
+}
+
+void storePosition(const QString &value)
+{
+    SaveSetting(ProductName(), QStringLiteral("File"), QStringLiteral("File"), value);
+}
+
+QString offCentre(const Form &form)
+{
+    const QRect frame = form.window()->frameGeometry();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    // Twice the centres, so that halves stay whole numbers.
+    const QPoint off
+        = (frame.topLeft() + frame.bottomRight()) - (screen.topLeft() + screen.bottomRight());
+    if (std::abs(off.x()) <= 2 && std::abs(off.y()) <= 2)
+        return {};
+    return QStringLiteral("frame at %1,%2 %3 x %4 on a screen at %5,%6 %7 x %8")
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(frame.width())
+        .arg(frame.height())
+        .arg(screen.x())
+        .arg(screen.y())
+        .arg(screen.width())
+        .arg(screen.height());
 }
 
 QList<QRgb> testPalette()

@@ -62,6 +62,28 @@ private:
 // Unloads every window and forgets the stored position: a clean start.
 void resetProgram();
 
+// What a step that failed threw: its number and description; number 0 when
+// it did not fail.
+struct Failure
+{
+    qint32 number = 0;
+    QString description;
+};
+Failure failureOf(const std::function<void()> &step);
+
+// The rest window's button text.
+QString buttonText();
+
+// The stored position of the next picture as the store holds it, or
+// "<absent>"; and a position to store.
+QString storedPosition();
+void storePosition(const QString &value);
+
+// Empty when the window's frame is centred on the primary screen, to the
+// pixel either way (a half twip may round either way); else where it is.
+class Form;
+QString offCentre(const Form &form);
+
 // Images of one colour table for clips and GIFs.
 QList<QRgb> testPalette();
 QImage indexedFrame(QSize size, int background, int square, QPoint at);

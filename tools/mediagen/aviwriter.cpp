@@ -1,5 +1,6 @@
 #include "aviwriter.h"
 
+#include "bitmapformat.h"
 #include "bytewriter.h"
 
 #include <QtEndian>
@@ -130,7 +131,7 @@ QByteArray rleFrame(const QImage &frame, bool fourBit, const QImage &previous = 
 
 QByteArray rawFrame(const QImage &frame, int bits)
 {
-    const int stride = ((frame.width() * bits + 31) / 32) * 4;
+    const int stride = int(Bitmap::rowStride(frame.width(), bits));
     QByteArray out;
     for (int y = frame.height() - 1; y >= 0; --y) {
         QByteArray row(stride, '\0');
@@ -176,9 +177,9 @@ QByteArray aviFile(const QList<QImage> &frames, AviEncoding encoding, int frames
         : encoding == AviEncoding::Raw16           ? 16
         : encoding == AviEncoding::Raw24           ? 24
                                                    : 32;
-    const quint32 compression = encoding == AviEncoding::Rle8 ? 1
-        : encoding == AviEncoding::Rle4                       ? 2
-                                                              : 0;
+    const quint32 compression = encoding == AviEncoding::Rle8 ? Bitmap::Rle8
+        : encoding == AviEncoding::Rle4                       ? Bitmap::Rle4
+                                                              : Bitmap::Rgb;
 
     QByteArray movi;
     QByteArray index;
@@ -241,7 +242,7 @@ QByteArray aviFile(const QList<QImage> &frames, AviEncoding encoding, int frames
         put32(avih, 0);
 
     QByteArray strh("vids");
-    strh.append(compression == 0 ? "DIB " : "mrle");
+    strh.append(compression == Bitmap::Rgb ? "DIB " : "mrle");
     put32(strh, 0);
     put16(strh, 0);
     put16(strh, 0);

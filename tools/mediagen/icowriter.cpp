@@ -1,5 +1,6 @@
 #include "icowriter.h"
 
+#include "bitmapformat.h"
 #include "bytewriter.h"
 
 #include <QtEndian>
@@ -25,8 +26,8 @@ QByteArray iconBitmap(const QImage &image)
         put32(out, 0);
     for (QRgb colour : standard16Colours())
         put32(out, colour & 0xffffff);
-    const int colourStride = ((w * 4 + 31) / 32) * 4;
-    const int maskStride = ((w + 31) / 32) * 4;
+    const int colourStride = int(Bitmap::rowStride(w, 4));
+    const int maskStride = int(Bitmap::rowStride(w, 1));
     for (int y = h - 1; y >= 0; --y) {
         QByteArray row(colourStride, '\0');
         for (int x = 0; x < w; ++x) {

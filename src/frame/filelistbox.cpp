@@ -23,7 +23,6 @@ void FileListBox::setPath(const QString &folder)
         raiseError(ErrorNumber::PathFileAccessError,
                    QStringLiteral("%1 cannot be listed").arg(folder));
 
-    path_ = folder;
     names_.clear();
 
     // Patterns of the form "*.ext" are matched by their ending; anything

@@ -1,6 +1,6 @@
 #include "avireader.h"
 
-#include "bitmapcodes.h"
+#include "bitmapformat.h"
 #include "pausaerror.h"
 
 #include <QFileInfo>
@@ -15,15 +15,7 @@
 
 namespace {
 
-constexpr quint32 BiRgb = 0;
-constexpr quint32 BiRle8 = 1;
-constexpr quint32 BiRle4 = 2;
-constexpr quint32 BiBitfields = 3;
-
-qint32 i32At(const QByteArray &data, qsizetype at)
-{
-    return static_cast<qint32>(u32At(data, at));
-}
+using namespace Bitmap;
 
 QString fourCC(quint32 code)
 {
@@ -37,10 +29,10 @@ QString fourCC(quint32 code)
 
 } // namespace
 
-void AviReader::fail(int number, const QString &what)
+void AviReader::fail(ErrorNumber number, const QString &what)
 {
     close();
-    raiseError(static_cast<ErrorNumber>(number), QStringLiteral("%1: %2").arg(path_, what));
+    raiseError(number, QStringLiteral("%1: %2").arg(path_, what));
 }
 
 void AviReader::close()
@@ -125,12 +117,12 @@ void AviReader::open(const QString &path)
     path_ = path;
     const QFileInfo info(path);
     if (!info.exists())
-        fail(int(ErrorNumber::FileNotFound), QStringLiteral("no such file"));
+        fail(ErrorNumber::FileNotFound, QStringLiteral("no such file"));
     if (!info.isFile())
-        fail(int(ErrorNumber::PathFileAccessError), QStringLiteral("not a plain file"));
+        fail(ErrorNumber::PathFileAccessError, QStringLiteral("not a plain file"));
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::ReadOnly))
-        fail(int(ErrorNumber::PathFileAccessError), file->errorString());
+        fail(ErrorNumber::PathFileAccessError, file->errorString());
     QIODevice *device = file.get();
     ownFile_ = std::move(file);
     openDevice(device);
@@ -141,7 +133,7 @@ void AviReader::open(QIODevice *device, const QString &name)
     close();
     path_ = name;
     if (!device || !device->isReadable() || device->isSequential())
-        fail(int(ErrorNumber::PathFileAccessError), QStringLiteral("not a readable file"));
+        fail(ErrorNumber::PathFileAccessError, QStringLiteral("not a readable file"));
     openDevice(device);
 }
 
@@ -150,11 +142,11 @@ void AviReader::openDevice(QIODevice *device)
     device_ = device;
     const qint64 fileSize = device_->size();
     if (!device_->seek(0))
-        fail(int(ErrorNumber::PathFileAccessError), QStringLiteral("cannot be read"));
+        fail(ErrorNumber::PathFileAccessError, QStringLiteral("cannot be read"));
     char riff[12];
     if (device_->read(riff, 12) != 12 || std::memcmp(riff, "RIFF", 4) != 0
         || std::memcmp(riff + 8, "AVI ", 4) != 0)
-        fail(int(ErrorNumber::InvalidFileFormat), QStringLiteral("not a RIFF AVI file"));
+        fail(ErrorNumber::InvalidFileFormat, QStringLiteral("not a RIFF AVI file"));
     // A file cut short keeps what it has: the RIFF size may claim more.
     const qint64 riffEnd = qMin<qint64>(fileSize, 8 + qint64(qFromLittleEndian<quint32>(riff + 4)));
 
@@ -179,16 +171,16 @@ void AviReader::openDevice(QIODevice *device)
     }
 
     if (!haveHeader || videoStream_ < 0 || !haveFormat_)
-        fail(int(ErrorNumber::InvalidFileFormat), QStringLiteral("no video stream"));
+        fail(ErrorNumber::InvalidFileFormat, QStringLiteral("no video stream"));
     if (moviEnd_ <= moviBegin_)
-        fail(int(ErrorNumber::InvalidFileFormat), QStringLiteral("no frames"));
+        fail(ErrorNumber::InvalidFileFormat, QStringLiteral("no frames"));
 
     const double frameMs = rateFrameMs_ > 0 ? rateFrameMs_ : headerFrameMs_;
     frameIntervalMs_ = frameMs > 0 ? int(std::lround(qBound(10.0, frameMs, 10000.0))) : 100;
 
     const auto failUnlessMade = [this](const QImage &picture) {
         if (picture.isNull())
-            fail(int(ErrorNumber::OutOfMemory),
+            fail(ErrorNumber::OutOfMemory,
                  QStringLiteral("frame of %1 × %2").arg(width_).arg(height_));
     };
     canvas_ = QImage(width_, height_, QImage::Format_RGB32);
@@ -204,7 +196,7 @@ void AviReader::openDevice(QIODevice *device)
     position_ = moviBegin_;
     Chunk first;
     if (!seekNextFrame(first))
-        fail(int(ErrorNumber::InvalidFileFormat), QStringLiteral("no frames"));
+        fail(ErrorNumber::InvalidFileFormat, QStringLiteral("no frames"));
     position_ = moviBegin_;
     palette_ = streamPalette_;
     nextFrame();
@@ -222,11 +214,11 @@ void AviReader::parseHeaderList(qint64 begin, qint64 end)
         if (chunk.is("avih")) {
             const QByteArray avih = readData(chunk, 1024);
             if (avih.size() >= 40) {
-                headerFrameMs_ = u32At(avih, 0) / 1000.0;
-                const qint64 width = u32At(avih, 32);
-                const qint64 height = u32At(avih, 36);
+                headerFrameMs_ = numberAt<quint32>(avih, 0) / 1000.0;
+                const qint64 width = numberAt<quint32>(avih, 32);
+                const qint64 height = numberAt<quint32>(avih, 36);
                 if (width > MaxFrameSide || height > MaxFrameSide)
-                    fail(int(ErrorNumber::InvalidFileFormat),
+                    fail(ErrorNumber::InvalidFileFormat,
                          QStringLiteral("frames of %1 × %2 pixels are too large")
                              .arg(width)
                              .arg(height));
@@ -253,15 +245,15 @@ void AviReader::parseStreamList(qint64 begin, qint64 end, int streamIndex)
             const QByteArray strh = readData(chunk, 1024);
             isVideo = strh.size() >= 36 && strh.startsWith("vids") && videoStream_ < 0;
             if (isVideo) {
-                const quint32 scale = u32At(strh, 20);
-                const quint32 rate = u32At(strh, 24);
+                const quint32 scale = numberAt<quint32>(strh, 20);
+                const quint32 rate = numberAt<quint32>(strh, 24);
                 if (scale > 0 && rate > 0)
                     rateFrameMs_ = 1000.0 * scale / rate;
             }
         } else if (chunk.is("strf") && isVideo) {
             const QByteArray strf = readData(chunk, 64 * 1024);
             if (strf.isEmpty())
-                fail(int(ErrorNumber::InvalidFileFormat), QStringLiteral("damaged stream format"));
+                fail(ErrorNumber::InvalidFileFormat, QStringLiteral("damaged stream format"));
             parseFormat(strf);
             videoStream_ = streamIndex;
         }
@@ -271,63 +263,54 @@ void AviReader::parseStreamList(qint64 begin, qint64 end, int streamIndex)
 
 void AviReader::parseFormat(const QByteArray &format)
 {
-    const quint32 headerSize = u32At(format, 0);
-    if (format.size() < 40 || headerSize < 40 || headerSize > quint32(format.size()))
-        fail(int(ErrorNumber::InvalidFileFormat), QStringLiteral("damaged bitmap header"));
-    const qint64 width = i32At(format, 4);
-    const qint64 height = i32At(format, 8);
-    bitCount_ = u16At(format, 14);
-    compression_ = u32At(format, 16);
+    const quint32 headerSize = numberAt<quint32>(format, 0);
+    if (format.size() < qsizetype(InfoHeaderBytes) || headerSize < InfoHeaderBytes
+        || headerSize > quint32(format.size()))
+        fail(ErrorNumber::InvalidFileFormat, QStringLiteral("damaged bitmap header"));
+    const qint64 width = numberAt<qint32>(format, 4);
+    const qint64 height = numberAt<qint32>(format, 8);
+    bitCount_ = numberAt<quint16>(format, 14);
+    compression_ = numberAt<quint32>(format, 16);
 
     if (width <= 0 || height == 0 || width > MaxFrameSide || std::abs(height) > MaxFrameSide)
-        fail(int(ErrorNumber::InvalidFileFormat),
+        fail(ErrorNumber::InvalidFileFormat,
              QStringLiteral("frames of %1 × %2 pixels are not supported").arg(width).arg(height));
     width_ = int(width);
     height_ = int(std::abs(height));
     topDown_ = height < 0;
 
-    const bool supported = (compression_ == BiRgb
+    const bool supported = (compression_ == Rgb
                             && (bitCount_ == 4 || bitCount_ == 8 || bitCount_ == 16
                                 || bitCount_ == 24 || bitCount_ == 32))
-        || (compression_ == BiBitfields && (bitCount_ == 16 || bitCount_ == 32))
-        || (compression_ == BiRle8 && bitCount_ == 8) || (compression_ == BiRle4 && bitCount_ == 4);
+        || (compression_ == Bitfields && (bitCount_ == 16 || bitCount_ == 32))
+        || (compression_ == Rle8 && bitCount_ == 8) || (compression_ == Rle4 && bitCount_ == 4);
     if (!supported)
-        fail(int(ErrorNumber::InvalidFileFormat),
+        fail(ErrorNumber::InvalidFileFormat,
              QStringLiteral("unsupported compression '%1' at %2 bits per pixel")
-                 .arg(compression_ <= BiBitfields ? QString::number(compression_)
-                                                  : fourCC(compression_))
+                 .arg(compression_ <= Bitfields ? QString::number(compression_)
+                                                : fourCC(compression_))
                  .arg(bitCount_));
-    if (topDown_ && compression_ != BiRgb && compression_ != BiBitfields)
-        fail(int(ErrorNumber::InvalidFileFormat), QStringLiteral("top-down compressed frames"));
+    if (topDown_ && compression_ != Rgb && compression_ != Bitfields)
+        fail(ErrorNumber::InvalidFileFormat, QStringLiteral("top-down compressed frames"));
 
-    if (compression_ == BiBitfields) {
+    if (compression_ == Bitfields) {
         if (format.size() < qsizetype(headerSize) + 12 && headerSize < 52)
-            fail(int(ErrorNumber::InvalidFileFormat), QStringLiteral("missing bit-field masks"));
+            fail(ErrorNumber::InvalidFileFormat, QStringLiteral("missing bit-field masks"));
         const qsizetype at = headerSize >= 52 ? 40 : headerSize;
         for (int i = 0; i < 3; ++i)
-            masks_[i] = u32At(format, at + 4 * i);
+            masks_[i] = numberAt<quint32>(format, at + 4 * i);
     } else if (bitCount_ == 16) {
-        masks_[0] = 0x7c00;
-        masks_[1] = 0x03e0;
-        masks_[2] = 0x001f;
+        std::copy(std::begin(DefaultMasks16), std::end(DefaultMasks16), masks_);
     }
 
     if (bitCount_ <= 8) {
         // Colours the palette lacks show black, whatever index a frame uses.
-        const quint32 declared = u32At(format, 32);
-        const qsizetype available = (format.size() - qsizetype(headerSize)) / 4;
-        const qsizetype wanted
-            = declared == 0 ? (1 << bitCount_) : qsizetype(qMin<quint32>(declared, 256));
-        const qsizetype count = qMin(wanted, available);
-        palette_.fill(qRgb(0, 0, 0), 256);
-        for (qsizetype i = 0; i < count; ++i) {
-            const quint32 quad = u32At(format, headerSize + 4 * i);
-            palette_[i] = qRgb((quad >> 16) & 0xff, (quad >> 8) & 0xff, quad & 0xff);
-        }
+        palette_ = readColourTable(format, headerSize, numberAt<quint32>(format, ColoursUsedAt),
+                                   bitCount_);
         streamPalette_ = palette_;
     }
 
-    const quint32 stride = quint32(((width_ * bitCount_ + 31) / 32) * 4);
+    const quint32 stride = quint32(rowStride(width_, bitCount_));
     // An RLE frame larger than twice the raw frame is damaged, not detailed.
     maxFrameBytes_ = stride * quint32(height_) * 2 + 1024;
     haveFormat_ = true;
@@ -416,8 +399,8 @@ const QImage &AviReader::nextFrame()
     // the pixels the codes draw: the others keep their colour on the canvas.
     QByteArrayView bytes;
     if (frame.size > 0 && readFrameData(frame, bytes)) {
-        if (compression_ == BiRle8 || compression_ == BiRle4)
-            decodeRle(bytes, compression_ == BiRle4);
+        if (compression_ == Rle8 || compression_ == Rle4)
+            decodeRle(bytes, compression_ == Rle4);
         else
             decodeUncompressed(bytes);
     }
@@ -428,7 +411,7 @@ void AviReader::decodeUncompressed(QByteArrayView data)
 {
     // Each pixel is compared with what the canvas holds, so that the frame
     // says what it changed.
-    const qsizetype stride = ((width_ * bitCount_ + 31) / 32) * 4;
+    const qsizetype stride = rowStride(width_, bitCount_);
     const auto *bytes = reinterpret_cast<const uchar *>(data.constData());
     const int rows = int(qMin<qsizetype>(height_, data.size() / stride));
     for (int row = 0; row < rows; ++row) {
@@ -455,7 +438,7 @@ void AviReader::decodeUncompressed(QByteArrayView data)
                 out[x] = qRgb(in[3 * x + 2], in[3 * x + 1], in[3 * x]);
                 break;
             case 32:
-                if (compression_ == BiBitfields) {
+                if (compression_ == Bitfields) {
                     const quint32 p = qFromLittleEndian<quint32>(in + 4 * x);
                     out[x]
                         = qRgb(expandMaskedChannel(p, masks_[0]), expandMaskedChannel(p, masks_[1]),

@@ -1,27 +1,26 @@
-// The media layers: the clip reader and player, the picture loader and the
-// hidden file list, over generated fixtures.
+// The clip reader and the animation control: every encoding decoded exactly
+// across the loop, each frame saying what it changed, frames reaching the
+// window, clips made the way other programs make them (palette changes,
+// 15-bit colour, the README's ffmpeg command), and one table of damaged
+// clips, each refused with what is wrong or played as far as it goes.
 
 #include "animationcontrol.h"
 #include "avireader.h"
 #include "aviwriter.h"
-#include "bitmapcodes.h"
+#include "bitmapformat.h"
 #include "changedtiles.h"
 #include "clipwatch.h"
-#include "filelistbox.h"
 #include "fixtures.h"
-#include "gifwriter.h"
-#include "pausaerror.h"
-#include "pictureloader.h"
-#include "wmfwriter.h"
+#include "hostile.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
-
 #include <QtEndian>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 Q_DECLARE_METATYPE(AviEncoding)
 
@@ -56,21 +55,69 @@ QRegion tilesAround(const QRegion &pixels, const QRect &picture)
     return tiles;
 }
 
-QString pausaErrorOf(const std::function<void()> &step, qint32 *number = nullptr)
+QList<QImage> frames(QSize size = QSize(24, 12))
 {
-    try {
-        step();
-    } catch (const PausaError &e) {
-        if (number)
-            *number = e.number;
-        return e.description;
+    QList<QImage> list;
+    for (int i = 0; i < 3; ++i)
+        list << indexedFrame(size, i, 2 + i, QPoint(i * 3, 2));
+    return list;
+}
+
+QByteArray clip(AviEncoding encoding = AviEncoding::Rle8)
+{
+    return aviFile(frames(), encoding, 25);
+}
+
+QByteArray patched(QByteArray bytes, const QByteArray &after, qsizetype offset, quint32 value)
+{
+    qToLittleEndian(value, bytes.data() + bytes.indexOf(after) + offset);
+    return bytes;
+}
+
+// An RLE8 frame whose runs go past the line and past the frame.
+QByteArray runawayRle()
+{
+    QByteArray bytes = clip();
+    const qsizetype frame = bytes.indexOf("00dc") + 8;
+    QByteArray runs;
+    for (int i = 0; i < 40; ++i)
+        runs += QByteArray("\xff\x03", 2); // 255 pixels on a 24-pixel line
+    runs += QByteArray("\x00\x02\xff\xff", 4); // a move far past the frame
+    runs += QByteArray("\x00\x05\x01\x02", 4); // a literal run cut short
+    return bytes.replace(frame, runs.size(), runs);
+}
+
+// Palette indexes far beyond a two-colour palette.
+QByteArray shortPalette()
+{
+    QByteArray bytes = clip(AviEncoding::Raw8);
+    return patched(bytes, "strf", 8 + 32, 2);
+}
+
+QList<QImage> framesWithTheirOwnPalettes()
+{
+    // The same indices each time, in other colours: only the palette changes.
+    QList<QImage> frames;
+    const QList<QList<QRgb>> palettes{
+        { qRgb(0, 0, 0), qRgb(255, 0, 0), qRgb(0, 0, 255) },
+        { qRgb(10, 200, 10), qRgb(255, 255, 0), qRgb(255, 255, 255) },
+        { qRgb(90, 90, 90), qRgb(0, 128, 255), qRgb(200, 0, 200) },
+    };
+    for (const QList<QRgb> &palette : palettes) {
+        QImage frame(9, 5, QImage::Format_Indexed8);
+        frame.setColorTable(palette);
+        frame.fill(0);
+        for (int x = 2; x < 6; ++x)
+            frame.setPixel(x, 2, 1);
+        frame.setPixel(7, 4, 2);
+        frames << frame;
     }
-    return {};
+    return frames;
 }
 
 } // namespace
 
-class TestMedia : public QObject
+class TestClip : public QObject
 {
     Q_OBJECT
 
@@ -206,8 +253,8 @@ private slots:
                 picture.setPixel(x, y, palette[1]);
         ChangedTiles tiles;
         tiles.reset(picture.width(), picture.height());
-        drawRunLengthCodes(reinterpret_cast<const uchar *>(codes.constData()), codes.size(),
-                           fourBit, palette.constData(), picture, &tiles);
+        Bitmap::drawRunLengthCodes(reinterpret_cast<const uchar *>(codes.constData()), codes.size(),
+                                   fourBit, palette.constData(), picture, &tiles);
         QVERIFY2((tiles.region() ^ tilesAround(changed, picture.rect())).isEmpty(),
                  qPrintable(QStringLiteral("%1 pixels marked").arg(area(tiles.region()))));
     }
@@ -314,52 +361,81 @@ private slots:
         QCOMPARE(watch.paintsSinceFirstFrame(), 0);
     }
 
-    void badClipsFailToOpen_data()
+    void badClipsSayWhatIsWrong_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<int>("number");
-        QTest::addColumn<QString>("says");
-        const QByteArray good = aviFile(movingSquare(QSize(20, 10)), AviEncoding::Rle8, 10);
-        QByteArray mpeg4 = good;
-        mpeg4.replace(QByteArray("\x01\x00\x00\x00", 4) + QByteArray(4, '\0'),
-                      "XVID" + QByteArray(4, '\0'));
-        QByteArray huge = good;
-        const qsizetype strf = huge.indexOf("strf");
-        qToLittleEndian<qint32>(100000, huge.data() + strf + 8 + 4);
-        QByteArray noFrames = good;
+        QTest::addColumn<QString>("says"); // after "Invalid file format: <path>: "
+        QByteArray noFrames = clip();
         noFrames.replace("00dc", "01wb");
-        QTest::newRow("empty") << QByteArray() << 321 << "not a RIFF AVI";
-        QTest::newRow("not RIFF") << QByteArray("hello, world") << 321 << "not a RIFF AVI";
-        QTest::newRow("RIFF but WAVE")
-            << QByteArray("RIFF\x04\0\0\0WAVE", 12) << 321 << "not a RIFF AVI";
-        QTest::newRow("headers only") << good.left(good.indexOf("movi") - 8) << 321 << "no frames";
-        QTest::newRow("no video frames") << noFrames << 321 << "no frames";
-        QTest::newRow("unsupported compression") << mpeg4 << 321 << "XVID";
-        QTest::newRow("huge frames") << huge << 321 << "100000";
+        QTest::newRow("empty") << QByteArray() << "not a RIFF AVI file";
+        QTest::newRow("not RIFF") << noise(4000) << "not a RIFF AVI file";
+        QTest::newRow("RIFF but not AVI")
+            << QByteArray("RIFF\x20\0\0\0WAVEfmt ") + noise(24) << "not a RIFF AVI file";
+        QTest::newRow("headers only") << clip().left(clip().indexOf("movi") - 8) << "no frames";
+        QTest::newRow("an empty frame list")
+            << clip().left(clip().indexOf("movi") + 4) << "no frames";
+        QTest::newRow("frames of another stream only") << noFrames << "no frames";
+        QTest::newRow("frame chunks past the end")
+            << clip().chopped(clip().size() - clip().indexOf("00dc") - 12) << "no frames";
+        QTest::newRow("random after the headers")
+            << clip().left(clip().indexOf("movi") + 4) + noise(20000, 7) << "no frames";
+        QTest::newRow("claims 100000 x 100000")
+            << patched(patched(clip(), "strf", 8 + 4, 100000), "strf", 8 + 8, 100000)
+            << "frames of 100000 × 100000 pixels are not supported";
+        QTest::newRow("unsupported compression")
+            << patched(clip(), "strf", 8 + 16, 0x44495658)
+            << "unsupported compression 'XVID' at 8 bits per pixel";
     }
-    void badClipsFailToOpen()
+    void badClipsSayWhatIsWrong()
     {
         QFETCH(QByteArray, bytes);
-        QFETCH(int, number);
         QFETCH(QString, says);
         ProgramFolderFixture folder;
-        folder.write(QStringLiteral("bad.avi"), bytes);
+        const QString path = folder.file(QStringLiteral("pausa.avi"));
+        folder.write(QStringLiteral("pausa.avi"), bytes);
         AviReader reader;
-        qint32 reported = 0;
-        const QString description
-            = pausaErrorOf([&] { reader.open(folder.file(QStringLiteral("bad.avi"))); }, &reported);
-        QCOMPARE(reported, number);
-        QVERIFY2(description.contains(says), qPrintable(description));
-        QVERIFY(description.contains(folder.file(QStringLiteral("bad.avi"))));
+        QElapsedTimer clock;
+        clock.start();
+        const Failure failure = failureOf([&] { reader.open(path); });
+        QVERIFY(clock.elapsed() < MaxAnswerMs);
+        QVERIFY(withinMemoryBound());
+        QCOMPARE(failure.number, 321);
+        QCOMPARE(failure.description,
+                 QStringLiteral("Invalid file format: %1: %2").arg(path, says));
         QVERIFY(!reader.isOpen());
     }
 
     void missingClipIsFileNotFound()
     {
         AviReader reader;
-        qint32 number = 0;
-        pausaErrorOf([&] { reader.open(QStringLiteral("/nonexistent/pausa.avi")); }, &number);
-        QCOMPARE(number, 53);
+        QCOMPARE(failureOf([&] { reader.open(QStringLiteral("/nonexistent/pausa.avi")); }).number,
+                 53);
+    }
+
+    void damagedFramesPlayAsFarAsTheyGo_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("claims 2^31 frames") << patched(clip(), "avih", 8 + 16, 0x80000000u);
+        QTest::newRow("RLE runs past the line and the frame") << runawayRle();
+        QTest::newRow("palette indexes beyond the palette") << shortPalette();
+    }
+    void damagedFramesPlayAsFarAsTheyGo()
+    {
+        QFETCH(QByteArray, bytes);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        AviReader reader;
+        QElapsedTimer clock;
+        clock.start();
+        const Failure failure = failureOf([&] {
+            reader.open(&buffer, QStringLiteral("clip"));
+            for (int shown = 0; shown < 10; ++shown) // three loops
+                reader.nextFrame();
+        });
+        QVERIFY2(failure.number == 0, qPrintable(failure.description));
+        QVERIFY(clock.elapsed() < MaxAnswerMs);
+        QVERIFY(withinMemoryBound());
+        QCOMPARE(reader.frameSize(), QSize(24, 12));
     }
 
     void truncatedClipPlaysWhatItHas()
@@ -380,128 +456,95 @@ private slots:
         QVERIFY(reader.wrapped());
     }
 
-    void picturesOfEveryKindLoadAtTheirPixelSize_data()
+    void clipPaletteChangesApplyInTheirPlace_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("bmp") << "a.bmp" << QSize(64, 40);
-        QTest::newRow("jpg") << "b.jpg" << QSize(50, 30);
-        QTest::newRow("gif") << "c.gif" << QSize(33, 21);
-        QTest::newRow("ico") << "d.ico" << QSize(32, 32);
-        QTest::newRow("wmf") << "e.wmf" << QSize(96, 48);
+        QTest::addColumn<AviEncoding>("encoding");
+        QTest::newRow("8-bit palette") << AviEncoding::Raw8;
+        QTest::newRow("RLE8") << AviEncoding::Rle8;
     }
-    void picturesOfEveryKindLoadAtTheirPixelSize()
+    void clipPaletteChangesApplyInTheirPlace()
     {
-        QFETCH(QString, name);
-        QFETCH(QSize, size);
-        ProgramFolderFixture folder;
-        folder.addPicture(name, size);
-        const Picture picture = LoadPicture(folder.file(name));
-        QCOMPARE(picture.image.size(), size);
-        const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchX();
-        QCOMPARE(picture.widthHimetric, qint32(std::lround(size.width() * 2540.0 / dpi)));
-        QCOMPARE(picture.heightHimetric, qint32(std::lround(size.height() * 2540.0 / dpi)));
-    }
-
-    void metafileShapesAreFilled()
-    {
-        // A red square in the top-left quarter and a blue disc in the
-        // bottom-right one, on green: a renderer that drops fills fails.
-        ProgramFolderFixture folder;
-        WmfWriter wmf(1000, 1000, 1000); // one inch: 96 pixels
-        wmf.setColours(Qt::green, Qt::green);
-        wmf.rectangle(QRect(0, 0, 1000, 1000));
-        wmf.setColours(Qt::red, Qt::red);
-        wmf.rectangle(QRect(0, 0, 500, 500));
-        wmf.setColours(Qt::blue, Qt::blue);
-        wmf.ellipse(QRect(500, 500, 500, 500));
-        folder.write(QStringLiteral("shapes.wmf"), wmf.file());
-        const QImage image = LoadPicture(folder.file(QStringLiteral("shapes.wmf"))).image;
-        QCOMPARE(image.size(), QSize(96, 96));
-        QCOMPARE(image.pixelColor(20, 20), QColor(Qt::red));
-        QCOMPARE(image.pixelColor(72, 72), QColor(Qt::blue));
-        QCOMPARE(image.pixelColor(72, 20), QColor(Qt::green));
-        QCOMPARE(image.pixelColor(52, 52), QColor(Qt::green)); // outside the disc
-    }
-
-    void badPicturesFail_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<int>("number");
-        WmfWriter zeroRecord(1000, 1000, 1000);
-        zeroRecord.record(0x041B, {});
-        QByteArray zeroSize = zeroRecord.file();
-        qToLittleEndian<quint32>(0, zeroSize.data() + 22 + 18);
-        QByteArray noInch = WmfWriter(1000, 1000, 1000).file();
-        qToLittleEndian<quint16>(0, noInch.data() + 14);
-        QByteArray bigBmp("BM", 2);
-        bigBmp += QByteArray(12, '\0');
-        bigBmp += QByteArray("\x28\0\0\0\x40\x9c\0\0\x40\x9c\0\0\x01\0\x18\0", 16)
-            + QByteArray(24, '\0');
-        QTest::newRow("zero bytes") << "a.jpg" << QByteArray() << 481;
-        QTest::newRow("random bytes")
-            << "a.gif" << QByteArray("\x13\x37 not a picture at all") << 481;
-        QTest::newRow("40000 x 40000 bmp") << "a.bmp" << bigBmp << 481;
-        QTest::newRow("wmf without placeable header")
-            << "a.wmf" << QByteArray("\x01\0\x09\0\0\x03", 6) << 481;
-        QTest::newRow("wmf with zero units per inch") << "a.wmf" << noInch << 481;
-        QTest::newRow("wmf record of size zero") << "a.wmf" << zeroSize << 481;
-        QTest::newRow("wmf records past the end")
-            << "a.wmf" << WmfWriter(1000, 1000, 1000).file().chopped(4) << 481;
-    }
-    void badPicturesFail()
-    {
-        QFETCH(QString, name);
-        QFETCH(QByteArray, bytes);
-        QFETCH(int, number);
-        ProgramFolderFixture folder;
-        folder.write(name, bytes);
-        qint32 reported = 0;
-        const QString description
-            = pausaErrorOf([&] { LoadPicture(folder.file(name)); }, &reported);
-        QCOMPARE(reported, number);
-        QVERIFY2(description.contains(folder.file(name)), qPrintable(description));
-    }
-
-    void thingsThatAreNotPlainFilesFail()
-    {
-        ProgramFolderFixture folder;
-        QDir(folder.path()).mkdir(QStringLiteral("x.bmp"));
-        QVERIFY(::mkfifo(QFile::encodeName(folder.file(QStringLiteral("x.gif"))).constData(), 0600)
-                == 0);
-        QFile::link(QStringLiteral("/dev/zero"), folder.file(QStringLiteral("x.jpg")));
-        qint32 number = 0;
-        for (const char *name : { "x.bmp", "x.gif", "x.jpg" }) {
-            pausaErrorOf([&] { LoadPicture(folder.file(QLatin1String(name))); }, &number);
-            QCOMPARE(number, 75);
+        QFETCH(AviEncoding, encoding);
+        const QList<QImage> frames = framesWithTheirOwnPalettes();
+        const QByteArray clip = aviFile(frames, encoding, 10);
+        QVERIFY(clip.contains("00pc"));
+        QBuffer buffer;
+        buffer.setData(clip);
+        buffer.open(QIODevice::ReadOnly);
+        AviReader reader;
+        reader.open(&buffer, QStringLiteral("clip"));
+        // Three frames, then the loop: the first frame in the stream's palette again.
+        for (int shown = 0; shown < 7; ++shown) {
+            const QImage &frame = shown == 0 ? reader.currentFrame() : reader.nextFrame();
+            QCOMPARE(frame.convertToFormat(QImage::Format_RGB32),
+                     frames[shown % 3].convertToFormat(QImage::Format_RGB32));
         }
-        pausaErrorOf([&] { LoadPicture(folder.file(QStringLiteral("gone.bmp"))); }, &number);
-        QCOMPARE(number, 53);
     }
 
-    void fileListMatchesSortsAndHides()
+    void fifteenBitClipsExpandLikeOtherDecoders()
     {
-        ProgramFolderFixture folder;
-        for (const char *name :
-             { "b.gif", "X.BMP", "a.jpg", ".hidden.bmp", "notes.txt", "C.Wmf", "d.ico" })
-            folder.write(QLatin1String(name), "x");
-        QDir(folder.path()).mkdir(QStringLiteral("folder.bmp"));
-        QFile::link(QStringLiteral("/dev/zero"), folder.file(QStringLiteral("zero.jpg")));
-        FileListBox list(nullptr);
-        list.setPattern(QStringLiteral("*.bmp;*.ico;*.wmf;*.jpg;*.gif"));
-        list.setPath(folder.path());
-        QStringList names;
-        for (qint16 i = 0; i < list.ListCount(); ++i)
-            names << list.List(i);
-        QCOMPARE(names, (QStringList{ "a.jpg", "b.gif", "C.Wmf", "d.ico", "X.BMP" }));
-        QCOMPARE(list.List(-1), QString());
-        QCOMPARE(list.List(5), QString());
-        qint32 number = 0;
-        pausaErrorOf([&] { list.setPath(folder.file(QStringLiteral("nowhere"))); }, &number);
-        QCOMPARE(number, 76);
+        QImage frame(4, 2, QImage::Format_RGB32);
+        const int levels[4] = { 0, 1, 16, 31 }; // 5-bit levels
+        for (int x = 0; x < 4; ++x)
+            for (int y = 0; y < 2; ++y)
+                frame.setPixel(x, y, qRgb(levels[x] << 3, levels[3 - x] << 3, levels[x] << 3));
+        QBuffer buffer;
+        buffer.setData(aviFile({ frame }, AviEncoding::Raw16, 10));
+        buffer.open(QIODevice::ReadOnly);
+        AviReader reader;
+        reader.open(&buffer, QStringLiteral("clip"));
+        auto spread = [](int level) { return (level << 3) | (level >> 2); };
+        for (int x = 0; x < 4; ++x)
+            QCOMPARE(QColor(reader.currentFrame().pixel(x, 1)),
+                     QColor(spread(levels[x]), spread(levels[3 - x]), spread(levels[x])));
+    }
+
+    void theReadmeConversionCommandMakesAClipThatPlays()
+    {
+        const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+        if (ffmpeg.isEmpty())
+            QSKIP("ffmpeg is not installed (scripts/install-deps.sh installs it)");
+        QFile readme(QStringLiteral(PAUSA_SOURCE_DIR "/README.md"));
+        QVERIFY(readme.open(QIODevice::ReadOnly));
+        QString command;
+        for (const QByteArray &line : readme.readAll().split('\n'))
+            if (line.trimmed().startsWith("ffmpeg -i in.mp4"))
+                command = QString::fromUtf8(line.trimmed());
+        QVERIFY2(!command.isEmpty(), "no conversion command in the README");
+
+        QTemporaryDir dir;
+        auto run = [&](const QString &shellCommand) {
+            QProcess process;
+            process.setWorkingDirectory(dir.path());
+            process.start(QStringLiteral("sh"), { QStringLiteral("-c"), shellCommand });
+            process.waitForFinished(60000);
+            return process.exitCode() == 0 ? process.readAllStandardOutput() : QByteArray();
+        };
+        // A short moving test picture, as a camera or screen recorder would give.
+        QVERIFY(!run(QStringLiteral("ffmpeg -v error -f lavfi -i testsrc=size=320x240:rate=25 -t 1 "
+                                    "-pix_fmt yuv420p in.mp4 && echo made"))
+                     .isEmpty());
+        QVERIFY(!run(QStringLiteral("%1 -v error -y && echo converted").arg(command)).isEmpty());
+        const QByteArray decoded
+            = run(QStringLiteral("ffmpeg -v error -i pausa.avi -f rawvideo -pix_fmt rgb24 -"));
+        QVERIFY(!decoded.isEmpty());
+
+        AviReader reader;
+        reader.open(dir.filePath(QStringLiteral("pausa.avi")));
+        const QSize size = reader.frameSize();
+        const qsizetype frameBytes = qsizetype(size.width()) * size.height() * 3;
+        QCOMPARE(decoded.size() % frameBytes, 0);
+        const qsizetype count = decoded.size() / frameBytes;
+        QVERIFY(count >= 4);
+        for (qsizetype i = 0; i < count; ++i) {
+            const QImage &frame = i == 0 ? reader.currentFrame() : reader.nextFrame();
+            const QImage expected(
+                reinterpret_cast<const uchar *>(decoded.constData()) + i * frameBytes, size.width(),
+                size.height(), size.width() * 3, QImage::Format_RGB888);
+            QCOMPARE(frame.convertToFormat(QImage::Format_RGB888), expected);
+        }
     }
 };
 
-QTEST_MAIN(TestMedia)
-#include "tst_media.moc"
+QTEST_MAIN(TestClip)
+#include "tst_clip.moc"

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "picturelimits.h"
+
 #include <QImage>
+#include <QSizeF>
 #include <QString>
 
 // A picture as the windows use it: the image to draw and its size in
@@ -16,22 +19,14 @@ struct Picture
 // (the first image of an icon or an animated GIF), and placeable Windows
 // metafiles. The kind is taken from the file's content, not its name. The
 // size in hundredths of a millimetre comes from the pixel size and the
-// screen's logical resolution, so the picture fills exactly its own pixels
-// on screen; a metafile's from its bounding box and units per inch.
+// screen's logical resolution (dotsPerInch), so the picture fills exactly
+// its own pixels on screen; a metafile's from its bounding box and units
+// per inch, drawn at that resolution.
 //
 // Fails with a PausaError naming the file for a missing file, a folder or
 // anything that is not a plain file, and a file it cannot read as a picture.
-Picture LoadPicture(const QString &path);
+Picture LoadPicture(const QString &path, QSizeF dotsPerInch);
 
 // The same, from the bytes of a picture file already read; name stands for
 // the file in error descriptions.
-Picture decodePicture(const QByteArray &bytes, const QString &name);
-
-// Picture files larger than this are refused before they are read.
-inline constexpr qint64 MaxPictureFileBytes = 160 * 1024 * 1024;
-
-// Pictures of more pixels than this, or larger than this on either side, are
-// refused before decoding. The picture and the comic window that shows it
-// each take 4 bytes a pixel, so the limit bounds the program's memory.
-inline constexpr qint64 MaxPicturePixels = 32'000'000;
-inline constexpr int MaxPictureSide = 16384;
+Picture decodePicture(const QByteArray &bytes, const QString &name, QSizeF dotsPerInch);

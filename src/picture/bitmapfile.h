@@ -5,11 +5,9 @@
 #include <QList>
 #include <QString>
 
-// The header of a BMP file, read and checked before any pixel is decoded,
-// so that a bad file is refused with what is wrong with it.
+// The header of a BMP file, read and checked before any pixel is decoded.
 struct BitmapHeader
 {
-    QString problem; // empty when the header is sound
     qint64 width = 0;
     qint64 height = 0; // rows; positive
     bool topDown = false;
@@ -20,10 +18,13 @@ struct BitmapHeader
     QList<QRgb> palette; // 256 entries for palette bitmaps; missing ones black
 };
 
-// Whether the bytes are a BMP file at all ("BM" and a header size).
+// Whether the bytes are a BMP file at all.
 bool isBitmapFile(const QByteArray &bytes);
 
-BitmapHeader readBitmapHeader(const QByteArray &bytes);
+// Reads the header of a BMP file named name. A size beyond the picture
+// limit is the first thing said of a file, even one damaged as well; then
+// a damaged or impossible header fails with what is wrong with it.
+BitmapHeader readBitmapHeader(const QByteArray &bytes, const QString &name);
 
 // Whether the program decodes this bitmap itself: the kinds Qt's reader
 // shows wrong (run-length bitmaps, where it leaves skipped pixels
@@ -32,5 +33,6 @@ BitmapHeader readBitmapHeader(const QByteArray &bytes);
 bool decodesItself(const BitmapHeader &header);
 
 // Decodes such a bitmap: pixels that run-length codes skip show palette
-// entry 0; channels are spread over the full range.
-QImage decodeBitmap(const BitmapHeader &header, const QByteArray &bytes);
+// entry 0; channels are spread over the full range. Fails when the picture
+// cannot be allocated.
+QImage decodeBitmap(const BitmapHeader &header, const QByteArray &bytes, const QString &name);

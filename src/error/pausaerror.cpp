@@ -15,8 +15,6 @@ QString errorName(ErrorNumber number)
         return QStringLiteral("Internal error");
     case ErrorNumber::FileNotFound:
         return QStringLiteral("File not found");
-    case ErrorNumber::DeviceUnavailable:
-        return QStringLiteral("Device unavailable");
     case ErrorNumber::PathFileAccessError:
         return QStringLiteral("Path/File access error");
     case ErrorNumber::PathNotFound:

@@ -1,16 +1,15 @@
 #include "pictureloader.h"
 
 #include "bitmapfile.h"
+#include "bitmapformat.h"
 #include "pausaerror.h"
+#include "picturelimits.h"
 #include "wmfrenderer.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImageReader>
-#include <QScreen>
-#include <QtEndian>
 
 #include <cmath>
 
@@ -18,76 +17,32 @@ namespace {
 
 constexpr double HimetricPerInch = 2540.0;
 
-double logicalDpiX()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen && screen->logicalDotsPerInchX() > 0 ? screen->logicalDotsPerInchX() : 96.0;
-}
-
-double logicalDpiY()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen && screen->logicalDotsPerInchY() > 0 ? screen->logicalDotsPerInchY() : 96.0;
-}
-
 qint32 himetric(double inches)
 {
     return static_cast<qint32>(std::lround(inches * HimetricPerInch));
 }
 
-[[noreturn]] void invalidPicture(const QString &path, const QString &why)
-{
-    raiseError(ErrorNumber::InvalidPicture, QStringLiteral("%1: %2").arg(path, why));
-}
-
-// The one limit on a picture's size, in pixels and on each side; beyond it
-// the box says the size and the limit.
-void checkPictureSize(const QString &path, qint64 width, qint64 height)
-{
-    if (width * height > MaxPicturePixels)
-        invalidPicture(path,
-                       QStringLiteral("%1 × %2 pixels is more than the %3-megapixel limit")
-                           .arg(width)
-                           .arg(height)
-                           .arg(MaxPicturePixels / 1000000));
-    if (width > MaxPictureSide || height > MaxPictureSide)
-        invalidPicture(path,
-                       QStringLiteral("%1 × %2 pixels is more than the limit of %3 pixels a side")
-                           .arg(width)
-                           .arg(height)
-                           .arg(MaxPictureSide));
-}
-
-Picture pictureAtScreenSize(QImage image)
+// A raster picture fills exactly its own pixels on a screen of this resolution.
+Picture pictureAtScreenSize(QImage image, QSizeF dotsPerInch)
 {
     image.setDevicePixelRatio(1.0);
-    return Picture{ image, himetric(image.width() / logicalDpiX()),
-                    himetric(image.height() / logicalDpiY()) };
+    return Picture{ image, himetric(image.width() / dotsPerInch.width()),
+                    himetric(image.height() / dotsPerInch.height()) };
 }
 
-Picture loadRaster(const QString &path, const QByteArray &bytes)
+Picture loadRaster(const QString &path, const QByteArray &bytes, QSizeF dotsPerInch)
 {
     if (isBitmapFile(bytes)) {
-        const BitmapHeader header = readBitmapHeader(bytes);
-        // A size beyond the limit is the first thing to say, even of a file
-        // that is damaged as well.
-        if (header.width > 0 && header.height > 0)
-            checkPictureSize(path, header.width, header.height);
-        if (!header.problem.isEmpty())
-            invalidPicture(path, header.problem);
-        if (decodesItself(header)) {
-            const QImage image = decodeBitmap(header, bytes);
-            if (image.isNull())
-                raiseError(ErrorNumber::OutOfMemory, path);
-            return pictureAtScreenSize(image);
-        }
+        const BitmapHeader header = readBitmapHeader(bytes, path);
+        if (decodesItself(header))
+            return pictureAtScreenSize(decodeBitmap(header, bytes, path), dotsPerInch);
     }
 
     // A GIF's pictures are drawn on its logical screen, whose size Qt's
     // reader allocates before it reads a pixel.
     if (bytes.startsWith("GIF8") && bytes.size() >= 10)
-        checkPictureSize(path, qFromLittleEndian<quint16>(bytes.constData() + 6),
-                         qFromLittleEndian<quint16>(bytes.constData() + 8));
+        checkPictureSize(path, Bitmap::numberAt<quint16>(bytes, 6),
+                         Bitmap::numberAt<quint16>(bytes, 8));
 
     // Qt refuses to allocate more than this for one image; it is set, once,
     // to what the largest picture within the limit needs, so that the two agree.
@@ -108,35 +63,30 @@ Picture loadRaster(const QString &path, const QByteArray &bytes)
     if (image.isNull())
         invalidPicture(path, reader.errorString());
     checkPictureSize(path, image.width(), image.height());
-    return pictureAtScreenSize(image);
+    return pictureAtScreenSize(image, dotsPerInch);
 }
 
-Picture loadMetafile(const QString &path, const QByteArray &bytes)
+Picture loadMetafile(const QString &path, const QByteArray &bytes, QSizeF dotsPerInch)
 {
     if (bytes.size() > MaxMetafileBytes)
         invalidPicture(path, QStringLiteral("the metafile is too large"));
-    const MetafileBounds bounds = placeableBounds(bytes);
-    if (!bounds.valid)
-        invalidPicture(path, bounds.problem);
+    const MetafileBounds bounds = placeableBounds(bytes, path);
     const double inchesWide = bounds.width / double(bounds.unitsPerInch);
     const double inchesHigh = bounds.height / double(bounds.unitsPerInch);
-    const qint64 pixelsWide = std::llround(inchesWide * logicalDpiX());
-    const qint64 pixelsHigh = std::llround(inchesHigh * logicalDpiY());
+    const qint64 pixelsWide = std::llround(inchesWide * dotsPerInch.width());
+    const qint64 pixelsHigh = std::llround(inchesHigh * dotsPerInch.height());
     if (pixelsWide < 1 || pixelsHigh < 1)
         invalidPicture(
             path, QStringLiteral("a metafile of %1 × %2 pixels").arg(pixelsWide).arg(pixelsHigh));
     checkPictureSize(path, pixelsWide, pixelsHigh);
     const QSize pixels{ int(pixelsWide), int(pixelsHigh) };
-    QString problem;
-    QImage image = renderMetafile(bytes, pixels, &problem);
-    if (image.isNull())
-        invalidPicture(path, problem);
-    return Picture{ image, himetric(inchesWide), himetric(inchesHigh) };
+    return Picture{ renderMetafile(bytes, pixels, path), himetric(inchesWide),
+                    himetric(inchesHigh) };
 }
 
 } // namespace
 
-Picture LoadPicture(const QString &path)
+Picture LoadPicture(const QString &path, QSizeF dotsPerInch)
 {
     const QFileInfo info(path);
     if (!info.exists())
@@ -159,13 +109,13 @@ Picture LoadPicture(const QString &path)
         invalidPicture(path,
                        QStringLiteral("the file is larger than %1 MB")
                            .arg(MaxPictureFileBytes / (1024 * 1024)));
-    return decodePicture(bytes, path);
+    return decodePicture(bytes, path, dotsPerInch);
 }
 
-Picture decodePicture(const QByteArray &bytes, const QString &name)
+Picture decodePicture(const QByteArray &bytes, const QString &name, QSizeF dotsPerInch)
 {
     if (isPlaceableMetafile(bytes.left(4)))
-        return loadMetafile(name, bytes);
+        return loadMetafile(name, bytes, dotsPerInch);
     // The kind comes from the content; a file named as a metafile that is
     // none is told apart from one that only lacks the placeable header.
     if (name.endsWith(QStringLiteral(".wmf"), Qt::CaseInsensitive)) {
@@ -175,5 +125,5 @@ Picture decodePicture(const QByteArray &bytes, const QString &name)
                                           "no size to show it at"));
         invalidPicture(name, QStringLiteral("not a metafile"));
     }
-    return loadRaster(name, bytes);
+    return loadRaster(name, bytes, dotsPerInch);
 }

@@ -1,9 +1,22 @@
-#include "bitmapcodes.h"
-
-#include "changedtiles.h"
+#include "bitmapformat.h"
 
 #include <algorithm>
 #include <bit>
+
+namespace Bitmap {
+
+QList<QRgb> readColourTable(const QByteArray &bytes, qint64 at, quint32 declared, int bitCount)
+{
+    const qint64 wanted
+        = declared == 0 ? (qint64(1) << qMin(bitCount, 8)) : qMin<quint32>(declared, 256);
+    const qint64 held = qMax<qint64>(0, (bytes.size() - at) / 4);
+    QList<QRgb> table(256, qRgb(0, 0, 0));
+    for (qint64 i = 0; i < qMin(wanted, held); ++i) {
+        const quint32 quad = numberAt<quint32>(bytes, at + 4 * i);
+        table[i] = qRgb((quad >> 16) & 0xff, (quad >> 8) & 0xff, quad & 0xff);
+    }
+    return table;
+}
 
 int expandMaskedChannel(quint32 pixel, quint32 mask)
 {
@@ -24,7 +37,7 @@ int expandMaskedChannel(quint32 pixel, quint32 mask)
 }
 
 void drawRunLengthCodes(const uchar *in, qsizetype size, bool fourBit, const QRgb *palette,
-                        QImage &picture, ChangedTiles *changed)
+                        QImage &picture, RowChanges *changed)
 {
     const int width = picture.width();
     const int height = picture.height();
@@ -117,3 +130,5 @@ void drawRunLengthCodes(const uchar *in, qsizetype size, bool fourBit, const QRg
         }
     }
 }
+
+} // namespace Bitmap

@@ -13,8 +13,6 @@ inline constexpr qint64 MaxEmbeddedBitmapPixels = 16'000'000;
 
 struct MetafileBounds
 {
-    bool valid = false;
-    QString problem;
     int width = 0; // metafile units
     int height = 0; // metafile units
     int unitsPerInch = 0;
@@ -25,9 +23,10 @@ bool isPlaceableMetafile(const QByteArray &head);
 // header begin.
 bool isStandardMetafile(const QByteArray &bytes);
 
-// The bounding box and resolution of the placeable header, checked.
-MetafileBounds placeableBounds(const QByteArray &bytes);
+// The bounding box and resolution of the placeable header, checked with
+// every record. Fails with what is wrong with the metafile named name.
+MetafileBounds placeableBounds(const QByteArray &bytes, const QString &name);
 
 // Plays the metafile into an image of the given pixel size, on white.
-// Returns a null image and says why when the metafile cannot be drawn.
-QImage renderMetafile(const QByteArray &bytes, QSize pixels, QString *problem);
+// Fails with what is wrong when the metafile cannot be drawn.
+QImage renderMetafile(const QByteArray &bytes, QSize pixels, const QString &name);

@@ -2,13 +2,16 @@
 // null sink is started for the test, and the cue's stream must appear on it.
 
 #include "fixtures.h"
+#include "hostile.h"
 #include "soundcontrol.h"
 #include "wavwriter.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QtEndian>
 
 class TestSound : public QObject
 {
@@ -82,33 +85,42 @@ private slots:
         QVERIFY2(playing.elapsed() > 400, qPrintable(QString::number(playing.elapsed())));
     }
 
-    void aMissingCueIsSilentWithOneWarning()
+    void badCuesAreSilentWithOneWarning_data()
     {
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("warning"); // after "cue not played: <path>"
+        QByteArray absurd = wavFile(chime({ 440.0 }, 0.05, 22050), 22050);
+        qToLittleEndian<quint32>(0x7ffffff0u, absurd.data() + absurd.indexOf("data") + 4);
+        QTest::newRow("missing") << false << QByteArray() << ": no such file";
+        QTest::newRow("empty") << true << QByteArray() << "";
+        QTest::newRow("garbage") << true << QByteArray("RIFF\x10\0\0\0WAVEjunkjunkjunk", 23) << "";
+        QTest::newRow("noise") << true << noise(3000) << "";
+        QTest::newRow("absurd data size") << true << absurd << "";
+    }
+    void badCuesAreSilentWithOneWarning()
+    {
+        QFETCH(bool, present);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, warning);
+        ProgramFolderFixture folder;
+        if (present)
+            folder.write(QStringLiteral("bad.wav"), bytes);
         QObject owner;
         SoundControl mciWakeup(&owner);
         QSignalSpy done(&mciWakeup, &SoundControl::commandDone);
-        QTest::ignoreMessage(
-            QtWarningMsg,
-            QRegularExpression(QStringLiteral("cue not played: .*gone.wav: no such file")));
-        mciWakeup.setFileName(QStringLiteral("/nonexistent/gone.wav"));
-        mciWakeup.setCommand(QStringLiteral("Open"));
-        mciWakeup.setCommand(QStringLiteral("Sound"));
-        mciWakeup.setCommand(QStringLiteral("Close"));
-        QCOMPARE(done[1][1].toBool(), false);
-    }
-
-    void garbageCueIsSilentWithOneWarning()
-    {
-        ProgramFolderFixture folder;
-        folder.write(QStringLiteral("bad.wav"), "RIFF\x10\0\0\0WAVEjunkjunkjunk");
-        QObject owner;
-        SoundControl mciWakeup(&owner);
         QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("cue not played: .*bad.wav")));
+                             QRegularExpression(QStringLiteral("cue not played: .*bad.wav")
+                                                + QRegularExpression::escape(warning)));
+        QElapsedTimer clock;
+        clock.start();
         mciWakeup.setFileName(folder.file(QStringLiteral("bad.wav")));
         mciWakeup.setCommand(QStringLiteral("Open"));
         mciWakeup.setCommand(QStringLiteral("Sound"));
         mciWakeup.setCommand(QStringLiteral("Close"));
+        QVERIFY(clock.elapsed() < MaxAnswerMs);
+        QCOMPARE(done.size(), 3);
+        QCOMPARE(done[1][1].toBool(), false); // the sound command did not play
     }
 };
 

@@ -17,11 +17,9 @@ class FileListBox : public QObject
 public:
     explicit FileListBox(QObject *parent);
 
-    QString Pattern() const { return pattern_; }
     void setPattern(const QString &pattern) { pattern_ = pattern; }
 
-    QString Path() const { return path_; }
-    // Fails with a PausaError when the folder cannot be listed.
+    // Lists the folder's matching files. Fails with a PausaError when the folder cannot be listed.
     void setPath(const QString &folder);
 
     qint16 ListCount() const { return qint16(names_.size()); }
@@ -30,6 +28,5 @@ public:
 
 private:
     QString pattern_ = QStringLiteral("*.*");
-    QString path_;
     QStringList names_;
 };

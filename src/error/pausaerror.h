@@ -12,7 +12,6 @@ enum class ErrorNumber : qint32 {
     TypeMismatch = 13,
     InternalError = 51,
     FileNotFound = 53,
-    DeviceUnavailable = 68,
     PathFileAccessError = 75,
     PathNotFound = 76,
     InvalidFileFormat = 321,
@@ -22,6 +21,12 @@ enum class ErrorNumber : qint32 {
 };
 
 // What a failing step hands to the error path: a number and a description.
+//
+// Below the error path a step fails in one way only: it throws this, through
+// raiseError. The error path catches it once for each procedure of the
+// program, so a failure deep in a reader needs no plumbing on its way up and
+// no caller can forget to look at a returned problem. Readers take the name
+// of what they read, so that the description says which file is at fault.
 struct PausaError
 {
     qint32 number = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "changedtiles.h"
+#include "pausaerror.h"
 
 #include <QByteArrayView>
 #include <QFile>
@@ -80,7 +81,7 @@ private:
     bool readFrameData(const Chunk &chunk, QByteArrayView &bytes);
     void decodeUncompressed(QByteArrayView data);
     void decodeRle(QByteArrayView data, bool fourBit);
-    [[noreturn]] void fail(int number, const QString &what);
+    [[noreturn]] void fail(ErrorNumber number, const QString &what);
 
     // A clip's frames up to this size are held in memory; of a larger one,
     // one frame is read at a time, never the whole file.

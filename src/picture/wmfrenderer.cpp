@@ -1,5 +1,8 @@
 #include "wmfrenderer.h"
 
+#include "bitmapformat.h"
+#include "picturelimits.h"
+
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QtEndian>
@@ -19,10 +22,11 @@ constexpr qsizetype MetaHeaderBytes = 18;
 // The SVG text libwmf may write for one metafile; beyond it the picture is refused.
 constexpr qsizetype MaxSvgBytes = 32 * 1024 * 1024;
 
+// Every offset read here lies within the file: the records were walked first.
 template<typename T>
 T at(const QByteArray &bytes, qsizetype offset)
 {
-    return qFromLittleEndian<T>(bytes.constData() + offset);
+    return Bitmap::numberAt<T>(bytes, offset);
 }
 
 // Where a record that carries a device-independent bitmap holds it, counted
@@ -51,12 +55,13 @@ qsizetype embeddedBitmapAt(quint16 function, quint64 words)
 // in a few bytes takes seconds and gigabytes. An uncompressed bitmap and
 // any colour table must fit in its record, and none may have more pixels
 // than a picture may.
-QString checkEmbeddedBitmap(const QByteArray &bytes, qsizetype begin, qsizetype end)
+void checkEmbeddedBitmap(const QByteArray &bytes, qsizetype begin, qsizetype end,
+                         const QString &name)
 {
     // libwmf reads the bitmap's header even past the end of its record.
     const QString tooShort = QStringLiteral("a bitmap record too short for its bitmap");
     if (begin + 4 > end)
-        return tooShort;
+        invalidPicture(name, tooShort);
     const quint32 headerSize = at<quint32>(bytes, begin);
     switch (headerSize) {
     case 12:
@@ -68,14 +73,15 @@ QString checkEmbeddedBitmap(const QByteArray &bytes, qsizetype begin, qsizetype 
     case 124:
         break;
     default:
-        return QStringLiteral("an embedded bitmap with a header of %1 bytes").arg(headerSize);
+        invalidPicture(
+            name, QStringLiteral("an embedded bitmap with a header of %1 bytes").arg(headerSize));
     }
     if (begin + qsizetype(headerSize) > end)
-        return tooShort;
+        invalidPicture(name, tooShort);
     qint64 width = 0, height = 0;
     int bitCount = 0;
     quint32 compression = 0;
-    if (headerSize == 12) {
+    if (headerSize == Bitmap::CoreHeaderBytes) {
         width = at<quint16>(bytes, begin + 4);
         height = at<quint16>(bytes, begin + 6);
         bitCount = at<quint16>(bytes, begin + 10);
@@ -86,47 +92,42 @@ QString checkEmbeddedBitmap(const QByteArray &bytes, qsizetype begin, qsizetype 
         compression = at<quint32>(bytes, begin + 16);
     }
     if (width * height > MaxEmbeddedBitmapPixels)
-        return QStringLiteral("an embedded bitmap of %1 × %2 pixels").arg(width).arg(height);
+        invalidPicture(
+            name, QStringLiteral("an embedded bitmap of %1 × %2 pixels").arg(width).arg(height));
     // libwmf allocates the colour table by the count the header claims,
     // whatever the bitmap's depth: the table must be in the record.
-    if (headerSize > 12) {
-        const quint32 coloursUsed = at<quint32>(bytes, begin + 32);
+    if (headerSize > Bitmap::CoreHeaderBytes) {
+        const quint32 coloursUsed = at<quint32>(bytes, begin + Bitmap::ColoursUsedAt);
         if (qint64(coloursUsed) * 4 > end - begin - qint64(headerSize))
-            return QStringLiteral("an embedded bitmap claiming %1 colours").arg(coloursUsed);
+            invalidPicture(
+                name, QStringLiteral("an embedded bitmap claiming %1 colours").arg(coloursUsed));
     }
-    const qint64 rowBytes = ((width * std::max(bitCount, 1) + 31) / 32) * 4;
-    if ((compression == 0 || compression == 3) && rowBytes * height > end - begin)
-        return QStringLiteral("an embedded bitmap cut short");
-    return {};
+    const qint64 rowBytes = Bitmap::rowStride(width, std::max(bitCount, 1));
+    if ((compression == Bitmap::Rgb || compression == Bitmap::Bitfields)
+        && rowBytes * height > end - begin)
+        invalidPicture(name, QStringLiteral("an embedded bitmap cut short"));
 }
 
 // Walks the records once before libwmf sees them: every record must fit in
 // the file and have a size, and the list must end with the end record.
-// Gives the size of the largest record in words through largestWords.
-QString checkRecords(const QByteArray &bytes, quint32 *largestWords = nullptr)
+// Returns the size of the largest record in words.
+quint32 checkRecords(const QByteArray &bytes, const QString &name)
 {
     qsizetype offset = PlaceableHeaderBytes + MetaHeaderBytes;
     quint32 largest = 3;
     while (true) {
         if (offset + 6 > bytes.size())
-            return QStringLiteral("the records run past the end of the file");
+            invalidPicture(name, QStringLiteral("the records run past the end of the file"));
         const quint64 words = at<quint32>(bytes, offset);
         const quint16 function = at<quint16>(bytes, offset + 4);
-        if (function == 0 && words == 3) {
-            if (largestWords)
-                *largestWords = largest;
-            return {};
-        }
+        if (function == 0 && words == 3)
+            return largest;
         if (words < 3)
-            return QStringLiteral("a record of size %1").arg(words);
+            invalidPicture(name, QStringLiteral("a record of size %1").arg(words));
         if (quint64(offset) + words * 2 > quint64(bytes.size()))
-            return QStringLiteral("the records run past the end of the file");
-        if (const qsizetype bitmapAt = embeddedBitmapAt(function, words); bitmapAt >= 0) {
-            const QString problem
-                = checkEmbeddedBitmap(bytes, offset + 6 + bitmapAt, offset + qsizetype(words * 2));
-            if (!problem.isEmpty())
-                return problem;
-        }
+            invalidPicture(name, QStringLiteral("the records run past the end of the file"));
+        if (const qsizetype bitmapAt = embeddedBitmapAt(function, words); bitmapAt >= 0)
+            checkEmbeddedBitmap(bytes, offset + 6 + bitmapAt, offset + qsizetype(words * 2), name);
         largest = std::max(largest, quint32(words));
         offset += qsizetype(words * 2);
     }
@@ -173,13 +174,11 @@ bool isStandardMetafile(const QByteArray &bytes)
     return (type == 1 || type == 2) && headerWords == 9 && (version == 0x0100 || version == 0x0300);
 }
 
-MetafileBounds placeableBounds(const QByteArray &bytes)
+MetafileBounds placeableBounds(const QByteArray &bytes, const QString &name)
 {
     MetafileBounds bounds;
-    if (bytes.size() < PlaceableHeaderBytes + MetaHeaderBytes || !isPlaceableMetafile(bytes)) {
-        bounds.problem = QStringLiteral("no placeable metafile header");
-        return bounds;
-    }
+    if (bytes.size() < PlaceableHeaderBytes + MetaHeaderBytes || !isPlaceableMetafile(bytes))
+        invalidPicture(name, QStringLiteral("no placeable metafile header"));
     const int left = at<qint16>(bytes, 6);
     const int top = at<qint16>(bytes, 8);
     const int right = at<qint16>(bytes, 10);
@@ -190,14 +189,12 @@ MetafileBounds placeableBounds(const QByteArray &bytes)
     const quint16 type = at<quint16>(bytes, PlaceableHeaderBytes);
     const quint16 headerWords = at<quint16>(bytes, PlaceableHeaderBytes + 2);
     if (bounds.unitsPerInch == 0)
-        bounds.problem = QStringLiteral("zero units per inch");
-    else if (bounds.width == 0 || bounds.height == 0)
-        bounds.problem = QStringLiteral("an empty bounding box");
-    else if ((type != 1 && type != 2) || headerWords != 9)
-        bounds.problem = QStringLiteral("a damaged metafile header");
-    else
-        bounds.problem = checkRecords(bytes);
-    bounds.valid = bounds.problem.isEmpty();
+        invalidPicture(name, QStringLiteral("zero units per inch"));
+    if (bounds.width == 0 || bounds.height == 0)
+        invalidPicture(name, QStringLiteral("an empty bounding box"));
+    if ((type != 1 && type != 2) || headerWords != 9)
+        invalidPicture(name, QStringLiteral("a damaged metafile header"));
+    checkRecords(bytes, name);
     return bounds;
 }
 
@@ -408,21 +405,13 @@ QByteArray svgInUtf8(const QByteArray &svg)
 
 } // namespace
 
-QImage renderMetafile(const QByteArray &bytes, QSize pixels, QString *problem)
+QImage renderMetafile(const QByteArray &bytes, QSize pixels, const QString &name)
 {
-    auto failed = [problem](const QString &why) {
-        if (problem)
-            *problem = why;
-        return QImage();
-    };
-
-    quint32 largestRecord = 3;
-    if (const QString problem = checkRecords(bytes, &largestRecord); !problem.isEmpty())
-        return failed(problem);
+    const quint32 largestRecord = checkRecords(bytes, name);
     QByteArray copy = bytes;
     WmfScan scan(copy, largestRecord);
     if (!scan.problem().isEmpty())
-        return failed(scan.problem());
+        invalidPicture(name, scan.problem());
 
     // The drawing keeps its place in the frame the placeable header gives:
     // the frame, not the box around what is drawn, fills the picture.
@@ -439,16 +428,16 @@ QImage renderMetafile(const QByteArray &bytes, QSize pixels, QString *problem)
     device->flags = 0;
     const wmf_error_t played = wmf_play(scan.api(), 0, &frame);
     if (sink.overflowed)
-        return failed(QStringLiteral("the metafile draws too much"));
+        invalidPicture(name, QStringLiteral("the metafile draws too much"));
     if (played != wmf_E_None)
-        return failed(QStringLiteral("the metafile is damaged"));
+        invalidPicture(name, QStringLiteral("the metafile is damaged"));
 
     QSvgRenderer renderer(svgInUtf8(sink.text));
     if (!renderer.isValid())
-        return failed(QStringLiteral("the metafile could not be drawn"));
+        invalidPicture(name, QStringLiteral("the metafile could not be drawn"));
     QImage image(pixels, QImage::Format_RGB32);
     if (image.isNull())
-        return failed(QStringLiteral("out of memory"));
+        invalidPicture(name, QStringLiteral("out of memory"));
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);

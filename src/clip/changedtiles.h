@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bitmapformat.h"
+
 #include <QImage>
 #include <QList>
 #include <QRegion>
@@ -12,7 +14,7 @@
 // Two things moving apart change two small areas whose surrounding box is
 // most of the picture; the tiles send again only what lies near a change,
 // in a few rectangles.
-class ChangedTiles
+class ChangedTiles final : public Bitmap::RowChanges
 {
 public:
     static constexpr int Shift = 3; // 8 pixels a side
@@ -29,7 +31,7 @@ public:
         lastRow_ = -1;
     }
     // Pixels first..last of row y changed (both within the picture).
-    void markRow(int y, int first, int last)
+    void markRow(int y, int first, int last) override
     {
         const int row = y >> Shift;
         std::fill(tiles_.begin() + row * across_ + (first >> Shift),

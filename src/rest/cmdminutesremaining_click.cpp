@@ -1,5 +1,6 @@
-#include "frmdialog.h"
 #include "frmpausa.h"
+
+#include "frmdialog.h"
 
 #include "errorpath.h"
 
@@ -10,6 +11,7 @@
 void FrmPausa::cmdMinutesRemaining_Click()
 {
     withErrorPath(*this, [&] {
+        frmDialog->period = this;
         frmDialog->Show(Modal, this);
         cmdMinutesRemaining->setText(RemainingCaption());
     });

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QtGlobal>
+
+// The three numbers that drive a rest period: minutes left, the count at
+// which the comic window opens, and the seconds between two comic pictures.
+// No range is enforced. The window that owns the period holds them; the
+// options dialog edits them where they are held.
+struct PeriodValues
+{
+    qint32 lngCountdown = 0;
+    qint32 lngShowComic = 0;
+    qint32 lngComicInterval = 0;
+};

@@ -1,0 +1,523 @@
+// The picture loader: every kind at its size, the bitmaps and metafiles
+// other programs write, compared with exact expected pictures, and one table
+// of the bad files a user may drop into the program folder, each refused
+// with what is wrong with it, quickly and within bounded memory.
+
+#include "bmpwriter.h"
+#include "bytewriter.h"
+#include "fixtures.h"
+#include "gifwriter.h"
+#include "hostile.h"
+#include "icowriter.h"
+#include "pictureloader.h"
+#include "wmfwriter.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImageWriter>
+#include <QTest>
+#include <QtEndian>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The resolution the pictures are loaded for: 96 dots per inch, one pixel a
+// point, as on most screens.
+const QSizeF Screen96{ 96, 96 };
+
+QImage loaded(const QString &name, const QByteArray &bytes)
+{
+    return decodePicture(bytes, name, Screen96).image.convertToFormat(QImage::Format_ARGB32);
+}
+
+// A picture from rows of letters: . is palette entry 0, R red, G green, B blue.
+QImage fromRows(const QStringList &rows, QRgb background)
+{
+    QImage image(int(rows[0].size()), int(rows.size()), QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QChar c = rows[y][x];
+            image.setPixel(x, y,
+                           c == u'R'       ? qRgb(255, 0, 0)
+                               : c == u'G' ? qRgb(0, 255, 0)
+                               : c == u'B' ? qRgb(0, 0, 255)
+                                           : background);
+        }
+    return image;
+}
+
+int darkPixels(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += qGray(image.pixel(x, y)) < 128;
+    return count;
+}
+
+// A GIF header that claims a size and holds a one-pixel image.
+QByteArray gifClaiming(int width, int height)
+{
+    QByteArray gif("GIF89a");
+    put16(gif, quint16(width));
+    put16(gif, quint16(height));
+    gif += QByteArray("\0\0\0,", 4);
+    put16(gif, 0);
+    put16(gif, 0);
+    put16(gif, 1);
+    put16(gif, 1);
+    gif += QByteArray("\0\x02\x02\x44\x01\0;", 7);
+    return gif;
+}
+
+QByteArray encoded(QSize size, const char *format)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkMagenta);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, format).write(image);
+    return bytes;
+}
+
+QByteArray bmp(QSize size = QSize(40, 30))
+{
+    return encoded(size, "bmp");
+}
+
+QByteArray jpg(QSize size = QSize(40, 30))
+{
+    return encoded(size, "jpg");
+}
+
+QImage indexedImage(QSize size, int colour)
+{
+    QImage image(size, QImage::Format_Indexed8);
+    image.setColorTable(standard16Colours());
+    image.fill(uint(colour));
+    return image;
+}
+
+QByteArray gif(int frames = 1)
+{
+    QList<QImage> images;
+    for (int i = 0; i < frames; ++i)
+        images << indexedImage(QSize(30, 20), 1 + i % 15);
+    return gifFile(images);
+}
+
+QByteArray ico(int images)
+{
+    QList<QImage> list;
+    for (int i = 0; i < images; ++i)
+        list << indexedImage(QSize(16 + i % 3 * 8, 16 + i % 3 * 8), i % 16);
+    return icoFile(list);
+}
+
+QByteArray wmf(int width = 1000, int height = 500, int unitsPerInch = 1000)
+{
+    WmfWriter writer(width, height, unitsPerInch);
+    writer.setColours(Qt::yellow, Qt::black);
+    writer.ellipse(QRect(0, 0, qMax(1, width), qMax(1, height)));
+    return writer.file();
+}
+
+QByteArray withBytes(QByteArray bytes, qsizetype at, const QByteArray &replacement)
+{
+    bytes.replace(at, replacement.size(), replacement);
+    return bytes;
+}
+
+QByteArray le32(quint32 value)
+{
+    QByteArray bytes;
+    put32(bytes, value);
+    return bytes;
+}
+
+QByteArray le16(quint16 value)
+{
+    QByteArray bytes;
+    put16(bytes, value);
+    return bytes;
+}
+
+} // namespace
+
+class TestPicture : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void picturesOfEveryKindLoadAtTheirPixelSize_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("bmp") << "a.bmp" << QSize(96, 48);
+        QTest::newRow("jpg") << "b.jpg" << QSize(48, 96);
+        QTest::newRow("gif") << "c.gif" << QSize(192, 24);
+        QTest::newRow("ico") << "d.ico" << QSize(48, 48);
+        QTest::newRow("wmf") << "e.wmf" << QSize(96, 48);
+    }
+    void picturesOfEveryKindLoadAtTheirPixelSize()
+    {
+        // At 96 dots per inch 96 pixels are an inch, 2540 hundredths of a
+        // millimetre; at 192 the same pixels are half as long, and a
+        // metafile, whose size is in inches, draws twice as many.
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        ProgramFolderFixture folder;
+        folder.addPicture(name, size);
+        const Picture picture = LoadPicture(folder.file(name), Screen96);
+        QCOMPARE(picture.image.size(), size);
+        QCOMPARE(picture.widthHimetric, size.width() * 2540 / 96);
+        QCOMPARE(picture.heightHimetric, size.height() * 2540 / 96);
+        const Picture sharper = LoadPicture(folder.file(name), QSizeF(192, 192));
+        const bool metafile = name.endsWith(QLatin1String(".wmf"));
+        QCOMPARE(sharper.image.size(), metafile ? size * 2 : size);
+        QCOMPARE(sharper.widthHimetric,
+                 metafile ? picture.widthHimetric : picture.widthHimetric / 2);
+    }
+
+    void metafileShapesAreFilled()
+    {
+        // A red square in the top-left quarter and a blue disc in the
+        // bottom-right one, on green: a renderer that drops fills fails.
+        ProgramFolderFixture folder;
+        WmfWriter wmf(1000, 1000, 1000); // one inch: 96 pixels
+        wmf.setColours(Qt::green, Qt::green);
+        wmf.rectangle(QRect(0, 0, 1000, 1000));
+        wmf.setColours(Qt::red, Qt::red);
+        wmf.rectangle(QRect(0, 0, 500, 500));
+        wmf.setColours(Qt::blue, Qt::blue);
+        wmf.ellipse(QRect(500, 500, 500, 500));
+        folder.write(QStringLiteral("shapes.wmf"), wmf.file());
+        const QImage image = LoadPicture(folder.file(QStringLiteral("shapes.wmf")), Screen96).image;
+        QCOMPARE(image.size(), QSize(96, 96));
+        QCOMPARE(image.pixelColor(20, 20), QColor(Qt::red));
+        QCOMPARE(image.pixelColor(72, 72), QColor(Qt::blue));
+        QCOMPARE(image.pixelColor(72, 20), QColor(Qt::green));
+        QCOMPARE(image.pixelColor(52, 52), QColor(Qt::green)); // outside the disc
+    }
+
+    void runLengthBitmapsShowPaletteEntryZeroWhereSkipped_data()
+    {
+        QTest::addColumn<QByteArray>("bitmap");
+        const QList<QRgb> palette{ qRgb(10, 20, 30), qRgb(255, 0, 0), qRgb(0, 255, 0),
+                                   qRgb(0, 0, 255) };
+        // Bottom row: three red, end of line; then a delta to the third row,
+        // column 2; two green, end of line; the top row a literal of three,
+        // and the codes end without an end-of-bitmap code.
+        const QByteArray rle8("\x03\x01\x00\x00"
+                              "\x00\x02\x02\x01"
+                              "\x02\x02\x00\x00"
+                              "\x00\x03\x03\x03\x01\x00",
+                              18);
+        const QByteArray rle4("\x03\x11\x00\x00"
+                              "\x00\x02\x02\x01"
+                              "\x02\x22\x00\x00"
+                              "\x00\x03\x33\x10",
+                              16);
+        QTest::newRow("RLE8") << bmpFile(6, 4, 8, 1, rle8, palette);
+        QTest::newRow("RLE4") << bmpFile(6, 4, 4, 2, rle4, palette);
+    }
+    void runLengthBitmapsShowPaletteEntryZeroWhereSkipped()
+    {
+        QFETCH(QByteArray, bitmap);
+        const QImage expected
+            = fromRows({ "BBR...", "..GG..", "......", "RRR..." }, qRgb(10, 20, 30));
+        for (int run = 0; run < 3; ++run) // the same every time, whatever memory held
+            QCOMPARE(loaded(QStringLiteral("rle.bmp"), bitmap), expected);
+    }
+
+    void bitFieldChannelsSpanTheFullRange_data()
+    {
+        QTest::addColumn<int>("bitCount");
+        QTest::addColumn<quint32>("compression");
+        QTest::addColumn<QList<quint32>>("masks");
+        QTest::addColumn<int>("infoSize");
+        QTest::addColumn<quint32>("pixel");
+        QTest::addColumn<QRgb>("expected");
+        const QList<quint32> none;
+        QTest::newRow("5-5-5 white") << 16 << 0u << none << 40 << 0x7fffu << qRgb(255, 255, 255);
+        QTest::newRow("5-5-5 level 16") << 16 << 0u << none << 40 << 0x4210u << qRgb(132, 132, 132);
+        const QList<quint32> rgb565{ 0xf800, 0x07e0, 0x001f };
+        QTest::newRow("5-6-5 white") << 16 << 3u << rgb565 << 40 << 0xffffu << qRgb(255, 255, 255);
+        QTest::newRow("5-6-5 green 32") << 16 << 3u << rgb565 << 40 << 0x0400u << qRgb(0, 130, 0);
+        QTest::newRow("4-4-4-4, alpha 15 in a 56-byte header")
+            << 16 << 3u << QList<quint32>{ 0x0f00, 0x00f0, 0x000f, 0xf000 } << 56 << 0xf0f0u
+            << qRgba(0, 255, 0, 255);
+        QTest::newRow("1-5-5-5, alpha bit set")
+            << 16 << 6u << QList<quint32>{ 0x7c00, 0x03e0, 0x001f, 0x8000 } << 40 << 0x801fu
+            << qRgba(0, 0, 255, 255);
+        QTest::newRow("1-5-5-5, alpha bit clear")
+            << 16 << 6u << QList<quint32>{ 0x7c00, 0x03e0, 0x001f, 0x8000 } << 40 << 0x001fu
+            << qRgba(0, 0, 255, 0);
+        QTest::newRow("10-10-10 white")
+            << 32 << 3u << QList<quint32>{ 0x3ff00000, 0x000ffc00, 0x000003ff } << 40 << 0x3fffffffu
+            << qRgb(255, 255, 255);
+        QTest::newRow("8-8-8 in a 124-byte header")
+            << 32 << 3u << QList<quint32>{ 0xff0000, 0xff00, 0xff } << 124 << 0x123456u
+            << qRgb(0x12, 0x34, 0x56);
+    }
+    void bitFieldChannelsSpanTheFullRange()
+    {
+        QFETCH(int, bitCount);
+        QFETCH(quint32, compression);
+        QFETCH(QList<quint32>, masks);
+        QFETCH(int, infoSize);
+        QFETCH(quint32, pixel);
+        QFETCH(QRgb, expected);
+        QByteArray row;
+        for (int x = 0; x < 2; ++x)
+            bitCount == 16 ? put16(row, quint16(pixel)) : put32(row, pixel);
+        const QImage image = loaded(QStringLiteral("fields.bmp"),
+                                    bmpFile(2, 1, bitCount, compression, row, {}, masks, infoSize));
+        QCOMPARE(image.size(), QSize(2, 1));
+        QCOMPARE(QString::number(image.pixel(1, 0), 16), QString::number(expected, 16));
+    }
+
+    void metafileKeepsItsPlaceInItsFrame()
+    {
+        // One inch square (96 pixels) with a red square of a fifth of an
+        // inch in its middle: small, in the middle, not stretched.
+        WmfWriter wmf(1000, 1000, 1000);
+        wmf.setColours(Qt::red, Qt::red);
+        wmf.rectangle(QRect(400, 400, 200, 200));
+        const QImage image = loaded(QStringLiteral("small.wmf"), wmf.file());
+        QCOMPARE(image.size(), QSize(96, 96));
+        QCOMPARE(image.pixelColor(48, 48), QColor(Qt::red));
+        QCOMPARE(image.pixelColor(40, 40), QColor(Qt::red));
+        QCOMPARE(image.pixelColor(56, 56), QColor(Qt::red));
+        for (const QPoint outside : { QPoint(36, 48), QPoint(60, 48), QPoint(48, 36),
+                                      QPoint(48, 60), QPoint(5, 5), QPoint(90, 90) })
+            QCOMPARE(image.pixelColor(outside), QColor(Qt::white));
+    }
+
+    void metafileTextInEightBitCharacterSetsDraws_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("face");
+        QTest::addColumn<int>("charset");
+        QTest::newRow("a formula in Symbol") << QByteArray("a+b=g") << QByteArray("Symbol") << 2;
+        QTest::newRow("accented letters")
+            << QByteArray("Caf\xe9 \xe0 l\x92\xe9t\xe9") << QByteArray("Arial") << 0;
+        QTest::newRow("markup characters") << QByteArray("a<b & c>d") << QByteArray("Arial") << 0;
+    }
+    void metafileTextInEightBitCharacterSetsDraws()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, face);
+        QFETCH(int, charset);
+        WmfWriter wmf(2000, 500, 1000);
+        wmf.text(QPoint(100, 300), text, face, 200, charset, Qt::black);
+        QImage image;
+        const Failure failure
+            = failureOf([&] { image = loaded(QStringLiteral("t.wmf"), wmf.file()); });
+        QVERIFY2(failure.number == 0, qPrintable(failure.description));
+        QCOMPARE(image.size(), QSize(192, 48));
+        QVERIFY(darkPixels(image) > 20);
+    }
+
+    void symbolLettersDrawAsGreek()
+    {
+        // Drawn as Greek, "a" does not look like the Latin letter.
+        auto drawing = [](const QByteArray &face, int charset) {
+            WmfWriter wmf(1000, 500, 1000);
+            wmf.text(QPoint(100, 300), "abg", face, 300, charset, Qt::black);
+            return loaded(QStringLiteral("g.wmf"), wmf.file());
+        };
+        QVERIFY(drawing("Symbol", 2) != drawing("Arial", 0));
+    }
+
+    void aPhotoAtTheLimitLoads()
+    {
+        // 8000 × 4000 is exactly 32 megapixels: Qt's own allocation limit
+        // must not refuse what the loader allows.
+        QImage photo(8000, 4000, QImage::Format_RGB32);
+        photo.fill(qRgb(40, 90, 160));
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(photo.save(&buffer, "jpg", 50));
+        photo = QImage();
+        const Picture picture = decodePicture(jpeg, QStringLiteral("photo.jpg"), Screen96);
+        QCOMPARE(picture.image.size(), QSize(8000, 4000));
+    }
+
+    void picturesShowByTheirContentWhateverTheirName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("a JPEG named .bmp") << "x.bmp" << jpg() << QSize(40, 30);
+        QTest::newRow("a BMP named .jpg") << "x.jpg" << bmp() << QSize(40, 30);
+        QTest::newRow("a BMP named .gif") << "x.gif" << bmp() << QSize(40, 30);
+        QTest::newRow("a GIF named .ico") << "x.ico" << gif() << QSize(30, 20);
+        QTest::newRow("an animated GIF: its first image") << "x.gif" << gif(12) << QSize(30, 20);
+        QTest::newRow("an icon of 200 images: its first") << "x.ico" << ico(200) << QSize(16, 16);
+        // The icon reader takes the size from the icon's directory, not the bitmap.
+        QTest::newRow("an icon whose bitmap claims 40000 x 80000")
+            << "x.ico" << withBytes(withBytes(ico(1), 22 + 4, le32(40000)), 22 + 8, le32(80000))
+            << QSize(16, 16);
+    }
+    void picturesShowByTheirContentWhateverTheirName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, size);
+        QImage image;
+        const Failure failure = failureOf([&] { image = loaded(name, bytes); });
+        QVERIFY2(failure.number == 0, qPrintable(failure.description));
+        QCOMPARE(image.size(), size);
+    }
+
+    void badPicturesSayWhatIsWrong_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("says"); // after "Invalid picture: <name>: "
+        const QString anything; // Qt's readers word their own failures
+        const QByteArray huge = le32(40000);
+
+        QByteArray sevenBits = bmpFile(4, 4, 8, 0, QByteArray(16, '\0'));
+        qToLittleEndian<quint16>(7, sevenBits.data() + 28);
+        QTest::newRow("bmp: zero bytes") << "x.bmp" << QByteArray() << anything;
+        QTest::newRow("bmp: cut after the header")
+            << "x.bmp" << bmp().left(60) << "the file is cut short";
+        QTest::newRow("bmp: random bytes") << "x.bmp" << noise(5000) << anything;
+        QTest::newRow("bmp: claims 40000 x 40000")
+            << "x.bmp" << withBytes(withBytes(bmp(), 18, huge), 22, huge)
+            << "40000 × 40000 pixels is more than the 32-megapixel limit";
+        QTest::newRow("bmp: 7 bits a pixel")
+            << "x.bmp" << sevenBits
+            << "7 bits a pixel, which no bitmap has (1, 4, 8, 16, 24 or 32)";
+        QTest::newRow("bmp: 0 pixels wide") << "x.bmp" << bmpFile(0, 4, 24, 0, QByteArray(16, '\0'))
+                                            << "an impossible size of 0 × 4 pixels";
+        QTest::newRow("bmp: 0 rows high") << "x.bmp" << bmpFile(4, 0, 24, 0, QByteArray(16, '\0'))
+                                          << "an impossible size of 4 × 0 pixels";
+        QTest::newRow("bmp: rows cut short")
+            << "x.bmp" << bmpFile(4, 4, 24, 0, QByteArray(20, '\0')) << "the file is cut short";
+        QTest::newRow("bmp: RLE8 at 24 bits")
+            << "x.bmp" << bmpFile(4, 4, 24, 1, QByteArray(20, '\0'))
+            << "compression 1 with 24 bits a pixel, which do not go together";
+        QTest::newRow("bmp: a JPEG inside that is not one")
+            << "x.bmp" << bmpFile(64, 4, 16, 4, QByteArray(8, '\0')) << "Unable to read image data";
+
+        QTest::newRow("ico: zero bytes") << "x.ico" << QByteArray() << anything;
+        QTest::newRow("ico: cut after the header") << "x.ico" << ico(1).left(22) << anything;
+        QTest::newRow("ico: random bytes") << "x.ico" << noise(3000, 2) << anything;
+
+        QTest::newRow("jpg: zero bytes") << "x.jpg" << QByteArray() << anything;
+        QTest::newRow("jpg: cut after the header") << "x.jpg" << jpg().left(20) << anything;
+        QTest::newRow("jpg: random bytes")
+            << "x.jpg" << QByteArray("\xff\xd8\xff") + noise(4000, 3) << anything;
+        QTest::newRow("jpg: claims 40000 x 40000") << "x.jpg" << [] {
+            QByteArray bytes = jpg();
+            const qsizetype sof = bytes.indexOf("\xff\xc0");
+            return withBytes(withBytes(bytes, sof + 5, "\x9c\x40"), sof + 7, "\x9c\x40");
+        }() << "40000 × 40000 pixels is more than the 32-megapixel limit";
+
+        QTest::newRow("gif: zero bytes") << "x.gif" << QByteArray() << anything;
+        QTest::newRow("gif: cut after the header") << "x.gif" << gif().left(13) << anything;
+        QTest::newRow("gif: random bytes")
+            << "x.gif" << QByteArray("GIF89a") + noise(2000, 4) << anything;
+        QTest::newRow("gif: claims 40000 x 40000") << "x.gif" << [] {
+            QByteArray bytes = gif();
+            bytes = withBytes(bytes, 6, le16(40000) + le16(40000));
+            const qsizetype image = bytes.indexOf(',', 13 + 48);
+            return withBytes(bytes, image + 5, le16(40000) + le16(40000));
+        }() << "40000 × 40000 pixels is more than the 32-megapixel limit";
+        QTest::newRow("gif: a 48-megapixel screen")
+            << "x.gif" << gifClaiming(8000, 6000)
+            << "8000 × 6000 pixels is more than the 32-megapixel limit";
+        QTest::newRow("gif: one row past the limit")
+            << "x.gif" << gifClaiming(8000, 4001)
+            << "8000 × 4001 pixels is more than the 32-megapixel limit";
+        QTest::newRow("gif: too wide on one side")
+            << "x.gif" << gifClaiming(20000, 10)
+            << "20000 × 10 pixels is more than the limit of 16384 pixels a side";
+
+        QTest::newRow("wmf: zero bytes") << "x.wmf" << QByteArray() << "not a metafile";
+        QTest::newRow("wmf: a text file")
+            << "notes.WMF" << QByteArray("shopping list: tea, biscuits\n") << "not a metafile";
+        QTest::newRow("wmf: no placeable header")
+            << "x.wmf" << wmf().mid(22)
+            << "a metafile without a placeable header, which gives no size to show it at";
+        QTest::newRow("wmf: zero units per inch")
+            << "x.wmf" << withBytes(wmf(), 14, le16(0)) << "zero units per inch";
+        QTest::newRow("wmf: empty bounding box")
+            << "x.wmf" << withBytes(wmf(), 10, le16(0)) << "an empty bounding box";
+        QTest::newRow("wmf: enormous bounding box")
+            << "x.wmf" << wmf(32000, 32000, 1)
+            << "3072000 × 3072000 pixels is more than the 32-megapixel limit";
+        QTest::newRow("wmf: records past the end")
+            << "x.wmf" << wmf().chopped(10) << "the records run past the end of the file";
+        QTest::newRow("wmf: a record of size zero")
+            << "x.wmf" << withBytes(wmf(), 40, le32(0)) << "a record of size 0";
+        QTest::newRow("wmf: a record claiming 2^31 words")
+            << "x.wmf" << withBytes(wmf(), 40, le32(0x80000000u))
+            << "the records run past the end of the file";
+        QTest::newRow("wmf: random records")
+            << "x.wmf" << wmf().left(40) + noise(3000, 5) << anything;
+        WmfWriter hugeBitmap(1000, 1000, 1000);
+        // StretchDIB: operation, colour use, eight coordinates, then a
+        // bitmap header claiming 30000 × 30000 pixels with no pixels after it.
+        QList<quint16> stretchDib{ 0x0020, 0x00cc, 0, 1, 1, 0, 0, 100, 100, 0, 0 };
+        stretchDib << 40 << 0 << 30000 << 0 << 30000 << 0 << 1 << 24;
+        stretchDib << QList<quint16>(12, 0);
+        hugeBitmap.record(0x0f43, stretchDib);
+        QTest::newRow("wmf: a huge embedded bitmap")
+            << "x.wmf" << hugeBitmap.file() << "an embedded bitmap of 30000 × 30000 pixels";
+        WmfWriter manyColours(1000, 1000, 1000);
+        // The same record with a 2 × 2 bitmap, whole, whose header claims a
+        // colour table of a thousand million entries.
+        QList<quint16> colourTable{ 0x0020, 0x00cc, 0, 2, 2, 0, 0, 100, 100, 0, 0 };
+        colourTable << 40 << 0 << 2 << 0 << 2 << 0 << 1 << 24 << QList<quint16>(8, 0);
+        colourTable << 0xca00 << 0x3b9a << 0 << 0 << QList<quint16>(8, 0);
+        manyColours.record(0x0f43, colourTable);
+        QTest::newRow("wmf: a bitmap claiming a huge colour table")
+            << "x.wmf" << manyColours.file() << "an embedded bitmap claiming 1000000000 colours";
+    }
+    void badPicturesSayWhatIsWrong()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, says);
+        QElapsedTimer clock;
+        clock.start();
+        const Failure failure = failureOf([&] { decodePicture(bytes, name, Screen96); });
+        QVERIFY2(clock.elapsed() < MaxAnswerMs, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(withinMemoryBound());
+        QCOMPARE(failure.number, 481);
+        const QString prefix = QStringLiteral("Invalid picture: %1: ").arg(name);
+        QVERIFY2(failure.description.startsWith(prefix), qPrintable(failure.description));
+        if (!says.isEmpty())
+            QCOMPARE(failure.description.mid(prefix.size()), says);
+    }
+
+    void thingsThatAreNotPlainFilesFail()
+    {
+        ProgramFolderFixture folder;
+        QDir(folder.path()).mkdir(QStringLiteral("x.bmp"));
+        QVERIFY(::mkfifo(QFile::encodeName(folder.file(QStringLiteral("x.gif"))).constData(), 0600)
+                == 0);
+        QFile::link(QStringLiteral("/dev/zero"), folder.file(QStringLiteral("x.jpg")));
+        for (const char *name : { "x.bmp", "x.gif", "x.jpg" })
+            QCOMPARE(
+                failureOf([&] { LoadPicture(folder.file(QLatin1String(name)), Screen96); }).number,
+                75);
+        QCOMPARE(failureOf([&] {
+                     LoadPicture(folder.file(QStringLiteral("gone.bmp")), Screen96);
+                 }).number,
+                 53);
+    }
+};
+
+QTEST_MAIN(TestPicture)
+#include "tst_picture.moc"
