@@ -1,16 +1,21 @@
-// In-process figures: one comic step on a 24-megapixel JPEG beside Qt's
-// reader alone, filling the file list from 20 000 files, and the clip reader
-// on a 320 × 240 RLE8 clip, with its memory over 100 000 frames.
+// In-process figures: a comic step, from the timer to the picture shown, on
+// each default picture and on a 24-megapixel JPEG beside Qt's reader alone;
+// the longest pause of a playing clip while the comic window loads a
+// 32-megapixel photo; filling the file list from 20 000 files; and the clip
+// reader on a 320 × 240 RLE8 clip, with its memory over 100 000 frames.
 
+#include "animationcontrol.h"
 #include "avireader.h"
 #include "aviwriter.h"
 #include "filelistbox.h"
+#include "form.h"
 #include "frmcomic.h"
 #include "programinfo.h"
 #include "wmfrenderer.h"
 #include "wmfwriter.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
@@ -29,24 +34,52 @@ QTemporaryDir &scratch()
     return dir;
 }
 
+// A photo-like JPEG of the given size, alone in a folder of its own.
+QString photo(const QString &folder, QSize size)
+{
+    QDir().mkpath(scratch().filePath(folder));
+    const QString file = scratch().filePath(folder + QStringLiteral("/photo.jpg"));
+    if (QFile::exists(file))
+        return file;
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, size.width(), size.height());
+    gradient.setColorAt(0, Qt::darkBlue);
+    gradient.setColorAt(1, Qt::yellow);
+    painter.fillRect(image.rect(), gradient);
+    for (int i = 0; i < 200; ++i)
+        painter.drawEllipse(QPoint(i * 29 % size.width(), i * 53 % size.height()), 150, 90);
+    painter.end();
+    QImageWriter(file, "jpg").write(image);
+    return file;
+}
+
 QString bigJpeg()
 {
-    static const QString path = [] {
-        QDir().mkpath(scratch().filePath(QStringLiteral("comic")));
-        const QString file = scratch().filePath(QStringLiteral("comic/big.jpg"));
-        QImage image(6000, 4000, QImage::Format_RGB32);
-        QPainter painter(&image);
-        QLinearGradient gradient(0, 0, 6000, 4000);
-        gradient.setColorAt(0, Qt::darkBlue);
-        gradient.setColorAt(1, Qt::yellow);
-        painter.fillRect(image.rect(), gradient);
-        for (int i = 0; i < 200; ++i)
-            painter.drawEllipse(QPoint(i * 29 % 6000, i * 53 % 4000), 150, 90);
-        painter.end();
-        QImageWriter(file, "jpg").write(image);
-        return file;
-    }();
-    return path;
+    return photo(QStringLiteral("comic"), QSize(6000, 4000));
+}
+
+// One comic step, from the call to the picture on the window: where the
+// picture is decoded elsewhere, the events run until it is shown.
+void stepToPicture()
+{
+    const qint64 before = frmComic->Picture().cacheKey();
+    frmComic->GetNext();
+    QElapsedTimer waited;
+    waited.start();
+    while (frmComic->Picture().cacheKey() == before && waited.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+}
+
+void runComicSteps(benchmark::State &state, const QString &folder)
+{
+    setProgramFolderForTesting(folder);
+    frmComic->lngComicInterval = 3600;
+    frmComic->Show();
+    stepToPicture();
+    for (auto _ : state)
+        stepToPicture();
+    frmComic->Unload();
 }
 
 qint64 residentKb()
@@ -69,14 +102,62 @@ BENCHMARK(QtReaderAlone)->Unit(benchmark::kMillisecond);
 void ComicStep(benchmark::State &state)
 {
     bigJpeg();
-    setProgramFolderForTesting(scratch().filePath(QStringLiteral("comic")));
-    frmComic->lngComicInterval = 3600;
-    frmComic->Show();
-    for (auto _ : state)
-        frmComic->GetNext();
-    frmComic->Unload();
+    runComicSteps(state, scratch().filePath(QStringLiteral("comic")));
 }
 BENCHMARK(ComicStep)->Unit(benchmark::kMillisecond);
+
+// The default pictures, from the program's own folder, one step each.
+void ComicStepDefaultPictures(benchmark::State &state)
+{
+    runComicSteps(state, QCoreApplication::applicationDirPath() + QStringLiteral("/../bin"));
+}
+BENCHMARK(ComicStepDefaultPictures)->Unit(benchmark::kMillisecond);
+
+// The longest time between two frames of the default clip, playing in a
+// window of its own, while the comic window loads a 32-megapixel photo.
+void ClipPauseDuringComicStep(benchmark::State &state)
+{
+    const QString file = photo(QStringLiteral("photo32"), QSize(8000, 4000));
+    QWidget window;
+    window.resize(240, 140);
+    AnimationControl player(&window);
+    player.setGeometry(window.rect());
+    player.setAutoPlay(true);
+    player.Open(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/pausa.avi"));
+    window.show();
+    QElapsedTimer clock;
+    qint64 lastFrame = 0;
+    qint64 longest = 0;
+    qint64 longestOfAll = 0;
+    QObject::connect(&player, &AnimationControl::frameShown, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, now - lastFrame);
+        lastFrame = now;
+    });
+    setProgramFolderForTesting(QFileInfo(file).path());
+    frmComic->lngComicInterval = 3600;
+    for (auto _ : state) {
+        frmComic->Unload();
+        Form::destroyRetiredWindows();
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 300) // the clip plays, then the step begins
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        clock.start();
+        lastFrame = 0;
+        longest = 0;
+        frmComic->Show();
+        stepToPicture();
+        QElapsedTimer after;
+        after.start();
+        while (after.elapsed() < 300) // and the frames after it
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        longestOfAll = std::max(longestOfAll, longest);
+    }
+    frmComic->Unload();
+    state.counters["longest_pause_ms"] = double(longestOfAll) / 1e6;
+}
+BENCHMARK(ClipPauseDuringComicStep)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void FileListOf20000(benchmark::State &state)
 {

@@ -9,7 +9,7 @@ packages=(
     qt6-base-dev qt6-svg-dev libgl-dev
     libcanberra-dev libcanberra-pulse
     libbenchmark-dev libx11-dev
-    libwmf-dev libexpat1-dev libjpeg-dev libfreetype-dev libpng-dev zlib1g-dev
+    libwmf-dev libseccomp-dev libexpat1-dev libjpeg-dev libfreetype-dev libpng-dev zlib1g-dev
     # run: a sound server, fonts and a substitute for Tahoma
     pulseaudio pulseaudio-utils fonts-dejavu-core fonts-liberation fontconfig
     # test rigs: a real X server with a window manager, a fast clock

@@ -5,7 +5,7 @@
 #include "filelistbox.h"
 #include "formwindow.h"
 #include "numbertext.h"
-#include "pictureloader.h"
+#include "picturedecoder.h"
 #include "programinfo.h"
 #include "settingsstore.h"
 #include "timer.h"
@@ -27,7 +27,17 @@ void FrmComic::createControls(FormWindow &window)
     filFiles = new FileListBox(&window);
     filFiles->setObjectName(QStringLiteral("filFiles"));
     filFiles->setPattern(QStringLiteral("*.bmp;*.ico;*.wmf;*.jpg;*.gif"));
+    decoder_ = new PictureDecoder(&window);
     connect(tmrComic, &Timer::tick, this, &FrmComic::tmrComic_Timer);
+    connect(decoder_, &PictureDecoder::finished, this, &FrmComic::pictureDecoded);
+    // Unloaded, the window takes no picture: a decoder still at work is
+    // ended and its answer dropped.
+    connect(this, &Form::unloaded, decoder_, &PictureDecoder::cancel);
+}
+
+bool FrmComic::pictureDecoding() const
+{
+    return decoder_ && decoder_->isBusy();
 }
 
 void FrmComic::Form_Load()
@@ -48,6 +58,8 @@ void FrmComic::Form_Load()
 void FrmComic::GetNext()
 {
     withErrorPath(*this, [&] {
+        if (pictureDecoding())
+            return; // the picture on its way comes first
         qint32 position
             = integerOfText(GetSetting(ProductName(), StoreSection, StoreKey, QStringLiteral("0")));
         // The stored position is wrapped when read, never when written.
@@ -56,7 +68,17 @@ void FrmComic::GetNext()
         const QString name = filFiles->List(checkedNarrow(position));
         setCaption(QStringLiteral("Comic - ") + name);
 
-        const ::Picture picture = LoadPicture(programFile(name), Screen::logicalDotsPerInch());
+        decodingPosition_ = position;
+        decoder_->start(programFile(QStringLiteral("pausa-decoder")), programFile(name),
+                        Screen::logicalDotsPerInch());
+    });
+}
+
+void FrmComic::pictureDecoded()
+{
+    withErrorPath(*this, [&] {
+        const qint32 position = decodingPosition_;
+        const ::Picture picture = decoder_->takePicture();
         setPicture(picture.image);
 
         const OuterSize outer = fittedOuterSize(picture.widthHimetric, picture.heightHimetric,

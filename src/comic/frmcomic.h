@@ -5,6 +5,7 @@
 #include <QPointer>
 
 class FileListBox;
+class PictureDecoder;
 class Timer;
 
 // The comic window: the picture files of the program folder one after
@@ -22,15 +23,28 @@ public:
 
     void Form_Load() override;
     // Shows the next picture, fits and centres the window, advances the
-    // stored position. Reports its own failures.
+    // stored position. Reports its own failures. The picture is decoded in
+    // a process of its own: the caption comes at once, the rest once the
+    // picture has come (pictureDecoded). While one picture decodes, a
+    // second call does nothing.
     void GetNext();
     void tmrComic_Timer();
+
+    // Whether a picture is being decoded for the window.
+    bool pictureDecoding() const;
 
     QPointer<Timer> tmrComic;
     QPointer<FileListBox> filFiles;
 
 protected:
     void createControls(FormWindow &window) override;
+
+private:
+    // The rest of GetNext, once the decoder has answered.
+    void pictureDecoded();
+
+    QPointer<PictureDecoder> decoder_;
+    qint32 decodingPosition_ = 0;
 };
 
 inline constexpr SingleForm<FrmComic> frmComic{};

@@ -27,6 +27,13 @@ struct Picture
 // anything that is not a plain file, and a file it cannot read as a picture.
 Picture LoadPicture(const QString &path, QSizeF dotsPerInch);
 
+// Opens a picture file for reading, after the same checks, and returns the
+// descriptor (closed on exec).
+int openPictureFile(const QString &path);
+// Reads the whole picture file open on fd, which stays open; name stands
+// for it in error descriptions. Fails for a file beyond the size limit.
+QByteArray readPictureFile(int fd, const QString &name);
+
 // The same, from the bytes of a picture file already read; name stands for
 // the file in error descriptions.
 Picture decodePicture(const QByteArray &bytes, const QString &name, QSizeF dotsPerInch);

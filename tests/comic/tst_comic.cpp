@@ -16,10 +16,19 @@
 
 namespace {
 
-void openComic(qint32 interval = 30)
+// Opens the comic window; true once its first picture has come.
+bool openComic(qint32 interval = 30)
 {
     frmComic->lngComicInterval = interval;
     frmComic->Show();
+    return waitForPicture();
+}
+
+// One step of the rotation; true once its picture has come.
+bool step()
+{
+    frmComic->tmrComic_Timer();
+    return waitForPicture();
 }
 
 } // namespace
@@ -71,13 +80,13 @@ private slots:
         folder.addPicture(QStringLiteral("b.gif"), QSize(60, 20));
         folder.addPicture(QStringLiteral("c.jpg"), QSize(30, 50));
         BoxCatcher catcher;
-        openComic();
+        QVERIFY(openComic());
         QCOMPARE(frmComic->Caption(), QStringLiteral("Comic - a.bmp"));
         QCOMPARE(storedPosition(), QStringLiteral("1"));
         const QStringList next{ "b.gif", "c.jpg", "a.bmp" };
         const QStringList storedAfter{ "2", "3", "1" };
         for (int i = 0; i < 3; ++i) {
-            frmComic->tmrComic_Timer();
+            QVERIFY(step());
             QCOMPARE(frmComic->Caption(), QStringLiteral("Comic - ") + next[i]);
             QCOMPARE(storedPosition(), storedAfter[i]);
         }
@@ -101,7 +110,7 @@ private slots:
         QFETCH(QSize, size);
         ProgramFolderFixture folder;
         folder.addPicture(name, size);
-        openComic();
+        QVERIFY(openComic());
         FormWindow *window = frmComic->window();
         QCOMPARE(window->size(), size);
         QCOMPARE(frmComic->Picture().size(), size);
@@ -174,7 +183,7 @@ private slots:
         if (before != QLatin1String("<absent>"))
             storePosition(before);
         BoxCatcher catcher;
-        openComic();
+        QVERIFY(openComic());
         QCOMPARE(frmComic->Caption(), caption);
         QCOMPARE(storedPosition(), after);
         QCOMPARE(catcher.boxes.size(), boxes);
@@ -185,7 +194,7 @@ private slots:
             QCOMPARE(frmComic->window()->size(),
                      QSize(Twips::toPixelsX(4680), Twips::toPixelsY(3195)));
             // The same report at every tick.
-            frmComic->tmrComic_Timer();
+            QVERIFY(step());
             QCOMPARE(catcher.boxes.size(), 2);
         }
     }
@@ -197,9 +206,9 @@ private slots:
         folder.write(QStringLiteral("b.jpg"), "no picture in here");
         folder.addPicture(QStringLiteral("c.gif"), QSize(20, 20));
         BoxCatcher catcher;
-        openComic();
-        frmComic->tmrComic_Timer(); // b.jpg fails
-        frmComic->tmrComic_Timer(); // and again
+        QVERIFY(openComic());
+        QVERIFY(step()); // b.jpg fails
+        QVERIFY(step()); // and again
         QCOMPARE(catcher.boxes.size(), 2);
         QCOMPARE(catcher.boxes[0].title, QStringLiteral("Comic - b.jpg"));
         QVERIFY(catcher.boxes[0].text.startsWith(
@@ -213,7 +222,7 @@ private slots:
         ProgramFolderFixture folder;
         folder.addPicture(QStringLiteral("a.bmp"), QSize(40, 30));
         BoxCatcher catcher;
-        openComic(2147484);
+        QVERIFY(openComic(2147484));
         QCOMPARE(catcher.boxes.size(), 1);
         QVERIFY(catcher.boxes[0].text.startsWith(QStringLiteral("Unexpected Runtime Error '6':")));
         QCOMPARE(catcher.boxes[0].title, QStringLiteral("Comic - a.bmp"));
@@ -227,7 +236,7 @@ private slots:
         ProgramFolderFixture folder;
         setProgramFolderForTesting(folder.file(QStringLiteral("gone")));
         BoxCatcher catcher;
-        openComic();
+        QVERIFY(openComic());
         QCOMPARE(catcher.boxes.size(), 1);
         QCOMPARE(catcher.boxes[0].title, QStringLiteral("Comic"));
         QVERIFY(!frmComic->tmrComic->isRunning());
@@ -239,16 +248,16 @@ private slots:
         ProgramFolderFixture folder;
         folder.addPicture(QStringLiteral("a.bmp"), QSize(40, 30));
         folder.addPicture(QStringLiteral("b.bmp"), QSize(40, 30));
-        openComic();
+        QVERIFY(openComic());
         folder.addPicture(QStringLiteral("0.bmp"),
                           QSize(40, 30)); // added while open: not yet listed
-        frmComic->tmrComic_Timer();
+        QVERIFY(step());
         QCOMPARE(frmComic->Caption(), QStringLiteral("Comic - b.bmp"));
         frmComic->Unload();
         // A new run: a new store object reads the value written before.
         QSettings nextRun(QSettings::IniFormat, QSettings::UserScope, ProductName(), ProductName());
         QCOMPARE(nextRun.value(QStringLiteral("File/File")).toString(), QStringLiteral("2"));
-        openComic();
+        QVERIFY(openComic());
         QCOMPARE(frmComic->Caption(), QStringLiteral("Comic - b.bmp")); // list now 0, a, b
     }
 };

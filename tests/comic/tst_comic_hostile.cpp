@@ -90,7 +90,9 @@ class TestComicHostile : public QObject
         clock.start();
         frmComic->lngComicInterval = 30;
         frmComic->Show();
+        QVERIFY(waitForPicture());
         frmComic->tmrComic_Timer(); // a second step: the same outcome again, nothing breaks
+        QVERIFY(waitForPicture());
         QVERIFY2(clock.elapsed() < 2 * MaxAnswerMs, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(withinMemoryBound());
         if (boxNumber == 0) {

@@ -199,7 +199,7 @@ no_comic() { [[ -z $(comic_window) ]]; }
 # --- A whole period ---------------------------------------------------------
 
 mkdir -p "$work/folder"
-cp "$program" "$(dirname "$program")"/{startpau.wav,endpau.wav,pausa.avi,comic1-stretch.bmp} "$work/folder/"
+cp "$program" "$(dirname "$program")"/{pausa-decoder,startpau.wav,endpau.wav,pausa.avi,comic1-stretch.bmp} "$work/folder/"
 faketime -f "+0 x120" "$work/folder/pausa" >"$work/pausa.log" 2>&1 &
 pausa=$!
 pids+=($pausa)

@@ -34,6 +34,7 @@ private slots:
 
         frmComic->lngComicInterval = 30;
         frmComic->Show(Form::Modeless, &*frmPausa);
+        QVERIFY(waitForPicture());
         QCOMPARE(frmComic->window()->size(), QSize(120, 80)); // the picture fills the inner area
     }
 

@@ -87,6 +87,7 @@ private slots:
         frmPausa->tmrCountdown_Timer(); // the comic point
         QTRY_COMPARE(outer(*frmPausa).topLeft(), QPoint(0, 0));
         QTRY_VERIFY(frmComic->window()->isVisible());
+        QVERIFY(waitForPicture());
         QTRY_VERIFY(frmComic->window()->windowHandle()->frameMargins().top() > 0);
         QCOMPARE(frmComic->window()->size(), QSize(200, 120)); // the picture fills the inner area
         QTRY_VERIFY2_WITH_TIMEOUT(offCentre(*frmComic).isEmpty(), qPrintable(offCentre(*frmComic)),

@@ -4,6 +4,7 @@
 #include "drawings.h"
 #include "form.h"
 #include "formwindow.h"
+#include "frmcomic.h"
 #include "frmpausa.h"
 #include "gifwriter.h"
 #include "icowriter.h"
@@ -21,11 +22,14 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QTest>
 #include <QTimer>
 
 ProgramFolderFixture::ProgramFolderFixture()
 {
     setProgramFolderForTesting(dir_.path());
+    // The picture decoder lives beside the program, as the build lays it out.
+    QFile::link(QStringLiteral(PAUSA_DECODER), dir_.filePath(QStringLiteral("pausa-decoder")));
 }
 
 ProgramFolderFixture::~ProgramFolderFixture()
@@ -147,6 +151,12 @@ QString storedPosition()
 void storePosition(const QString &value)
 {
     SaveSetting(ProductName(), QStringLiteral("File"), QStringLiteral("File"), value);
+}
+
+bool waitForPicture()
+{
+    return QTest::qWaitFor([] { return !frmComic->isLoaded() || !frmComic->pictureDecoding(); },
+                           15000);
 }
 
 QString offCentre(const Form &form)

@@ -79,6 +79,10 @@ QString buttonText();
 QString storedPosition();
 void storePosition(const QString &value);
 
+// Runs events until the comic window's picture has come, or failed, or
+// the window has gone; false when it has not within 15 seconds.
+bool waitForPicture();
+
 // Empty when the window's frame is centred on the primary screen, to the
 // pixel either way (a half twip may round either way); else where it is.
 class Form;

@@ -1,0 +1,181 @@
+#include "decoderreply.h"
+
+#include "bitmapformat.h"
+#include "pausaerror.h"
+#include "picturelimits.h"
+
+#include <QtEndian>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace DecoderReply {
+
+namespace {
+
+constexpr char Magic[4] = { 'P', 'Z', 'D', '1' };
+constexpr qsizetype PictureHeaderBytes = 4 + 4 * 8;
+constexpr qsizetype ErrorHeaderBytes = 4 + 4 * 4;
+// The seals that make the pixels the decoder's last word: the memfd can
+// neither change nor shrink under the mapping (which would fault) once sent.
+constexpr int RequiredSeals = F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE;
+
+void put32(QByteArray &out, quint32 value)
+{
+    char bytes[4];
+    qToLittleEndian(value, bytes);
+    out.append(bytes, 4);
+}
+
+QByteArray header(Kind kind, quint32 missing)
+{
+    QByteArray out(Magic, 4);
+    put32(out, kind);
+    put32(out, missing);
+    return out;
+}
+
+// Closes the memfd on every way out unless it was handed on.
+class OwnedFd
+{
+public:
+    explicit OwnedFd(int fd)
+        : fd_(fd)
+    { }
+    ~OwnedFd()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    OwnedFd(const OwnedFd &) = delete;
+    OwnedFd &operator=(const OwnedFd &) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+void unmap(void *mapping)
+{
+    const auto *range = static_cast<std::pair<void *, size_t> *>(mapping);
+    ::munmap(range->first, range->second);
+    delete range;
+}
+
+} // namespace
+
+QImage sendableImage(const QImage &image)
+{
+    switch (image.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        return image;
+    default:
+        // Lossless for every format the readers give, 8 bits a channel or less.
+        return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                             : QImage::Format_RGB32);
+    }
+}
+
+QByteArray pictureHeader(const Picture &picture, quint32 missing)
+{
+    QByteArray out = header(PictureKind, missing);
+    put32(out, quint32(picture.image.width()));
+    put32(out, quint32(picture.image.height()));
+    put32(out, quint32(picture.image.bytesPerLine()));
+    put32(out, quint32(picture.image.format()));
+    put32(out, quint32(picture.widthHimetric));
+    put32(out, quint32(picture.heightHimetric));
+    return out;
+}
+
+QByteArray errorAnswer(const PausaError &error, quint32 missing)
+{
+    QByteArray out = header(ErrorKind, missing);
+    const QByteArray text = error.description.toUtf8().left(MaxDescriptionBytes);
+    put32(out, quint32(error.number));
+    put32(out, quint32(text.size()));
+    out += text;
+    return out;
+}
+
+Picture readDecoderReply(QByteArrayView bytes, int pixelsFd, const QString &name, quint32 *missing)
+{
+    const OwnedFd pixels(pixelsFd);
+    const auto damaged = [&](const QString &what) {
+        invalidPicture(name,
+                       QStringLiteral("the picture decoder's answer is damaged: %1").arg(what));
+    };
+    const QByteArray reply = bytes.toByteArray();
+    const auto number = [&](int index) { return Bitmap::numberAt<quint32>(reply, 4 + 4 * index); };
+    if (reply.size() < 12 || !reply.startsWith(QByteArrayView(Magic, 4)))
+        damaged(QStringLiteral("it is no answer at all"));
+    if (missing)
+        *missing = number(1);
+
+    if (number(0) == ErrorKind) {
+        const qint32 code = qint32(number(2));
+        const quint32 length = number(3);
+        if (reply.size() < ErrorHeaderBytes || length > MaxDescriptionBytes
+            || reply.size() != ErrorHeaderBytes + qsizetype(length))
+            damaged(QStringLiteral("an error of the wrong length"));
+        // Decoding bytes fails only in these ways; anything else is not ours.
+        if (code != qint32(ErrorNumber::InvalidPicture) && code != qint32(ErrorNumber::OutOfMemory)
+            && code != qint32(ErrorNumber::InternalError)
+            && code != qint32(ErrorNumber::PathFileAccessError))
+            damaged(QStringLiteral("error number %1").arg(code));
+        const QString description = QString::fromUtf8(reply.constData() + ErrorHeaderBytes, length);
+        if (description.toUtf8() != reply.mid(ErrorHeaderBytes) || description.isEmpty())
+            damaged(QStringLiteral("an error description that is not text"));
+        throw PausaError{ code, description };
+    }
+    if (number(0) != PictureKind)
+        damaged(QStringLiteral("an answer of kind %1").arg(number(0)));
+    if (reply.size() != PictureHeaderBytes)
+        damaged(QStringLiteral("a picture header of %1 bytes").arg(reply.size()));
+
+    const qint64 width = number(2);
+    const qint64 height = number(3);
+    const qint64 bytesPerLine = number(4);
+    const quint32 format = number(5);
+    const qint32 widthHimetric = qint32(number(6));
+    const qint32 heightHimetric = qint32(number(7));
+    if (width < 1 || height < 1)
+        damaged(QStringLiteral("a picture of %1 × %2 pixels").arg(width).arg(height));
+    checkPictureSize(name, width, height);
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32
+        && format != QImage::Format_ARGB32_Premultiplied)
+        damaged(QStringLiteral("pixels of format %1").arg(format));
+    if (bytesPerLine != width * 4)
+        damaged(QStringLiteral("rows of %1 bytes for %2 pixels").arg(bytesPerLine).arg(width));
+    if (widthHimetric < 0 || heightHimetric < 0)
+        damaged(QStringLiteral("a negative size"));
+
+    if (pixels.get() < 0)
+        damaged(QStringLiteral("no pixels came with it"));
+    const int seals = ::fcntl(pixels.get(), F_GET_SEALS);
+    if (seals < 0)
+        damaged(QStringLiteral("its pixels are not in a memfd"));
+    if ((seals & RequiredSeals) != RequiredSeals)
+        damaged(QStringLiteral("its pixels may still change (seals %1)").arg(seals));
+    struct stat status = {};
+    const qint64 size = bytesPerLine * height;
+    if (::fstat(pixels.get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size != size)
+        damaged(QStringLiteral("%1 bytes of pixels for %2 × %3")
+                    .arg(qint64(status.st_size))
+                    .arg(width)
+                    .arg(height));
+
+    void *mapping = ::mmap(nullptr, size_t(size), PROT_READ, MAP_PRIVATE, pixels.get(), 0);
+    if (mapping == MAP_FAILED)
+        raiseError(ErrorNumber::OutOfMemory, name);
+    QImage image(static_cast<const uchar *>(mapping), int(width), int(height), int(bytesPerLine),
+                 QImage::Format(format), unmap,
+                 new std::pair<void *, size_t>(mapping, size_t(size)));
+    return Picture{ image, widthHimetric, heightHimetric };
+}
+
+} // namespace DecoderReply

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "pictureloader.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+struct PausaError;
+
+// What the picture decoder process answers on its socket: a header of
+// little-endian 32-bit numbers, and with a picture its pixels in a sealed
+// memfd passed alongside, or with an error its description in UTF-8.
+//
+//   "PZD1", kind, missing confinement layers,
+//   picture: width, height, bytes a line, QImage format, width and height
+//            in hundredths of a millimetre
+//   error:   number, description length, description
+//
+// The program treats the answer as untrusted input: readDecoderReply checks
+// every field, the memfd's size and its seals before a pixel is used.
+namespace DecoderReply {
+
+enum Kind : quint32 { PictureKind = 1, ErrorKind = 2 };
+
+// The confinement layers the decoder could not put in place, reported so
+// that the program can say so once.
+enum Missing : quint32 {
+    NoNamespaces = 1,
+    NoLandlock = 2,
+    NoSeccomp = 4,
+};
+
+// An error description longer than this is a damaged answer.
+inline constexpr qsizetype MaxDescriptionBytes = 4096;
+// Nor is a whole answer longer than this.
+inline constexpr qsizetype MaxReplyBytes = 64 + MaxDescriptionBytes;
+
+// The header of a picture answer; the pixels go in a memfd of
+// image.bytesPerLine() * image.height() bytes.
+QByteArray pictureHeader(const Picture &picture, quint32 missing);
+// A whole error answer.
+QByteArray errorAnswer(const PausaError &error, quint32 missing);
+
+// The decoder's picture as the program uses it, from the bytes of its
+// answer and the memfd that came with them (-1 for none; always closed).
+// The pixels are mapped, not copied. An answer that is not exactly right
+// fails as an invalid picture named name, saying what is wrong; an error
+// answer fails with the decoder's error. missing receives the layers the
+// decoder lacked, even when it fails.
+Picture readDecoderReply(QByteArrayView bytes, int pixelsFd, const QString &name,
+                         quint32 *missing = nullptr);
+
+// The pixels of an image, as the decoder sends them: 32 bits a pixel, rows
+// without padding.
+QImage sendableImage(const QImage &image);
+
+} // namespace DecoderReply

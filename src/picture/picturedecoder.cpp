@@ -1,0 +1,301 @@
+#include "picturedecoder.h"
+
+#include "decoderreply.h"
+#include "picturelimits.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QSocketNotifier>
+#include <QtDebug>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/syscall.h>
+#include <sys/timerfd.h>
+#include <unistd.h>
+
+#include <utility>
+
+namespace {
+
+// What a decoder may print on its standard error, a picture: the readers'
+// warnings pass on to the program's, and nothing more.
+constexpr qsizetype MaxDiagnosticBytes = 4096;
+
+// The layers the decoders of this run went without, said once.
+void sayWhatIsMissing(quint32 missing)
+{
+    static quint32 said = 0;
+    const quint32 unsaid = missing & ~said;
+    if (unsaid == 0)
+        return;
+    said |= unsaid;
+    QStringList layers;
+    if (unsaid & DecoderReply::NoNamespaces)
+        layers << QStringLiteral("a user namespace without network");
+    if (unsaid & DecoderReply::NoLandlock)
+        layers << QStringLiteral("Landlock (no writing, reading only system files)");
+    if (unsaid & DecoderReply::NoSeccomp)
+        layers << QStringLiteral("the seccomp filter");
+    qWarning().noquote() << QStringLiteral("Pictures are decoded without %1, which this system "
+                                           "does not provide; the other limits hold.")
+                                .arg(layers.join(QStringLiteral(", ")));
+}
+
+QString signalName(int signal)
+{
+    const char *name = ::strsignal(signal);
+    return QStringLiteral("signal %1, %2")
+        .arg(signal)
+        .arg(QString::fromLocal8Bit(name ? name : "?"));
+}
+
+} // namespace
+
+PictureDecoder::PictureDecoder(QObject *parent)
+    : QObject(parent)
+{ }
+
+void PictureDecoder::startDeadline()
+{
+    // The deadline is kept by the kernel in real seconds, set with the
+    // system call itself: a library preloaded to speed up the program's
+    // clock (libfaketime, which the desktop tests use) wraps the C
+    // library's timer calls and would shorten the decoder's real time too.
+    deadline_ = ::timerfd_create(CLOCK_BOOTTIME, TFD_CLOEXEC | TFD_NONBLOCK);
+    if (deadline_ < 0)
+        return;
+    itimerspec when{};
+    when.it_value.tv_sec = DeadlineSeconds;
+    ::syscall(SYS_timerfd_settime, deadline_, 0, &when, nullptr);
+    deadlineNotifier_ = new QSocketNotifier(deadline_, QSocketNotifier::Read, this);
+    connect(deadlineNotifier_, &QSocketNotifier::activated, this, [this] {
+        stopDeadline();
+        timedOut_ = true;
+        if (process_)
+            process_->kill();
+    });
+}
+
+void PictureDecoder::stopDeadline()
+{
+    delete deadlineNotifier_;
+    deadlineNotifier_ = nullptr;
+    if (deadline_ >= 0)
+        ::close(deadline_);
+    deadline_ = -1;
+}
+
+PictureDecoder::~PictureDecoder()
+{
+    cancel();
+}
+
+bool PictureDecoder::isBusy() const
+{
+    return process_ != nullptr;
+}
+
+void PictureDecoder::start(const QString &decoder, const QString &path, QSizeF dotsPerInch)
+{
+    if (isBusy())
+        return;
+    picture_.reset();
+    error_.reset();
+    answer_.clear();
+    diagnosticBytes_ = 0;
+    timedOut_ = false;
+    path_ = path;
+    if (!QFileInfo(decoder).isExecutable())
+        raiseError(ErrorNumber::FileNotFound, decoder);
+
+    const int picture = openPictureFile(path);
+    int ends[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
+        ::close(picture);
+        raiseError(ErrorNumber::OutOfMemory, path);
+    }
+    socket_ = ends[0];
+    const int decoderEnd = ends[1];
+    ::fcntl(socket_, F_SETFL, ::fcntl(socket_, F_GETFL) | O_NONBLOCK);
+
+    auto *process = new QProcess(this);
+    process->setProgram(decoder);
+    process->setArguments({ path, QString::number(dotsPerInch.width(), 'g', 17),
+                            QString::number(dotsPerInch.height(), 'g', 17) });
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    // The picture on descriptor 3 and the answer's socket on 4, in the new
+    // process only; first moved out of the way of each other.
+    process->setChildProcessModifier([picture, decoderEnd] {
+        const int pictureCopy = ::fcntl(picture, F_DUPFD, 10);
+        const int socketCopy = ::fcntl(decoderEnd, F_DUPFD, 10);
+        ::dup2(pictureCopy, 3);
+        ::dup2(socketCopy, 4);
+    });
+    connect(process, &QProcess::readyReadStandardError, this, &PictureDecoder::forwardDiagnostics);
+    connect(process, &QProcess::finished, this,
+            [this](int code, QProcess::ExitStatus status) { decoderEnded(code, int(status)); });
+    connect(process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            decoderEnded(-1, -1);
+    });
+    process_ = process;
+    notifier_ = new QSocketNotifier(socket_, QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &PictureDecoder::readAnswer);
+    startDeadline();
+    process->start();
+    // The new process holds its own copies now.
+    ::close(picture);
+    ::close(decoderEnd);
+}
+
+void PictureDecoder::readAnswer()
+{
+    while (socket_ >= 0) {
+        char buffer[4096];
+        iovec part{ buffer, sizeof(buffer) };
+        alignas(cmsghdr) char control[CMSG_SPACE(4 * sizeof(int))];
+        msghdr message{};
+        message.msg_iov = &part;
+        message.msg_iovlen = 1;
+        message.msg_control = control;
+        message.msg_controllen = sizeof(control);
+        const ssize_t got = ::recvmsg(socket_, &message, MSG_DONTWAIT | MSG_CMSG_CLOEXEC);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return;
+        // Every descriptor that comes is taken, so that none leaks; only the
+        // first counts, and a second makes the answer damaged.
+        for (cmsghdr *header = CMSG_FIRSTHDR(&message); header;
+             header = CMSG_NXTHDR(&message, header)) {
+            if (header->cmsg_level != SOL_SOCKET || header->cmsg_type != SCM_RIGHTS)
+                continue;
+            const size_t count = (header->cmsg_len - CMSG_LEN(0)) / sizeof(int);
+            for (size_t i = 0; i < count; ++i) {
+                int fd;
+                std::memcpy(&fd, CMSG_DATA(header) + i * sizeof(int), sizeof(int));
+                if (pixelsFd_ < 0) {
+                    pixelsFd_ = fd;
+                } else {
+                    ::close(fd);
+                    answer_.append(QByteArray(DecoderReply::MaxReplyBytes + 1, '\0'));
+                }
+            }
+        }
+        if (got <= 0) {
+            closeSocket(); // the decoder has said all it will
+            return;
+        }
+        answer_.append(buffer, got);
+        if (answer_.size() > DecoderReply::MaxReplyBytes) {
+            closeSocket();
+            if (process_)
+                process_->kill(); // a decoder that talks on is not answering
+            return;
+        }
+    }
+}
+
+void PictureDecoder::forwardDiagnostics()
+{
+    if (!process_)
+        return;
+    const QByteArray text = process_->readAllStandardError();
+    const QByteArray shown = text.left(qMax<qsizetype>(0, MaxDiagnosticBytes - diagnosticBytes_));
+    diagnosticBytes_ += text.size();
+    for (const QByteArray &line : shown.split('\n'))
+        if (!line.trimmed().isEmpty())
+            qWarning().noquote() << QStringLiteral("pausa-decoder: ")
+                    + QString::fromLocal8Bit(line);
+}
+
+void PictureDecoder::decoderEnded(int exitCode, int exitStatus)
+{
+    if (!process_)
+        return;
+    stopDeadline();
+    forwardDiagnostics();
+    readAnswer(); // what is left in the socket
+    closeSocket();
+    QProcess *process = process_;
+    process_ = nullptr;
+    process->deleteLater();
+
+    const int pixels = std::exchange(pixelsFd_, -1);
+    if (timedOut_ || (exitStatus == QProcess::CrashExit && exitCode == SIGXCPU)) {
+        if (pixels >= 0)
+            ::close(pixels);
+        fail(QStringLiteral("it took longer than %1 seconds to decode").arg(DeadlineSeconds));
+    } else if (exitStatus == -1) {
+        fail(QStringLiteral("the picture decoder could not be started: %1")
+                 .arg(process->errorString()));
+    } else if (exitStatus == QProcess::CrashExit) {
+        if (pixels >= 0)
+            ::close(pixels);
+        fail(exitCode == SIGKILL
+                 ? QStringLiteral("the picture decoder was killed (%1), perhaps for want of memory")
+                       .arg(signalName(exitCode))
+                 : QStringLiteral("the picture decoder crashed (%1)").arg(signalName(exitCode)));
+    } else if (exitCode != 0 && answer_.isEmpty()) {
+        if (pixels >= 0)
+            ::close(pixels);
+        fail(QStringLiteral("the picture decoder ended with exit code %1 and no answer")
+                 .arg(exitCode));
+    } else {
+        quint32 missing = 0;
+        try {
+            picture_ = DecoderReply::readDecoderReply(answer_, pixels, path_, &missing);
+        } catch (const PausaError &error) {
+            error_ = error;
+        }
+        sayWhatIsMissing(missing);
+    }
+    answer_.clear();
+    emit finished();
+}
+
+void PictureDecoder::fail(const QString &why)
+{
+    error_ = PausaError{ qint32(ErrorNumber::InvalidPicture),
+                         errorName(ErrorNumber::InvalidPicture)
+                             + QStringLiteral(": %1: %2").arg(path_, why) };
+}
+
+void PictureDecoder::closeSocket()
+{
+    delete notifier_;
+    notifier_ = nullptr;
+    if (socket_ >= 0)
+        ::close(socket_);
+    socket_ = -1;
+}
+
+void PictureDecoder::cancel()
+{
+    stopDeadline();
+    closeSocket();
+    if (pixelsFd_ >= 0)
+        ::close(std::exchange(pixelsFd_, -1));
+    if (QProcess *process = process_) {
+        process_ = nullptr;
+        process->disconnect(this);
+        process->kill();
+        process->waitForFinished(1000); // a killed process is gone at once
+        delete process;
+    }
+    answer_.clear();
+}
+
+Picture PictureDecoder::takePicture()
+{
+    if (error_)
+        throw *std::exchange(error_, std::nullopt);
+    if (!picture_)
+        raiseError(ErrorNumber::InternalError, QStringLiteral("no picture decoded"));
+    return *std::exchange(picture_, std::nullopt);
+}

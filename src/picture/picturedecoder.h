@@ -1,0 +1,74 @@
+#pragma once
+
+#include "pausaerror.h"
+#include "pictureloader.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QSizeF>
+#include <QString>
+
+#include <optional>
+
+class QProcess;
+class QSocketNotifier;
+
+// Decodes a picture file in a confined process of its own (pausa-decoder),
+// so that no file, however it was made, can stop or break the program: the
+// event loop runs while the decoder works, a decoder that does not answer in
+// time is ended, and its answer is checked before a pixel of it is used.
+// One picture at a time.
+class PictureDecoder : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The longest a decoder may take: a 32-megapixel photo, the largest
+    // allowed, decodes in under a second here, so this leaves room for a
+    // machine ten times slower, well within the 30 seconds between pictures.
+    static constexpr int DeadlineSeconds = 10;
+
+    explicit PictureDecoder(QObject *parent);
+    ~PictureDecoder() override;
+
+    // Starts the decoder program on the picture file at path, for a screen
+    // of this resolution; finished() follows once, unless cancel() comes
+    // first. The file is opened here and handed over open: the decoder
+    // opens nothing. Fails at once, with nothing started, for a missing
+    // file, a folder or anything that is not a plain file, a file too large,
+    // and a decoder program that is missing.
+    void start(const QString &decoder, const QString &path, QSizeF dotsPerInch);
+    bool isBusy() const;
+    // Ends the decoder and drops its answer.
+    void cancel();
+
+    // The picture the decoder answered with. Fails with the decoder's own
+    // error, or with what went wrong with the decoder: it took too long,
+    // it crashed or was killed, or its answer is damaged.
+    Picture takePicture();
+
+signals:
+    void finished();
+
+private:
+    void readAnswer();
+    void decoderEnded(int exitCode, int exitStatus);
+    void forwardDiagnostics();
+    void fail(const QString &why);
+    void closeSocket();
+    void startDeadline();
+    void stopDeadline();
+
+    QString path_;
+    QPointer<QProcess> process_;
+    QSocketNotifier *notifier_ = nullptr;
+    int deadline_ = -1; // a timer of the kernel's, in real time
+    QSocketNotifier *deadlineNotifier_ = nullptr;
+    int socket_ = -1;
+    int pixelsFd_ = -1;
+    QByteArray answer_;
+    qsizetype diagnosticBytes_ = 0;
+    bool timedOut_ = false;
+    std::optional<Picture> picture_;
+    std::optional<PausaError> error_;
+};
