@@ -51,45 +51,6 @@ void loadWhatDecodingNeeds()
     QFontDatabase::families();
 }
 
-bool sendAll(const QByteArray &bytes, int fd = -1)
-{
-    iovec part{ const_cast<char *>(bytes.constData()), size_t(bytes.size()) };
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
-    msghdr message{};
-    message.msg_iov = &part;
-    message.msg_iovlen = 1;
-    if (fd >= 0) {
-        message.msg_control = control;
-        message.msg_controllen = sizeof(control);
-        cmsghdr *header = CMSG_FIRSTHDR(&message);
-        header->cmsg_level = SOL_SOCKET;
-        header->cmsg_type = SCM_RIGHTS;
-        header->cmsg_len = CMSG_LEN(sizeof(int));
-        std::memcpy(CMSG_DATA(header), &fd, sizeof(int));
-    }
-    return ::sendmsg(AnswerFd, &message, MSG_NOSIGNAL) == bytes.size();
-}
-
-// The pixels in a memfd sealed against any change, so that what the program
-// maps is what was sent.
-int sealedPixels(const QImage &image)
-{
-    const int fd = ::memfd_create("pausa-picture", MFD_CLOEXEC | MFD_ALLOW_SEALING);
-    if (fd < 0)
-        throw std::bad_alloc();
-    const qsizetype size = image.sizeInBytes();
-    const char *bits = reinterpret_cast<const char *>(image.constBits());
-    for (qsizetype written = 0; written < size;) {
-        const ssize_t now = ::write(fd, bits + written, size_t(size - written));
-        if (now <= 0)
-            throw std::bad_alloc();
-        written += now;
-    }
-    if (::fcntl(fd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) != 0)
-        throw std::bad_alloc();
-    return fd;
-}
-
 int decode(const QString &name, QSizeF dotsPerInch, quint32 missing)
 {
     try {
@@ -97,15 +58,24 @@ int decode(const QString &name, QSizeF dotsPerInch, quint32 missing)
         picture.image = DecoderReply::sendableImage(picture.image);
         if (picture.image.isNull())
             throw std::bad_alloc();
-        return sendAll(DecoderReply::pictureHeader(picture, missing), sealedPixels(picture.image))
+        // The pixels in a memfd sealed against any change, so that what the
+        // program maps is what was sent.
+        const int pixels = DecoderReply::memfdOf(
+            reinterpret_cast<const char *>(picture.image.constBits()), picture.image.sizeInBytes());
+        if (pixels < 0)
+            throw std::bad_alloc();
+        return DecoderReply::sendAnswer(AnswerFd, DecoderReply::pictureHeader(picture, missing),
+                                        pixels)
             ? 0
             : 1;
     } catch (const PausaError &error) {
-        return sendAll(DecoderReply::errorAnswer(error, missing)) ? 0 : 1;
+        return DecoderReply::sendAnswer(AnswerFd, DecoderReply::errorAnswer(error, missing)) ? 0
+                                                                                             : 1;
     } catch (const std::bad_alloc &) {
         const PausaError error{ qint32(ErrorNumber::OutOfMemory),
                                 errorName(ErrorNumber::OutOfMemory) + QStringLiteral(": ") + name };
-        return sendAll(DecoderReply::errorAnswer(error, missing)) ? 0 : 1;
+        return DecoderReply::sendAnswer(AnswerFd, DecoderReply::errorAnswer(error, missing)) ? 0
+                                                                                             : 1;
     }
 }
 

@@ -6,8 +6,10 @@
 
 #include <QtEndian>
 
+#include <cstring>
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,6 +67,45 @@ void unmap(void *mapping)
 }
 
 } // namespace
+
+bool sendAnswer(int socket, const QByteArray &bytes, int fd)
+{
+    iovec part{ const_cast<char *>(bytes.constData()), size_t(bytes.size()) };
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+    msghdr message{};
+    message.msg_iov = &part;
+    message.msg_iovlen = 1;
+    if (fd >= 0) {
+        message.msg_control = control;
+        message.msg_controllen = sizeof(control);
+        cmsghdr *header = CMSG_FIRSTHDR(&message);
+        header->cmsg_level = SOL_SOCKET;
+        header->cmsg_type = SCM_RIGHTS;
+        header->cmsg_len = CMSG_LEN(sizeof(int));
+        std::memcpy(CMSG_DATA(header), &fd, sizeof(int));
+    }
+    return ::sendmsg(socket, &message, MSG_NOSIGNAL) == bytes.size();
+}
+
+int memfdOf(const char *bytes, qsizetype size, bool seal)
+{
+    const int fd = ::memfd_create("pausa-picture", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    if (fd < 0)
+        return -1;
+    for (qsizetype written = 0; written < size;) {
+        const ssize_t now = ::write(fd, bytes + written, size_t(size - written));
+        if (now <= 0) {
+            ::close(fd);
+            return -1;
+        }
+        written += now;
+    }
+    if (seal && ::fcntl(fd, F_ADD_SEALS, RequiredSeals | F_SEAL_SEAL) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
 
 QImage sendableImage(const QImage &image)
 {

@@ -50,6 +50,13 @@ QByteArray errorAnswer(const PausaError &error, quint32 missing);
 Picture readDecoderReply(QByteArrayView bytes, int pixelsFd, const QString &name,
                          quint32 *missing = nullptr);
 
+// The decoder's side: sends an answer on the socket, with a descriptor
+// alongside if fd is one; false when it could not be sent whole.
+bool sendAnswer(int socket, const QByteArray &bytes, int fd = -1);
+// A memfd holding the bytes, sealed against any change when seal is set.
+// -1 when it cannot be made.
+int memfdOf(const char *bytes, qsizetype size, bool seal = true);
+
 // The pixels of an image, as the decoder sends them: 32 bits a pixel, rows
 // without padding.
 QImage sendableImage(const QImage &image);

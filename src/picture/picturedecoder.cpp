@@ -106,6 +106,7 @@ void PictureDecoder::start(const QString &decoder, const QString &path, QSizeF d
     picture_.reset();
     error_.reset();
     answer_.clear();
+    damage_.clear();
     diagnosticBytes_ = 0;
     timedOut_ = false;
     path_ = path;
@@ -183,7 +184,7 @@ void PictureDecoder::readAnswer()
                     pixelsFd_ = fd;
                 } else {
                     ::close(fd);
-                    answer_.append(QByteArray(DecoderReply::MaxReplyBytes + 1, '\0'));
+                    damage_ = QStringLiteral("more than one descriptor came with it");
                 }
             }
         }
@@ -193,6 +194,7 @@ void PictureDecoder::readAnswer()
         }
         answer_.append(buffer, got);
         if (answer_.size() > DecoderReply::MaxReplyBytes) {
+            damage_ = QStringLiteral("it is too long");
             closeSocket();
             if (process_)
                 process_->kill(); // a decoder that talks on is not answering
@@ -231,6 +233,10 @@ void PictureDecoder::decoderEnded(int exitCode, int exitStatus)
         if (pixels >= 0)
             ::close(pixels);
         fail(QStringLiteral("it took longer than %1 seconds to decode").arg(DeadlineSeconds));
+    } else if (!damage_.isEmpty()) {
+        if (pixels >= 0)
+            ::close(pixels);
+        fail(QStringLiteral("the picture decoder's answer is damaged: %1").arg(damage_));
     } else if (exitStatus == -1) {
         fail(QStringLiteral("the picture decoder could not be started: %1")
                  .arg(process->errorString()));

@@ -67,6 +67,7 @@ private:
     int socket_ = -1;
     int pixelsFd_ = -1;
     QByteArray answer_;
+    QString damage_; // what was wrong with the answer as it came
     qsizetype diagnosticBytes_ = 0;
     bool timedOut_ = false;
     std::optional<Picture> picture_;

@@ -76,6 +76,22 @@ QByteArray le16(quint16 value)
     return bytes;
 }
 
+// The decoders this process has started that still run.
+int decodersRunning()
+{
+    int running = 0;
+    const QString parent = QStringLiteral("PPid:\t%1\n").arg(::getpid());
+    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromLatin1(status.readAll());
+        running
+            += text.startsWith(QStringLiteral("Name:\tpausa-decoder\n")) && text.contains(parent);
+    }
+    return running;
+}
+
 } // namespace
 
 class TestComicHostile : public QObject
@@ -148,6 +164,51 @@ private slots:
         if (box != 0)
             QCOMPARE(frmComic->Caption(),
                      QStringLiteral("Comic - ") + name); // the rotation stays on it
+    }
+
+    void decodersThatFail_data()
+    {
+        QTest::addColumn<QByteArray>("mode"); // empty: no decoder at all
+        QTest::addColumn<int>("box");
+        QTest::newRow("a decoder that crashes") << QByteArray("crash") << 481;
+        QTest::newRow("a decoder whose answer is damaged") << QByteArray("unsealed") << 481;
+        QTest::newRow("no decoder beside the program") << QByteArray() << 53;
+    }
+    void decodersThatFail()
+    {
+        QFETCH(QByteArray, mode);
+        QFETCH(int, box);
+        ProgramFolderFixture folder;
+        folder.write(QStringLiteral("x.bmp"), bmp());
+        if (mode.isEmpty())
+            QFile::remove(folder.decoder());
+        else
+            folder.useStandInDecoder(mode);
+        openAndExpect(box, QStringLiteral("<absent>"));
+        QCOMPARE(frmComic->Caption(), QStringLiteral("Comic - x.bmp")); // the rotation stays on it
+        QCOMPARE(decodersRunning(), 0);
+    }
+
+    void oneDecoderAtATimeAndNoneOnceUnloaded()
+    {
+        ProgramFolderFixture folder;
+        folder.write(QStringLiteral("a.bmp"), bmp());
+        folder.write(QStringLiteral("b.bmp"), bmp());
+        folder.useStandInDecoder("silent");
+        BoxCatcher catcher;
+        frmComic->lngComicInterval = 30;
+        frmComic->Show();
+        QVERIFY(frmComic->pictureDecoding());
+        frmComic->tmrComic_Timer(); // the picture on its way comes first
+        frmComic->tmrComic_Timer();
+        QTRY_COMPARE(decodersRunning(), 1);
+        QCOMPARE(frmComic->Caption(), QStringLiteral("Comic - a.bmp"));
+        frmComic->Unload();
+        QCOMPARE(decodersRunning(), 0);
+        QTest::qWait(200);
+        QCOMPARE(catcher.boxes.size(), 0);
+        QVERIFY(!frmComic->isLoaded());
+        QCOMPARE(storedPosition(), QStringLiteral("<absent>"));
     }
 
     void thingsThatAreNotPlainFiles()

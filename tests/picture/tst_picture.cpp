@@ -9,6 +9,7 @@
 #include "gifwriter.h"
 #include "hostile.h"
 #include "icowriter.h"
+#include "picturedecoder.h"
 #include "pictureloader.h"
 #include "wmfwriter.h"
 
@@ -17,7 +18,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImageWriter>
+#include <QProcess>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QtEndian>
 
 #include <sys/stat.h>
@@ -145,6 +149,89 @@ QByteArray le16(quint16 value)
     QByteArray bytes;
     put16(bytes, value);
     return bytes;
+}
+
+// A progressive JPEG of a plain grey picture of 4000 × 4000 pixels whose
+// smallest scan comes again and again until the file holds about a
+// megabyte: each scan is a few bytes, and the JPEG library walks the whole
+// picture for every one of them.
+QByteArray jpegOfRepeatedScans()
+{
+    QImage grey(4000, 4000, QImage::Format_RGB32);
+    grey.fill(qRgb(128, 128, 128));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpg");
+    writer.setProgressiveScanWrite(true);
+    writer.write(grey);
+    // The scans: each a start-of-scan segment and the coded data after it,
+    // up to the next marker that is neither a stuffed byte nor a restart.
+    QList<QByteArray> scans;
+    qsizetype end = jpeg.lastIndexOf("\xff\xd9");
+    for (qsizetype at = jpeg.indexOf("\xff\xda"); at >= 0 && at < end;) {
+        qsizetype next = at + 2 + ((uchar(jpeg[at + 2]) << 8) | uchar(jpeg[at + 3]));
+        while (next + 1 < jpeg.size()
+               && !(uchar(jpeg[next]) == 0xff && uchar(jpeg[next + 1]) != 0
+                    && (uchar(jpeg[next + 1]) < 0xd0 || uchar(jpeg[next + 1]) > 0xd7)))
+            ++next;
+        const QByteArray scan = jpeg.mid(at, next - at);
+        const int spectralStart = uchar(scan[4 + 1 + 2 * uchar(scan[4])]);
+        if (spectralStart > 0)
+            scans << scan;
+        at = jpeg.indexOf("\xff\xda", next);
+    }
+    QByteArray smallest = scans.value(0);
+    for (const QByteArray &scan : scans)
+        if (scan.size() < smallest.size())
+            smallest = scan;
+    QByteArray repeated = jpeg.left(end);
+    while (repeated.size() < 1000000)
+        repeated += smallest;
+    return repeated + "\xff\xd9";
+}
+
+// A placeable metafile of 200 000 line records, 2 MB.
+QByteArray metafileOfManyLines()
+{
+    WmfWriter wmf(1000, 1000, 1000);
+    wmf.setColours(Qt::black, Qt::black);
+    for (int i = 0; i < 100000; ++i) {
+        wmf.record(0x0214, { quint16(i % 997), quint16(i % 991) }); // MoveTo: y, x
+        wmf.record(0x0213, { quint16(i % 983), quint16(i % 977) }); // LineTo: y, x
+    }
+    return wmf.file();
+}
+
+// How many descriptors this process holds.
+int openDescriptors()
+{
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
+}
+
+// Decodes the file through the decoder in the folder; the outcome, and how
+// many times a 50 ms timer ticked meanwhile.
+struct Decoded
+{
+    Picture picture;
+    Failure failure;
+    int ticks = 0;
+};
+Decoded decodedBy(const QString &decoder, const QString &path)
+{
+    Decoded decoded;
+    PictureDecoder picture(nullptr);
+    QSignalSpy finished(&picture, &PictureDecoder::finished);
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++decoded.ticks; });
+    ticker.start(50);
+    decoded.failure = failureOf([&] {
+        picture.start(decoder, path, Screen96);
+        if (!finished.wait((PictureDecoder::DeadlineSeconds + 5) * 1000))
+            raiseError(ErrorNumber::InternalError, QStringLiteral("no end"));
+        decoded.picture = picture.takePicture();
+    });
+    return decoded;
 }
 
 } // namespace
@@ -499,6 +586,185 @@ private slots:
         QVERIFY2(failure.description.startsWith(prefix), qPrintable(failure.description));
         if (!says.isEmpty())
             QCOMPARE(failure.description.mid(prefix.size()), says);
+    }
+
+    void theDecoderShowsWhatTheLoaderShows_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("bmp") << "a.bmp" << QSize(97, 45);
+        QTest::newRow("jpg") << "b.jpg" << QSize(48, 96);
+        QTest::newRow("gif") << "c.gif" << QSize(61, 24);
+        QTest::newRow("ico") << "d.ico" << QSize(48, 48);
+        QTest::newRow("wmf") << "e.wmf" << QSize(96, 48);
+    }
+    void theDecoderShowsWhatTheLoaderShows()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        ProgramFolderFixture folder;
+        folder.addPicture(name, size, QColor(30, 140, 210));
+        const int descriptors = openDescriptors();
+        const Decoded decoded = decodedBy(folder.decoder(), folder.file(name));
+        QVERIFY2(decoded.failure.number == 0, qPrintable(decoded.failure.description));
+        const Picture here = LoadPicture(folder.file(name), Screen96);
+        QCOMPARE(decoded.picture.image.convertToFormat(QImage::Format_ARGB32),
+                 here.image.convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(decoded.picture.widthHimetric, here.widthHimetric);
+        QCOMPARE(decoded.picture.heightHimetric, here.heightHimetric);
+        QCOMPARE(openDescriptors(), descriptors); // the mapping keeps no descriptor
+    }
+
+    void theDecoderSaysWhatTheLoaderSays_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("a bitmap cut short") << bmp().left(60);
+        QTest::newRow("noise named .jpg") << noise(3000, 4);
+        QTest::newRow("a bitmap beyond the limit")
+            << withBytes(withBytes(bmp(), 18, le32(40000)), 22, le32(40000));
+    }
+    void theDecoderSaysWhatTheLoaderSays()
+    {
+        QFETCH(QByteArray, bytes);
+        ProgramFolderFixture folder;
+        folder.write(QStringLiteral("x.jpg"), bytes);
+        const Failure here
+            = failureOf([&] { LoadPicture(folder.file(QStringLiteral("x.jpg")), Screen96); });
+        const Decoded decoded = decodedBy(folder.decoder(), folder.file(QStringLiteral("x.jpg")));
+        QCOMPARE(decoded.failure.number, here.number);
+        QCOMPARE(decoded.failure.description, here.description);
+    }
+
+    void misbehavingDecodersAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("mode");
+        QTest::addColumn<QString>("says"); // after "Invalid picture: <path>: "
+        const QString damaged = QStringLiteral("the picture decoder's answer is damaged: ");
+        QTest::newRow("crashes") << QByteArray("crash")
+                                 << "the picture decoder crashed (signal 11, Segmentation fault)";
+        QTest::newRow("never answers")
+            << QByteArray("silent") << "it took longer than 10 seconds to decode";
+        QTest::newRow("ends without an answer")
+            << QByteArray("exit") << damaged + "it is no answer at all";
+        QTest::newRow("answers garbage")
+            << QByteArray("garbage") << damaged + "it is no answer at all";
+        QTest::newRow("talks on and on") << QByteArray("chatty") << damaged + "it is too long";
+        QTest::newRow("a wrong size")
+            << QByteArray("huge") << "100000 × 100000 pixels is more than the 32-megapixel limit";
+        QTest::newRow("a short memfd")
+            << QByteArray("short") << damaged + "4096 bytes of pixels for 64 × 32";
+        QTest::newRow("an unsealed memfd")
+            << QByteArray("unsealed") << damaged + "its pixels may still change (seals 0)";
+        QTest::newRow("pixels in a pipe")
+            << QByteArray("not-memfd") << damaged + "its pixels are not in a memfd";
+        QTest::newRow("two memfds")
+            << QByteArray("two") << damaged + "more than one descriptor came with it";
+        QTest::newRow("an error no decoder gives")
+            << QByteArray("error-68") << damaged + "error number 68";
+    }
+    void misbehavingDecodersAreRefused()
+    {
+        QFETCH(QByteArray, mode);
+        QFETCH(QString, says);
+        ProgramFolderFixture folder;
+        folder.write(QStringLiteral("x.bmp"), bmp());
+        folder.useStandInDecoder(mode);
+        const int descriptors = openDescriptors();
+        QElapsedTimer clock;
+        clock.start();
+        const Decoded decoded = decodedBy(folder.decoder(), folder.file(QStringLiteral("x.bmp")));
+        QCOMPARE(decoded.failure.number, 481);
+        QCOMPARE(decoded.failure.description,
+                 QStringLiteral("Invalid picture: %1: %2")
+                     .arg(folder.file(QStringLiteral("x.bmp")), says));
+        // The events ran all the while, and nothing of the decoder is left.
+        QVERIFY2(decoded.ticks >= clock.elapsed() / 50 / 2,
+                 qPrintable(QString::number(decoded.ticks)));
+        QCOMPARE(openDescriptors(), descriptors);
+    }
+
+    void aStandInThatAnswersRightIsShown()
+    {
+        ProgramFolderFixture folder;
+        folder.write(QStringLiteral("x.bmp"), bmp());
+        folder.useStandInDecoder("good");
+        const Decoded decoded = decodedBy(folder.decoder(), folder.file(QStringLiteral("x.bmp")));
+        QVERIFY2(decoded.failure.number == 0, qPrintable(decoded.failure.description));
+        QCOMPARE(decoded.picture.image.size(), QSize(64, 32));
+        QCOMPARE(decoded.picture.image.pixel(63, 31), qRgb(200, 100, 50));
+    }
+
+    void picturesThatHoldADecoderLong_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("says"); // after "Invalid picture: <path>: "; empty: shown
+        QTest::newRow("a JPEG whose scans repeat")
+            << "scans.jpg" << jpegOfRepeatedScans() << "it took longer than 10 seconds to decode";
+        QTest::newRow("a metafile of 200 000 lines") << "lines.wmf" << metafileOfManyLines() << "";
+    }
+    void picturesThatHoldADecoderLong()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, says);
+        ProgramFolderFixture folder;
+        folder.write(name, bytes);
+        QElapsedTimer clock;
+        clock.start();
+        const Decoded decoded = decodedBy(folder.decoder(), folder.file(name));
+        if (says.isEmpty())
+            QVERIFY2(decoded.failure.number == 0, qPrintable(decoded.failure.description));
+        else
+            QCOMPARE(decoded.failure.description,
+                     QStringLiteral("Invalid picture: %1: %2").arg(folder.file(name), says));
+        qInfo() << name << "took" << clock.elapsed() << "ms";
+        QVERIFY(clock.elapsed() < (PictureDecoder::DeadlineSeconds + 2) * 1000);
+        QVERIFY2(decoded.ticks >= clock.elapsed() / 50 / 2,
+                 qPrintable(QString::number(decoded.ticks)));
+    }
+
+    void theDecoderIsConfined()
+    {
+        // The decoder, started as for a picture, puts up its walls one at a
+        // time and tries after each what it must not do: each attempt is
+        // refused by the wall named, with that wall's own error.
+        ProgramFolderFixture folder;
+        folder.write(QStringLiteral("secret"), "the user's own");
+        QProcess probe;
+        probe.start(
+            folder.decoder(),
+            { QStringLiteral("--probe"), folder.file(QStringLiteral("secret")), folder.path() });
+        QVERIFY(probe.waitForFinished(10000));
+        const QStringList lines = QString::fromLocal8Bit(probe.readAllStandardOutput())
+                                      .split(u'\n', Qt::SkipEmptyParts);
+        const auto outcome = [&](const QString &wall, const QString &attempt) {
+            for (const QString &line : lines)
+                if (line.startsWith(wall + QStringLiteral(": ") + attempt + QStringLiteral(": ")))
+                    return line.section(QStringLiteral(": "), 2);
+            return QStringLiteral("not tried");
+        };
+        QCOMPARE(lines.value(0), QStringLiteral("missing: 0")); // every wall stands on this kernel
+        const QString network = QStringLiteral("Network is unreachable");
+        const QString eperm = QStringLiteral("Operation not permitted");
+        const QString eacces = QStringLiteral("Permission denied");
+        QCOMPARE(outcome("namespaces", "reach the network"), network);
+        QCOMPARE(outcome("namespaces", "read a file outside"), QStringLiteral("done"));
+#if !defined(__SANITIZE_ADDRESS__)
+        QCOMPARE(outcome("limits", "allocate 4 GiB"), QStringLiteral("Cannot allocate memory"));
+#endif
+        QCOMPARE(outcome("landlock", "write a file"), eacces);
+        QCOMPARE(outcome("landlock", "read a file outside"), eacces);
+        QCOMPARE(outcome("landlock", "start a program"), eacces);
+        QCOMPARE(outcome("landlock", "signal the parent"), eperm);
+        QCOMPARE(outcome("seccomp", "write a file"), eperm);
+        QCOMPARE(outcome("seccomp", "create a local socket"), eperm);
+        QCOMPARE(outcome("seccomp", "reach the network"), eperm);
+        QCOMPARE(outcome("seccomp", "start a process"), eperm);
+        QCOMPARE(outcome("seccomp", "start a program"), eperm);
+        QVERIFY(!QFile::exists(folder.file(QStringLiteral("written"))));
+        for (const QString &line : lines)
+            qInfo().noquote() << line;
     }
 
     void thingsThatAreNotPlainFilesFail()

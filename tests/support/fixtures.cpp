@@ -35,6 +35,14 @@ ProgramFolderFixture::ProgramFolderFixture()
 ProgramFolderFixture::~ProgramFolderFixture()
 {
     setProgramFolderForTesting({});
+    qunsetenv("PAUSA_STANDIN_MODE");
+}
+
+void ProgramFolderFixture::useStandInDecoder(const QByteArray &mode) const
+{
+    QFile::remove(decoder());
+    QFile::link(QStringLiteral(PAUSA_STANDIN_DECODER), decoder());
+    qputenv("PAUSA_STANDIN_MODE", mode);
 }
 
 QString ProgramFolderFixture::file(const QString &name) const

@@ -25,6 +25,11 @@ public:
     // The default media as the build makes them.
     void addDefaultClip() const;
     void addDefaultCues() const;
+    // Puts a decoder that misbehaves in the given way in the real one's
+    // place (see tests/picture/standindecoder.cpp), until the folder goes.
+    void useStandInDecoder(const QByteArray &mode) const;
+    QString decoder() const { return file(QStringLiteral("pausa-decoder")); }
+
     // A picture of the given pixel size and colour, written in the kind its
     // name ends with (.bmp, .jpg, .gif, .ico, .wmf).
     void addPicture(const QString &name, QSize size, QColor colour = Qt::darkCyan) const;

@@ -1,0 +1,106 @@
+// A decoder that misbehaves, put in the real one's place beside the program
+// by the tests. How it misbehaves comes from PAUSA_STANDIN_MODE:
+//   crash        dies of a segmentation fault
+//   silent       never answers
+//   exit         ends at once with no answer
+//   garbage      answers with bytes that mean nothing
+//   chatty       talks on and on
+//   huge         says its picture is 100000 × 100000 pixels
+//   short        sends fewer pixels than its picture has
+//   unsealed     sends its pixels in a memfd that may still change
+//   not-memfd    sends its pixels in a pipe
+//   two          sends two memfds
+//   error-68     answers with an error no decoder gives
+//   good         answers as the real decoder would, with a 64 × 32 picture
+
+#include "decoderreply.h"
+#include "hostile.h"
+#include "pausaerror.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QtEndian>
+
+#include <csignal>
+#include <unistd.h>
+
+namespace {
+
+constexpr int AnswerFd = 4;
+
+Picture picture(QSize size = QSize(64, 32))
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(qRgb(200, 100, 50));
+    return Picture{ image, size.width() * 2540 / 96, size.height() * 2540 / 96 };
+}
+
+int pixelsOf(const Picture &shown, qsizetype size, bool seal = true)
+{
+    return DecoderReply::memfdOf(reinterpret_cast<const char *>(shown.image.constBits()), size,
+                                 seal);
+}
+
+} // namespace
+
+int main()
+{
+    const QByteArray mode = qgetenv("PAUSA_STANDIN_MODE");
+    const Picture shown = picture();
+    const qsizetype size = shown.image.sizeInBytes();
+    if (mode == "crash")
+        std::raise(SIGSEGV);
+    if (mode == "silent")
+        for (;;)
+            ::pause();
+    if (mode == "garbage")
+        return DecoderReply::sendAnswer(AnswerFd, noise(200, 7)) ? 0 : 1;
+    if (mode == "chatty") {
+        const QByteArray words = noise(65536, 8);
+        while (DecoderReply::sendAnswer(AnswerFd, words)) { }
+        return 0;
+    }
+    if (mode == "huge") {
+        QByteArray header = DecoderReply::pictureHeader(shown, 0);
+        qToLittleEndian<quint32>(100000, header.data() + 12);
+        qToLittleEndian<quint32>(100000, header.data() + 16);
+        qToLittleEndian<quint32>(400000, header.data() + 20);
+        return DecoderReply::sendAnswer(AnswerFd, header, pixelsOf(shown, size)) ? 0 : 1;
+    }
+    if (mode == "short")
+        return DecoderReply::sendAnswer(AnswerFd, DecoderReply::pictureHeader(shown, 0),
+                                        pixelsOf(shown, size / 2))
+            ? 0
+            : 1;
+    if (mode == "unsealed")
+        return DecoderReply::sendAnswer(AnswerFd, DecoderReply::pictureHeader(shown, 0),
+                                        pixelsOf(shown, size, false))
+            ? 0
+            : 1;
+    if (mode == "not-memfd") {
+        int ends[2];
+        if (::pipe(ends) != 0)
+            return 1;
+        return DecoderReply::sendAnswer(AnswerFd, DecoderReply::pictureHeader(shown, 0), ends[0])
+            ? 0
+            : 1;
+    }
+    if (mode == "two") {
+        const bool first = DecoderReply::sendAnswer(
+            AnswerFd, DecoderReply::pictureHeader(shown, 0).left(8), pixelsOf(shown, size));
+        const bool second = DecoderReply::sendAnswer(
+            AnswerFd, DecoderReply::pictureHeader(shown, 0).mid(8), pixelsOf(shown, size));
+        return first && second ? 0 : 1;
+    }
+    if (mode == "error-68")
+        return DecoderReply::sendAnswer(AnswerFd,
+                                        DecoderReply::errorAnswer(PausaError{ 68, "Device" }, 0))
+            ? 0
+            : 1;
+    if (mode == "good")
+        return DecoderReply::sendAnswer(AnswerFd, DecoderReply::pictureHeader(shown, 0),
+                                        pixelsOf(shown, size))
+            ? 0
+            : 1;
+    return 0; // "exit", and anything else: no answer
+}
