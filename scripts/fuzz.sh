@@ -26,11 +26,13 @@ shift || true
 only=("$@")
 build=build-fuzz
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-targets=(avireader:avi:avi numbertext:numbers: pictureloader:pictures:wmf metafile:metafile:wmf)
+targets=(avireader:avi:avi numbertext:numbers: pictureloader:pictures:wmf metafile:metafile:wmf
+    decoderreply:decoderreply:)
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -DPAUSA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS="$sanitizers -fsanitize=fuzzer-no-link" >/dev/null
-cmake --build "$build" -j"$(nproc)" --target fuzz_avireader fuzz_numbertext fuzz_pictureloader fuzz_metafile
+cmake --build "$build" -j"$(nproc)" --target fuzz_avireader fuzz_numbertext fuzz_pictureloader \
+    fuzz_metafile fuzz_decoderreply
 
 export ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

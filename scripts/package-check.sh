@@ -26,7 +26,7 @@ echo "Installing $package"
 DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "./$package" >/dev/null
 trap 'DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get remove -y -qq pausa >/dev/null' EXIT
 
-for file in /usr/bin/pausa /usr/lib/pausa/pausa.avi /usr/share/applications/org.pausa.Pausa.desktop \
+for file in /usr/bin/pausa /usr/lib/pausa/pausa-decoder /usr/lib/pausa/pausa.avi /usr/share/applications/org.pausa.Pausa.desktop \
     /usr/share/icons/hicolor/scalable/apps/org.pausa.Pausa.svg /usr/share/icons/hicolor/48x48/apps/org.pausa.Pausa.png; do
     [[ -e $file ]] || { echo "missing after install: $file"; exit 1; }
 done

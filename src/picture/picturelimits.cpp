@@ -9,7 +9,9 @@ void invalidPicture(const QString &name, const QString &why)
 
 void checkPictureSize(const QString &name, qint64 width, qint64 height)
 {
-    if (width * height > MaxPicturePixels)
+    // Sizes may come from a header of any numbers, whose product need not
+    // fit in 64 bits: compared by division.
+    if (width > 0 && height > 0 && width > MaxPicturePixels / height)
         invalidPicture(name,
                        QStringLiteral("%1 × %2 pixels is more than the %3-megapixel limit")
                            .arg(width)
