@@ -34,10 +34,13 @@ QTemporaryDir &scratch()
     return dir;
 }
 
-// A photo-like JPEG of the given size, alone in a folder of its own.
+// A photo-like JPEG of the given size, alone in a folder of its own with
+// the picture decoder the build made.
 QString photo(const QString &folder, QSize size)
 {
     QDir().mkpath(scratch().filePath(folder));
+    QFile::link(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/pausa-decoder"),
+                scratch().filePath(folder + QStringLiteral("/pausa-decoder")));
     const QString file = scratch().filePath(folder + QStringLiteral("/photo.jpg"));
     if (QFile::exists(file))
         return file;
@@ -247,7 +250,10 @@ BENCHMARK(ClipMemoryOver100000Frames)->Unit(benchmark::kMillisecond)->Iterations
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless a platform is chosen: the clip's pauses are also
+    // measured under a real X server (scripts/bench.sh).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("XDG_CONFIG_HOME", scratch().filePath(QStringLiteral("config")).toLocal8Bit());
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

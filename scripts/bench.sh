@@ -53,7 +53,7 @@ pss_kb() { awk '/^Pss:/ {print $2}' "/proc/$1/smaps_rollup"; }
 # Processor time in nanoseconds, summed over the program's threads: the
 # scheduler's own count, where the clock ticks of /proc/PID/stat would
 # measure a third of a percent in steps of a thirtieth.
-cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{s += $1} END {printf "%d\n", s}'; }
+cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{s += $1} END {printf "%.0f\n", s}'; }
 
 # 1. Start to the first mapped window, and 2. proportional memory some
 # seconds after start: each program started on its own (two at once would
@@ -112,13 +112,17 @@ peak_kb=$(tail -1 "$work/peak")
 # 4-6. In-process figures.
 # (Two runs: the CSV report wants the same counters in every row.)
 "$build/bench/bench_media" --benchmark_min_time="$min_time" --benchmark_format=csv \
-    --benchmark_filter='^(QtReaderAlone|ComicStep|FileListOf20000|ClipFrame320x240)' 2>/dev/null >"$work/media.csv"
+    --benchmark_filter='^(QtReaderAlone|ComicStep|ComicStepDefaultPictures|FileListOf20000|ClipFrame320x240)' 2>/dev/null >"$work/media.csv"
 "$build/bench/bench_media" --benchmark_format=csv --benchmark_filter=ClipMemory 2>/dev/null >"$work/memory.csv"
+"$build/bench/bench_media" --benchmark_format=csv --benchmark_filter=ClipPause 2>/dev/null >"$work/pause.csv"
 figure() { awk -F, -v name="\"$1" 'index($1, name) == 1 {print $'"$2"'}' "$work/media.csv"; }
 reader_ms=$(figure QtReaderAlone 3)
-comic_ms=$(figure ComicStep 3)
+comic_ms=$(figure 'ComicStep"' 3)
+default_ms=$(figure ComicStepDefaultPictures 3)
 list_ms=$(figure FileListOf20000 3)
 frame_us=$(figure ClipFrame320x240 3)
+pause_ms=$(awk -F, '$1 ~ /^name/ {for (i = 1; i <= NF; i++) if ($i ~ /longest_pause_ms/) c = i}
+                    $1 ~ /ClipPause/ {printf "%.0f\n", $c}' "$work/pause.csv")
 drift_kb=$(awk -F, '$1 ~ /^name/ {for (i = 1; i <= NF; i++) if ($i ~ /rss_drift_kb/) c = i}
                     $1 ~ /ClipMemory/ {print $c}' "$work/memory.csv")
 
@@ -140,7 +144,9 @@ table=$(cat <<TABLE
 | 2 | proportional memory (PSS) ${settle} s after start, each alone (median of $runs) | ${pss_pausa} KB | ${pss_bare} KB | $(ratio "$pss_pausa" "$pss_bare") | ≤ 1.2× | $(check "$(ratio "$pss_pausa" "$pss_bare")" 1.2) |
 | 3a | processor while the clip loops, under openbox (median of $cpu_rounds × ${cpu_seconds} s) | ${cpu_loop} % | QMovie: ${cpu_movie} % | $(ratio "$cpu_loop" "$cpu_movie") | ≤ 0.6× and ≤ 0.25 % | $(awk -v r="$(ratio "$cpu_loop" "$cpu_movie")" -v c="$cpu_loop" 'BEGIN {print (r <= 0.6 && c <= 0.25) ? "met" : "MISSED"}') |
 | 3b | processor once the period is over (${cpu_seconds} s) | ${cpu_over} % | | | ≤ 0.05 % | $(check "$cpu_over" 0.05) |
-| 4 | one comic step on a 24-megapixel JPEG | ${comic_ms} ms | Qt's reader alone: ${reader_ms} ms | $(ratio "$comic_ms" "$reader_ms") | ≤ 2× | $(check "$(ratio "$comic_ms" "$reader_ms")" 2) |
+| 4 | one comic step on a 24-megapixel JPEG, to the picture shown (decoded in its own process) | ${comic_ms} ms | Qt's reader alone: ${reader_ms} ms | $(ratio "$comic_ms" "$reader_ms") | ≤ 2× | $(check "$(ratio "$comic_ms" "$reader_ms")" 2) |
+| 4b | one comic step on the default pictures, to the picture shown | ${default_ms} ms | | | | |
+| 4c | the longest pause of the clip while the comic window loads a 32-megapixel photo | ${pause_ms} ms | | | ≤ 250 ms | $(check "$pause_ms" 250) |
 | 5 | filling the file list from 20 000 files | ${list_ms} ms | | | ≤ 50 ms | $(check "$list_ms" 50) |
 | 6a | decoding one 320 × 240 RLE8 frame | ${frame_us} µs | | | ≤ 1000 µs | $(check "$frame_us" 1000) |
 | 6b | resident memory drift over 100 000 frames | ${drift_kb} KB | | | < 1024 KB | $(check "$drift_kb" 1023) |
