@@ -26,56 +26,6 @@
 
 namespace {
 
-QByteArray encoded(QSize size, const char *format)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::darkMagenta);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter(&buffer, format).write(image);
-    return bytes;
-}
-
-QByteArray bmp(QSize size = QSize(40, 30))
-{
-    return encoded(size, "bmp");
-}
-
-QByteArray jpg(QSize size = QSize(40, 30))
-{
-    return encoded(size, "jpg");
-}
-
-QImage indexedImage(QSize size, int colour)
-{
-    QImage image(size, QImage::Format_Indexed8);
-    image.setColorTable(standard16Colours());
-    image.fill(uint(colour));
-    return image;
-}
-
-QByteArray gif(int frames = 1)
-{
-    QList<QImage> images;
-    for (int i = 0; i < frames; ++i)
-        images << indexedImage(QSize(30, 20), 1 + i % 15);
-    return gifFile(images);
-}
-
-QByteArray withBytes(QByteArray bytes, qsizetype at, const QByteArray &replacement)
-{
-    bytes.replace(at, replacement.size(), replacement);
-    return bytes;
-}
-
-QByteArray le16(quint16 value)
-{
-    QByteArray bytes;
-    put16(bytes, value);
-    return bytes;
-}
-
 // The decoders this process has started that still run.
 int decodersRunning()
 {

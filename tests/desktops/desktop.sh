@@ -38,14 +38,8 @@ say() { # RESULT CHECK WHAT
     return 0
 }
 
-wait_for() { # SECONDS COMMAND...: until the command succeeds
-    local end=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        ((SECONDS < end)) || return 1
-        sleep 0.1
-    done
-}
+# shellcheck source=../support/x11.sh
+source "$(dirname "$0")/../support/x11.sh"
 
 # --- The desktop ------------------------------------------------------------
 

@@ -16,42 +16,11 @@ source_folder=$(dirname "$program")
 work=$(mktemp -d)
 trap 'pkill -9 -f "$work/" 2>/dev/null || true; rm -rf "$work"' EXIT
 failures=0
+# shellcheck source=../support/x11.sh
+source "$(dirname "$0")/../support/x11.sh"
 
 say() { # RESULT ROW WHAT
     echo "$1 | $2 | $3"
-}
-
-wait_for() { # SECONDS COMMAND...
-    local end=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        ((SECONDS < end)) || return 1
-        sleep 0.1
-    done
-}
-
-visible_windows() {
-    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true
-}
-
-# The rest window's outer frame is centred on the screen, to a pixel.
-rest_window_centred() {
-    local id geometry left top width height extents
-    id=$(visible_windows Pausa | head -n1)
-    [[ -n $id ]] || return 1
-    geometry=$(xwininfo -id "$id")
-    left=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$geometry")
-    top=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$geometry")
-    width=$(sed -n 's/.*Width: *//p' <<<"$geometry")
-    height=$(sed -n 's/.*Height: *//p' <<<"$geometry")
-    extents=$(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ' ')
-    [[ -n $extents ]] || return 1
-    IFS=, read -r fl fr ft fb <<<"$extents"
-    local screen_width screen_height
-    read -r screen_width screen_height < <(xdotool getdisplaygeometry)
-    local dx=$((2 * (left - fl) + width + fl + fr - screen_width))
-    local dy=$((2 * (top - ft) + height + ft + fb - screen_height))
-    ((${dx#-} <= 2 && ${dy#-} <= 2))
 }
 
 # How many different pictures the rest window shows in six looks at it.

@@ -17,49 +17,12 @@ work=$(mktemp -d)
 # work folder, or a program left behind keeps ctest waiting.
 trap 'pkill -9 -f "$work/" 2>/dev/null || true; rm -rf "$work"' EXIT
 pausa=
+# shellcheck source=../support/x11.sh
+source "$(dirname "$0")/../support/x11.sh"
 
 fail() {
     echo "FAIL ($kind): $*" >&2
     exit 1
-}
-
-# Waits up to $1 seconds for the command after it to succeed.
-wait_for() {
-    local limit=$1
-    shift
-    local end=$((SECONDS + limit))
-    until "$@"; do
-        ((SECONDS < end)) || return 1
-        sleep 0.1
-    done
-}
-
-visible_windows() {
-    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true
-}
-
-# The rest window's outer frame is centred on the screen (one pixel of slack
-# for a half twip rounded either way).
-rest_window_centred() {
-    local id geometry left top width height extents
-    id=$(visible_windows Pausa | head -n1)
-    [[ -n $id ]] || return 1
-    # xwininfo, not xdotool: xdotool counts a reparenting frame's offset twice.
-    geometry=$(xwininfo -id "$id")
-    left=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$geometry")
-    top=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$geometry")
-    width=$(sed -n 's/.*Width: *//p' <<<"$geometry")
-    height=$(sed -n 's/.*Height: *//p' <<<"$geometry")
-    extents=$(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ' ')
-    [[ -n $extents ]] || return 1
-    IFS=, read -r fl fr ft fb <<<"$extents"
-    local screen_width screen_height
-    read -r screen_width screen_height < <(xdotool getdisplaygeometry)
-    local outer_left=$((left - fl)) outer_top=$((top - ft))
-    local outer_width=$((width + fl + fr)) outer_height=$((height + ft + fb))
-    local dx=$((2 * outer_left + outer_width - screen_width))
-    local dy=$((2 * outer_top + outer_height - screen_height))
-    ((${dx#-} <= 2 && ${dy#-} <= 2))
 }
 
 run_with_bad_picture() {

@@ -1,6 +1,7 @@
 #include "fixtures.h"
 
 #include "aviwriter.h"
+#include "bytewriter.h"
 #include "drawings.h"
 #include "form.h"
 #include "formwindow.h"
@@ -202,4 +203,85 @@ QImage indexedFrame(QSize size, int background, int square, QPoint at)
         for (int x = at.x(); x < at.x() + 4 && x < size.width(); ++x)
             frame.setPixel(x, y, uint(square));
     return frame;
+}
+
+namespace {
+
+QByteArray encoded(QSize size, const char *format)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkMagenta);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, format).write(image);
+    return bytes;
+}
+
+} // namespace
+
+QByteArray bmp(QSize size)
+{
+    return encoded(size, "bmp");
+}
+
+QByteArray jpg(QSize size)
+{
+    return encoded(size, "jpg");
+}
+
+namespace {
+
+QImage indexedImage(QSize size, int colour)
+{
+    QImage image(size, QImage::Format_Indexed8);
+    image.setColorTable(standard16Colours());
+    image.fill(uint(colour));
+    return image;
+}
+
+} // namespace
+
+QByteArray gif(int frames)
+{
+    QList<QImage> images;
+    for (int i = 0; i < frames; ++i)
+        images << indexedImage(QSize(30, 20), 1 + i % 15);
+    return gifFile(images);
+}
+
+QByteArray ico(int images)
+{
+    QList<QImage> list;
+    for (int i = 0; i < images; ++i)
+        list << indexedImage(QSize(16 + i % 3 * 8, 16 + i % 3 * 8), i % 16);
+    return icoFile(list);
+}
+
+QByteArray wmf(int width, int height, int unitsPerInch)
+{
+    WmfWriter writer(width, height, unitsPerInch);
+    writer.setColours(Qt::yellow, Qt::black);
+    writer.ellipse(QRect(0, 0, qMax(1, width), qMax(1, height)));
+    return writer.file();
+}
+
+QByteArray withBytes(QByteArray bytes, qsizetype at, const QByteArray &replacement)
+{
+    bytes.replace(at, replacement.size(), replacement);
+    return bytes;
+}
+
+QByteArray le32(quint32 value)
+{
+    QByteArray bytes;
+    put32(bytes, value);
+    return bytes;
+}
+
+QByteArray le16(quint16 value)
+{
+    QByteArray bytes;
+    put16(bytes, value);
+    return bytes;
 }

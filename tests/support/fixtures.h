@@ -93,6 +93,17 @@ bool waitForPicture();
 class Form;
 QString offCentre(const Form &form);
 
+// Small picture files of each kind, as Qt's and our own writers make them,
+// and the means to damage them.
+QByteArray bmp(QSize size = QSize(40, 30));
+QByteArray jpg(QSize size = QSize(40, 30));
+QByteArray gif(int frames = 1); // 30 × 20, frames of other colours
+QByteArray ico(int images); // 16, 24 and 32 pixels square in turn
+QByteArray wmf(int width = 1000, int height = 500, int unitsPerInch = 1000);
+QByteArray withBytes(QByteArray bytes, qsizetype at, const QByteArray &replacement);
+QByteArray le32(quint32 value);
+QByteArray le16(quint16 value);
+
 // Images of one colour table for clips and GIFs.
 QList<QRgb> testPalette();
 QImage indexedFrame(QSize size, int background, int square, QPoint at);

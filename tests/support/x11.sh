@@ -1,0 +1,37 @@
+# Shell helpers of the tests that run the real program under X: sourced.
+
+wait_for() { # SECONDS COMMAND...: until the command succeeds
+    local end=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < end)) || return 1
+        sleep 0.1
+    done
+}
+
+visible_windows() { # TITLE: the ids of the visible windows titled so
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true
+}
+
+# The rest window's outer frame is centred on the screen (one pixel of slack
+# for a half twip rounded either way).
+rest_window_centred() {
+    local id geometry left top width height extents
+    id=$(visible_windows Pausa | head -n1)
+    [[ -n $id ]] || return 1
+    # xwininfo, not xdotool: xdotool counts a reparenting frame's offset twice.
+    geometry=$(xwininfo -id "$id")
+    left=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$geometry")
+    top=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$geometry")
+    width=$(sed -n 's/.*Width: *//p' <<<"$geometry")
+    height=$(sed -n 's/.*Height: *//p' <<<"$geometry")
+    extents=$(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ' ')
+    [[ -n $extents ]] || return 1
+    local fl fr ft fb
+    IFS=, read -r fl fr ft fb <<<"$extents"
+    local screen_width screen_height
+    read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+    local dx=$((2 * (left - fl) + width + fl + fr - screen_width))
+    local dy=$((2 * (top - ft) + height + ft + fb - screen_height))
+    ((${dx#-} <= 2 && ${dy#-} <= 2))
+}
