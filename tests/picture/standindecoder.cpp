@@ -48,8 +48,11 @@ int main()
     const QByteArray mode = qgetenv("PAUSA_STANDIN_MODE");
     const Picture shown = picture();
     const qsizetype size = shown.image.sizeInBytes();
-    if (mode == "crash")
+    if (mode == "crash") {
+        // The default action, even where a sanitizer has caught the signal.
+        std::signal(SIGSEGV, SIG_DFL);
         std::raise(SIGSEGV);
+    }
     if (mode == "silent")
         for (;;)
             ::pause();
