@@ -1,4 +1,4 @@
-#include "decoderconfinement.h"
+#include "confinement.h"
 
 #include "decoderreply.h"
 #include "picturelimits.h"

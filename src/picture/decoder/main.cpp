@@ -9,7 +9,7 @@
 //
 // NAME stands for the picture in error descriptions; nothing is opened by it.
 
-#include "decoderconfinement.h"
+#include "confinement.h"
 #include "decoderreply.h"
 #include "pausaerror.h"
 #include "pictureloader.h"
