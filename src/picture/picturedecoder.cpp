@@ -228,30 +228,30 @@ void PictureDecoder::decoderEnded(int exitCode, int exitStatus)
     process_ = nullptr;
     process->deleteLater();
 
+    // What went wrong with the decoder, if anything; only a decoder that
+    // ended well has its answer read.
+    QString wrong;
+    if (timedOut_ || (exitStatus == QProcess::CrashExit && exitCode == SIGXCPU))
+        wrong = QStringLiteral("it took longer than %1 seconds to decode").arg(DeadlineSeconds);
+    else if (!damage_.isEmpty())
+        wrong = QStringLiteral("the picture decoder's answer is damaged: %1").arg(damage_);
+    else if (exitStatus == -1)
+        wrong = QStringLiteral("the picture decoder could not be started: %1")
+                    .arg(process->errorString());
+    else if (exitStatus == QProcess::CrashExit && exitCode == SIGKILL)
+        wrong = QStringLiteral("the picture decoder was killed (%1), perhaps for want of memory")
+                    .arg(signalName(exitCode));
+    else if (exitStatus == QProcess::CrashExit)
+        wrong = QStringLiteral("the picture decoder crashed (%1)").arg(signalName(exitCode));
+    else if (exitCode != 0 && answer_.isEmpty())
+        wrong = QStringLiteral("the picture decoder ended with exit code %1 and no answer")
+                    .arg(exitCode);
+
     const int pixels = std::exchange(pixelsFd_, -1);
-    if (timedOut_ || (exitStatus == QProcess::CrashExit && exitCode == SIGXCPU)) {
+    if (!wrong.isEmpty()) {
         if (pixels >= 0)
             ::close(pixels);
-        fail(QStringLiteral("it took longer than %1 seconds to decode").arg(DeadlineSeconds));
-    } else if (!damage_.isEmpty()) {
-        if (pixels >= 0)
-            ::close(pixels);
-        fail(QStringLiteral("the picture decoder's answer is damaged: %1").arg(damage_));
-    } else if (exitStatus == -1) {
-        fail(QStringLiteral("the picture decoder could not be started: %1")
-                 .arg(process->errorString()));
-    } else if (exitStatus == QProcess::CrashExit) {
-        if (pixels >= 0)
-            ::close(pixels);
-        fail(exitCode == SIGKILL
-                 ? QStringLiteral("the picture decoder was killed (%1), perhaps for want of memory")
-                       .arg(signalName(exitCode))
-                 : QStringLiteral("the picture decoder crashed (%1)").arg(signalName(exitCode)));
-    } else if (exitCode != 0 && answer_.isEmpty()) {
-        if (pixels >= 0)
-            ::close(pixels);
-        fail(QStringLiteral("the picture decoder ended with exit code %1 and no answer")
-                 .arg(exitCode));
+        fail(wrong);
     } else {
         quint32 missing = 0;
         try {
