@@ -12,6 +12,41 @@ using namespace Bitmap;
 namespace {
 
 constexpr qint64 FileHeaderBytes = 14;
+// Where a version 5 header says how it gives its colours, counted from the
+// header's start, and the value that says it embeds an ICC profile.
+constexpr qint64 ColourSpaceTypeAt = 56;
+constexpr qint64 ProfileAt = 112;
+constexpr quint32 ProfileEmbedded = 0x4d424544; // 'MBED'
+constexpr quint32 Version5HeaderBytes = 124;
+
+// An OS/2 colour table: blue-green-red entries from the end of the header
+// to where the pixels start, as many as the depth allows, missing ones black.
+QList<QRgb> readOs2ColourTable(const QByteArray &bytes, qint64 pixelsAt, int bitCount)
+{
+    constexpr qint64 TableAt = FileHeaderBytes + CoreHeaderBytes;
+    const qint64 held = qMax<qint64>(0, (pixelsAt - TableAt) / 3);
+    QList<QRgb> table(256, qRgb(0, 0, 0));
+    for (qint64 i = 0; i < qMin(held, qint64(1) << bitCount); ++i) {
+        const auto *entry = reinterpret_cast<const uchar *>(bytes.constData()) + TableAt + 3 * i;
+        table[i] = qRgb(entry[2], entry[1], entry[0]);
+    }
+    return table;
+}
+
+// The ICC profile a version 5 header embeds, where it lies within the file;
+// empty when there is none. A profile the header only names by a file path
+// is not followed: a picture opens no other file.
+QByteArray embeddedProfile(const QByteArray &bytes, quint32 infoSize)
+{
+    if (infoSize < Version5HeaderBytes
+        || numberAt<quint32>(bytes, FileHeaderBytes + ColourSpaceTypeAt) != ProfileEmbedded)
+        return {};
+    const qint64 at = FileHeaderBytes + numberAt<quint32>(bytes, FileHeaderBytes + ProfileAt);
+    const qint64 size = numberAt<quint32>(bytes, FileHeaderBytes + ProfileAt + 4);
+    if (at > bytes.size() || size > bytes.size() - at)
+        return {};
+    return bytes.mid(at, size);
+}
 
 } // namespace
 
@@ -27,7 +62,8 @@ BitmapHeader readBitmapHeader(const QByteArray &bytes, const QString &name)
     const quint32 infoSize = numberAt<quint32>(bytes, FileHeaderBytes);
     if (bytes.size() < FileHeaderBytes + 16)
         cutShort();
-    if (infoSize == CoreHeaderBytes) { // the old OS/2 header: 16-bit sizes, read by Qt
+    if (infoSize == CoreHeaderBytes) { // the old OS/2 header: 16-bit sizes
+        header.os2 = true;
         header.width = numberAt<quint16>(bytes, 18);
         header.height = numberAt<quint16>(bytes, 20);
         header.bitCount = numberAt<quint16>(bytes, 24);
@@ -95,8 +131,12 @@ BitmapHeader readBitmapHeader(const QByteArray &bytes, const QString &name)
             cutShort();
     }
 
-    if (infoSize == CoreHeaderBytes)
+    if (header.os2) {
+        if (header.bitCount <= 8)
+            header.palette = readOs2ColourTable(bytes, header.pixelsAt, header.bitCount);
         return header;
+    }
+    header.colourProfile = embeddedProfile(bytes, infoSize);
     const qint64 afterInfo = FileHeaderBytes + infoSize;
     if (bitFields) {
         // Masks stand in the larger headers, or right after the 40-byte one.
@@ -127,6 +167,7 @@ bool decodesItself(const BitmapHeader &header)
     const bool bitFields = header.compression == Bitfields || header.compression == AlphaBitfields;
     // A JPEG or PNG inside goes to Qt's reader, whatever depth the header says.
     return header.compression == Rle8 || header.compression == Rle4
+        || (header.os2 && header.bitCount <= 8)
         || (header.bitCount == 16 && (header.compression == Rgb || bitFields))
         || (header.bitCount == 32 && bitFields);
 }
@@ -159,6 +200,17 @@ QImage decodeBitmap(const BitmapHeader &header, const QByteArray &bytes, const Q
         const uchar *in = pixels + row * stride;
         auto *out
             = reinterpret_cast<QRgb *>(image.scanLine(header.topDown ? row : height - 1 - row));
+        if (header.bitCount <= 8) {
+            // Indexes into the palette, the leftmost pixel in the top bits.
+            const int bits = header.bitCount;
+            const int perByte = 8 / bits;
+            const int lowest = (1 << bits) - 1;
+            for (int x = 0; x < width; ++x) {
+                const int shift = 8 - bits * (x % perByte + 1);
+                out[x] = header.palette[(in[x / perByte] >> shift) & lowest];
+            }
+            continue;
+        }
         for (int x = 0; x < width; ++x) {
             const quint32 pixel = header.bitCount == 16 ? qFromLittleEndian<quint16>(in + 2 * x)
                                                         : qFromLittleEndian<quint32>(in + 4 * x);

@@ -7,6 +7,7 @@
 #include "wmfrenderer.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -35,12 +36,33 @@ Picture pictureAtScreenSize(QImage image, QSizeF dotsPerInch)
                     himetric(image.height() / dotsPerInch.height()) };
 }
 
+// A picture in the colours of a screen, which are taken to be sRGB. A
+// picture whose colour space cannot be read or converted stays as stored:
+// its colours are a little off, which is better than no picture.
+QImage inScreenColours(QImage image, const QColorSpace &space)
+{
+    if (!space.isValid() || space == QColorSpace(QColorSpace::SRgb))
+        return image;
+    // The conversion works on 32-bit pixels: a palette or grey picture is
+    // widened first, without loss.
+    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
+        image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                              : QImage::Format_RGB32);
+    image.setColorSpace(space);
+    QImage converted = image.convertedToColorSpace(QColorSpace::SRgb);
+    return converted.isNull() ? image : converted;
+}
+
 Picture loadRaster(const QString &path, const QByteArray &bytes, QSizeF dotsPerInch)
 {
+    QColorSpace embedded;
     if (isBitmapFile(bytes)) {
         const BitmapHeader header = readBitmapHeader(bytes, path);
+        if (!header.colourProfile.isEmpty())
+            embedded = QColorSpace::fromIccProfile(header.colourProfile);
         if (decodesItself(header))
-            return pictureAtScreenSize(decodeBitmap(header, bytes, path), dotsPerInch);
+            return pictureAtScreenSize(inScreenColours(decodeBitmap(header, bytes, path), embedded),
+                                       dotsPerInch);
     }
 
     // A GIF's pictures are drawn on its logical screen, whose size Qt's
@@ -61,6 +83,9 @@ Picture loadRaster(const QString &path, const QByteArray &bytes, QSizeF dotsPerI
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
+    // A photo stored sideways with an orientation tag shows upright; a tag
+    // that is damaged or out of range is passed over by the reader.
+    reader.setAutoTransform(true);
     const QSize size = reader.size();
     if (size.isValid())
         checkPictureSize(path, size.width(), size.height());
@@ -68,7 +93,8 @@ Picture loadRaster(const QString &path, const QByteArray &bytes, QSizeF dotsPerI
     if (image.isNull())
         invalidPicture(path, reader.errorString());
     checkPictureSize(path, image.width(), image.height());
-    return pictureAtScreenSize(image, dotsPerInch);
+    const QColorSpace space = image.colorSpace().isValid() ? image.colorSpace() : embedded;
+    return pictureAtScreenSize(inScreenColours(image, space), dotsPerInch);
 }
 
 Picture loadMetafile(const QString &path, const QByteArray &bytes, QSizeF dotsPerInch)

@@ -136,31 +136,6 @@ int openDescriptors()
     return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
 }
 
-// Decodes the file through the decoder in the folder; the outcome, and how
-// many times a 50 ms timer ticked meanwhile.
-struct Decoded
-{
-    Picture picture;
-    Failure failure;
-    int ticks = 0;
-};
-Decoded decodedBy(const QString &decoder, const QString &path)
-{
-    Decoded decoded;
-    PictureDecoder picture(nullptr);
-    QSignalSpy finished(&picture, &PictureDecoder::finished);
-    QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, [&] { ++decoded.ticks; });
-    ticker.start(50);
-    decoded.failure = failureOf([&] {
-        picture.start(decoder, path, Screen96);
-        if (!finished.wait((PictureDecoder::DeadlineSeconds + 5) * 1000))
-            raiseError(ErrorNumber::InternalError, QStringLiteral("no end"));
-        decoded.picture = picture.takePicture();
-    });
-    return decoded;
-}
-
 } // namespace
 
 class TestPicture : public QObject

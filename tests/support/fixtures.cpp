@@ -10,6 +10,7 @@
 #include "gifwriter.h"
 #include "icowriter.h"
 #include "pausaerror.h"
+#include "picturedecoder.h"
 #include "programinfo.h"
 #include "settingsstore.h"
 #include "wavwriter.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -144,6 +146,23 @@ Failure failureOf(const std::function<void()> &step)
         return { error.number, error.description };
     }
     return {};
+}
+
+Decoded decodedBy(const QString &decoder, const QString &path)
+{
+    Decoded decoded;
+    PictureDecoder picture(nullptr);
+    QSignalSpy finished(&picture, &PictureDecoder::finished);
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++decoded.ticks; });
+    ticker.start(50);
+    decoded.failure = failureOf([&] {
+        picture.start(decoder, path, QSizeF(96, 96));
+        if (!finished.wait((PictureDecoder::DeadlineSeconds + 5) * 1000))
+            raiseError(ErrorNumber::InternalError, QStringLiteral("no end"));
+        decoded.picture = picture.takePicture();
+    });
+    return decoded;
 }
 
 QString buttonText()

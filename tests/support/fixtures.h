@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pictureloader.h"
+
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -75,6 +77,17 @@ struct Failure
     QString description;
 };
 Failure failureOf(const std::function<void()> &step);
+
+// Decodes a picture file through the decoder at the given path, for a
+// screen of 96 dots per inch: the outcome, and how many times a 50 ms
+// timer ticked meanwhile (the event loop ran while it decoded).
+struct Decoded
+{
+    Picture picture;
+    Failure failure;
+    int ticks = 0;
+};
+Decoded decodedBy(const QString &decoder, const QString &path);
 
 // The rest window's button text.
 QString buttonText();
