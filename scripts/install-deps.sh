@@ -15,6 +15,8 @@ packages=(
     # test rigs: a real X server with a window manager, a fast clock
     dpkg-dev desktop-file-utils appstream lintian groff-base man-db
     xvfb xauth openbox x11-utils xdotool wmctrl imagemagick faketime ffmpeg python3
+    # colour profiles the photo tests convert with
+    icc-profiles-free colord-data
     # the desktops the program is tried on: four X11 window managers, GNOME's
     # compositor as a Wayland session with XWayland, two monitors through RandR
     xfwm4 icewm metacity mutter xwayland x11-xserver-utils dbus

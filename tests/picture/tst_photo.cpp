@@ -1,0 +1,351 @@
+// Photos as phones, cameras and editors save them: stored sideways with an
+// orientation tag, in a colour space of their own, and OS/2 bitmaps whose
+// colour table is shorter than their depth allows. Every file is made by
+// ImageMagick (or, for the bitmaps, by hand), decoded by the program's
+// decoder process, and compared with what ImageMagick itself shows of it.
+
+#include "fixtures.h"
+
+#include <QColorSpace>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+const QString IccFolder = QStringLiteral("/usr/share/color/icc");
+const QString Srgb = IccFolder + QStringLiteral("/colord/sRGB.icc");
+
+// Runs ImageMagick's convert; its standard output, or a failed test.
+QByteArray convert(const QStringList &arguments)
+{
+    QProcess magick;
+    magick.start(QStringLiteral("convert"), arguments);
+    if (!magick.waitForFinished(60000) || magick.exitCode() != 0)
+        qFatal("convert %s: %s", qPrintable(arguments.join(u' ')),
+               magick.readAllStandardError().constData());
+    return magick.readAllStandardOutput();
+}
+
+// What ImageMagick shows of a file after the given operations, read from
+// its binary PPM output by hand, so that no decoder of ours takes part.
+QImage magickShows(const QString &file, const QStringList &operations = {})
+{
+    const QByteArray ppm = convert(
+        QStringList{ file } + operations
+        + QStringList{ QStringLiteral("-depth"), QStringLiteral("8"), QStringLiteral("ppm:-") });
+    QList<QByteArray> fields;
+    qsizetype at = 0;
+    while (fields.size() < 4) {
+        while (at < ppm.size() && std::isspace(uchar(ppm[at])))
+            ++at;
+        const qsizetype start = at;
+        while (at < ppm.size() && !std::isspace(uchar(ppm[at])))
+            ++at;
+        fields.append(ppm.mid(start, at - start));
+    }
+    ++at; // the one blank before the pixels
+    if (fields[0] != "P6" || fields[3] != "255")
+        qFatal("ImageMagick wrote no 8-bit PPM for %s", qPrintable(file));
+    const int width = fields[1].toInt();
+    const int height = fields[2].toInt();
+    QImage image(width, height, QImage::Format_RGB32);
+    const auto *rgb = reinterpret_cast<const uchar *>(ppm.constData()) + at;
+    if (ppm.size() - at < qsizetype(width) * height * 3)
+        qFatal("ImageMagick's PPM of %s is cut short", qPrintable(file));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x, rgb += 3)
+            image.setPixel(x, y, qRgb(rgb[0], rgb[1], rgb[2]));
+    return image;
+}
+
+// The largest difference of one channel between two pictures of one size;
+// -1 when their sizes differ.
+int largestDifference(const QImage &shown, const QImage &expected)
+{
+    if (shown.size() != expected.size())
+        return -1;
+    const QImage a = shown.convertToFormat(QImage::Format_RGB32);
+    const QImage b = expected.convertToFormat(QImage::Format_RGB32);
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({ largest, std::abs(qRed(p) - qRed(q)),
+                                 std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q)) });
+        }
+    return largest;
+}
+
+QImage decodedInProcess(const ProgramFolderFixture &folder, const QString &name)
+{
+    const Decoded decoded = decodedBy(folder.decoder(), folder.file(name));
+    if (decoded.failure.number != 0)
+        qWarning() << name << decoded.failure.description;
+    return decoded.picture.image;
+}
+
+// A little-endian EXIF block that holds only an orientation tag, as
+// ImageMagick takes it from a file named .app1.
+QByteArray exifWithOrientation(quint16 orientation)
+{
+    QByteArray exif("Exif\0\0II*\0", 10);
+    exif += le32(8) + le16(1); // the first directory, of one entry
+    exif += le16(0x0112) + le16(3) + le32(1) + le16(orientation) + le16(0);
+    exif += le32(0); // no next directory
+    return exif;
+}
+
+// A photo-like picture no turn or mirror leaves the same: a red corner
+// top left, a blue one bottom right, a green band down the left half.
+void writeAsymmetricPicture(const QString &file)
+{
+    convert({ QStringLiteral("-size"), QStringLiteral("96x64"), QStringLiteral("xc:white"),
+              QStringLiteral("-fill"), QStringLiteral("red"), QStringLiteral("-draw"),
+              QStringLiteral("rectangle 0,0 31,15"), QStringLiteral("-fill"),
+              QStringLiteral("blue"), QStringLiteral("-draw"),
+              QStringLiteral("rectangle 64,48 95,63"), QStringLiteral("-fill"),
+              QStringLiteral("green"), QStringLiteral("-draw"),
+              QStringLiteral("rectangle 8,16 23,63"), file });
+}
+
+// Blocks of saturated and middle colours, each a whole number of JPEG
+// blocks, so that the compression changes them little.
+void writeColourfulPicture(const QString &file)
+{
+    QStringList arguments{ QStringLiteral("-size"), QStringLiteral("128x64"),
+                           QStringLiteral("xc:gray50") };
+    const QStringList colours{ "#ff0000", "#00ff00", "#0000ff", "#ffff00",
+                               "#00ffff", "#ff00ff", "#c08060", "#406080" };
+    for (int i = 0; i < colours.size(); ++i)
+        arguments << QStringLiteral("-fill") << colours[i] << QStringLiteral("-draw")
+                  << QStringLiteral("rectangle %1,%2 %3,%4")
+                         .arg(i % 4 * 32)
+                         .arg(i / 4 * 32)
+                         .arg(i % 4 * 32 + 31)
+                         .arg(i / 4 * 32 + 31);
+    convert(arguments << file);
+}
+
+// An OS/2 bitmap of 64 × 16 pixels whose table holds only four colours,
+// whatever its depth; the pixels start right after the short table.
+QByteArray os2BitmapWithShortTable(int bitCount)
+{
+    const QList<QRgb> colours{ qRgb(255, 0, 0), qRgb(0, 160, 0), qRgb(0, 0, 255),
+                               qRgb(250, 240, 20) };
+    const int width = 64;
+    const int height = 16;
+    const int stride = (width * bitCount + 31) / 32 * 4;
+    QByteArray table;
+    for (QRgb colour : colours)
+        table += char(qBlue(colour)) + QByteArray(1, char(qGreen(colour)))
+            + QByteArray(1, char(qRed(colour)));
+    const int pixelsAt = 14 + 12 + int(table.size());
+    QByteArray pixels(stride * height, '\0');
+    const int lowest = (1 << bitCount) - 1;
+    for (int row = 0; row < height; ++row)
+        for (int x = 0; x < width; ++x) {
+            // Colours 0..3 in a pattern of its own on each row (1 bit: 0 and 1).
+            const int index = ((x / 2 + row) % 4) & lowest;
+            const int bit = x * bitCount;
+            pixels[row * stride + bit / 8]
+                = char(uchar(pixels[row * stride + bit / 8]) | (index << (8 - bitCount - bit % 8)));
+        }
+    QByteArray file("BM");
+    file += le32(quint32(pixelsAt + pixels.size())) + le32(0) + le32(quint32(pixelsAt));
+    file += le32(12) + le16(width) + le16(height) + le16(1) + le16(quint16(bitCount));
+    return file + table + pixels;
+}
+
+} // namespace
+
+class TestPhoto : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("convert")).isEmpty()
+            || !QFile::exists(Srgb))
+            QSKIP("ImageMagick and the colour profiles are not installed "
+                  "(scripts/install-deps.sh installs them)");
+    }
+
+    void photosShowUpright_data()
+    {
+        QTest::addColumn<QString>("orient");
+        QTest::addColumn<QSize>("shownSize");
+        // The eight orientations, by the names ImageMagick gives them.
+        QTest::newRow("1 as stored") << "TopLeft" << QSize(96, 64);
+        QTest::newRow("2 mirrored") << "TopRight" << QSize(96, 64);
+        QTest::newRow("3 upside down") << "BottomRight" << QSize(96, 64);
+        QTest::newRow("4 mirrored upside down") << "BottomLeft" << QSize(96, 64);
+        QTest::newRow("5 mirrored, turned") << "LeftTop" << QSize(64, 96);
+        QTest::newRow("6 turned right") << "RightTop" << QSize(64, 96);
+        QTest::newRow("7 mirrored, turned back") << "RightBottom" << QSize(64, 96);
+        QTest::newRow("8 turned left") << "LeftBottom" << QSize(64, 96);
+    }
+    void photosShowUpright()
+    {
+        QFETCH(QString, orient);
+        QFETCH(QSize, shownSize);
+        ProgramFolderFixture folder;
+        writeAsymmetricPicture(folder.file(QStringLiteral("base.png")));
+        folder.write(QStringLiteral("tag.app1"), exifWithOrientation(1));
+        // ImageMagick writes the tag it is told into the EXIF block a JPEG
+        // already has.
+        convert({ folder.file(QStringLiteral("base.png")), QStringLiteral("-profile"),
+                  folder.file(QStringLiteral("tag.app1")), QStringLiteral("-quality"),
+                  QStringLiteral("95"), folder.file(QStringLiteral("tagged.jpg")) });
+        convert({ folder.file(QStringLiteral("tagged.jpg")), QStringLiteral("-orient"), orient,
+                  folder.file(QStringLiteral("photo.jpg")) });
+
+        const QImage shown = decodedInProcess(folder, QStringLiteral("photo.jpg"));
+        const QImage upright
+            = magickShows(folder.file(QStringLiteral("photo.jpg")), { "-auto-orient" });
+        QCOMPARE(upright.size(), shownSize);
+        QCOMPARE(shown.size(), shownSize);
+        QCOMPARE_LE(largestDifference(shown, upright), 2);
+        if (orient != QStringLiteral("TopLeft")) // the test tells stored from upright
+            QVERIFY(
+                largestDifference(magickShows(folder.file(QStringLiteral("photo.jpg"))), upright)
+                != 0);
+    }
+
+    void damagedOrientationTagsLeaveThePhotoAsStored_data()
+    {
+        QTest::addColumn<quint16>("orientation");
+        QTest::newRow("0") << quint16(0);
+        QTest::newRow("9") << quint16(9);
+        QTest::newRow("65535") << quint16(65535);
+    }
+    void damagedOrientationTagsLeaveThePhotoAsStored()
+    {
+        QFETCH(quint16, orientation);
+        ProgramFolderFixture folder;
+        writeAsymmetricPicture(folder.file(QStringLiteral("base.png")));
+        folder.write(QStringLiteral("tag.app1"), exifWithOrientation(6));
+        convert({ folder.file(QStringLiteral("base.png")), QStringLiteral("-profile"),
+                  folder.file(QStringLiteral("tag.app1")), QStringLiteral("-quality"),
+                  QStringLiteral("95"), folder.file(QStringLiteral("tagged.jpg")) });
+        QFile tagged(folder.file(QStringLiteral("tagged.jpg")));
+        QVERIFY(tagged.open(QIODevice::ReadOnly));
+        QByteArray bytes = tagged.readAll();
+        const QByteArray entry = le16(0x0112) + le16(3) + le32(1);
+        const qsizetype at = bytes.indexOf(entry);
+        QVERIFY(at > 0);
+        QCOMPARE(bytes.mid(at + entry.size(), 2), le16(6));
+        folder.write(QStringLiteral("photo.jpg"),
+                     withBytes(bytes, at + entry.size(), le16(orientation)));
+
+        const Decoded decoded
+            = decodedBy(folder.decoder(), folder.file(QStringLiteral("photo.jpg")));
+        QCOMPARE(decoded.failure.description, QString());
+        QCOMPARE_LE(largestDifference(decoded.picture.image,
+                                      magickShows(folder.file(QStringLiteral("photo.jpg")))),
+                    2);
+    }
+
+    void photosShowInScreenColours_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("tolerance");
+        // Wide colour spaces, each far enough from sRGB that a picture shown
+        // as stored is plainly off.
+        QTest::newRow("Adobe RGB, JPEG") << "colord/AdobeRGB1998.icc"
+                                         << "jpg" << 4;
+        QTest::newRow("compatible with Adobe RGB, JPEG") << "compatibleWithAdobeRGB1998.icc"
+                                                         << "jpg" << 4;
+        QTest::newRow("ProPhoto RGB, JPEG") << "colord/ProPhotoRGB.icc"
+                                            << "jpg" << 6;
+        QTest::newRow("Wide Gamut RGB, JPEG") << "colord/WideGamutRGB.icc"
+                                              << "jpg" << 6;
+        QTest::newRow("Apple RGB, JPEG") << "colord/AppleRGB.icc"
+                                         << "jpg" << 4;
+        QTest::newRow("Adobe RGB, version 5 bitmap") << "colord/AdobeRGB1998.icc"
+                                                     << "bmp" << 2;
+        QTest::newRow("sRGB, JPEG") << "colord/sRGB.icc"
+                                    << "jpg" << 2;
+    }
+    void photosShowInScreenColours()
+    {
+        QFETCH(QString, profile);
+        QFETCH(QString, kind);
+        QFETCH(int, tolerance);
+        ProgramFolderFixture folder;
+        const QString photo = folder.file(QStringLiteral("photo.") + kind);
+        writeColourfulPicture(folder.file(QStringLiteral("base.png")));
+        // Converted from sRGB into the profile's space, the profile embedded.
+        convert({ folder.file(QStringLiteral("base.png")), QStringLiteral("-profile"), Srgb,
+                  QStringLiteral("-profile"), IccFolder + u'/' + profile,
+                  QStringLiteral("-quality"), QStringLiteral("100"), photo });
+
+        const QImage shown = decodedInProcess(folder, QFileInfo(photo).fileName());
+        const QImage inSrgb = magickShows(photo, { QStringLiteral("-profile"), Srgb });
+        const QImage asStored
+            = magickShows(photo, { QStringLiteral("+profile"), QStringLiteral("*") });
+        QCOMPARE_LE(largestDifference(shown, inSrgb), tolerance);
+        if (!profile.endsWith(QStringLiteral("sRGB.icc")))
+            QCOMPARE_GT(largestDifference(asStored, inSrgb), 20);
+    }
+
+    void unreadableProfilesLeaveThePhotoAsStored_data()
+    {
+        QTest::addColumn<QByteArray>("damage");
+        QTest::addColumn<int>("at"); // from the start of the profile
+        QTest::newRow("no profile signature") << QByteArray("xxxx") << 36;
+        QTest::newRow("a tag table past the end") << QByteArray("\xff\xff\xff\x7f", 4) << 128;
+        QTest::newRow("a size of 0") << QByteArray(4, '\0') << 0;
+    }
+    void unreadableProfilesLeaveThePhotoAsStored()
+    {
+        QFETCH(QByteArray, damage);
+        QFETCH(int, at);
+        ProgramFolderFixture folder;
+        writeColourfulPicture(folder.file(QStringLiteral("base.png")));
+        convert({ folder.file(QStringLiteral("base.png")), QStringLiteral("-profile"), Srgb,
+                  QStringLiteral("-profile"),
+                  IccFolder + QStringLiteral("/colord/AdobeRGB1998.icc"),
+                  QStringLiteral("-quality"), QStringLiteral("100"),
+                  folder.file(QStringLiteral("good.jpg")) });
+        QFile good(folder.file(QStringLiteral("good.jpg")));
+        QVERIFY(good.open(QIODevice::ReadOnly));
+        const QByteArray bytes = good.readAll();
+        const qsizetype profileAt = bytes.indexOf(QByteArray("ICC_PROFILE\0", 12)) + 14;
+        QVERIFY(profileAt > 14);
+        folder.write(QStringLiteral("photo.jpg"), withBytes(bytes, profileAt + at, damage));
+
+        const Decoded decoded
+            = decodedBy(folder.decoder(), folder.file(QStringLiteral("photo.jpg")));
+        QCOMPARE(decoded.failure.description, QString());
+        const QImage asStored = magickShows(folder.file(QStringLiteral("good.jpg")),
+                                            { QStringLiteral("+profile"), QStringLiteral("*") });
+        QCOMPARE_LE(largestDifference(decoded.picture.image, asStored), 2);
+    }
+
+    void os2BitmapsWithShortColourTables_data()
+    {
+        QTest::addColumn<int>("bitCount");
+        QTest::newRow("1 bit") << 1;
+        QTest::newRow("4 bits") << 4;
+        QTest::newRow("8 bits") << 8;
+    }
+    void os2BitmapsWithShortColourTables()
+    {
+        QFETCH(int, bitCount);
+        ProgramFolderFixture folder;
+        folder.write(QStringLiteral("os2.bmp"), os2BitmapWithShortTable(bitCount));
+        const QImage shown = decodedInProcess(folder, QStringLiteral("os2.bmp"));
+        const QImage expected = magickShows(folder.file(QStringLiteral("os2.bmp")));
+        QCOMPARE(largestDifference(shown, expected), 0);
+        QVERIFY(expected.pixel(0, 15) == qRgb(255, 0, 0)); // the bottom row's first
+    }
+};
+
+QTEST_MAIN(TestPhoto)
+#include "tst_photo.moc"
