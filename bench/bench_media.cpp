@@ -1,5 +1,7 @@
 // In-process figures: a comic step, from the timer to the picture shown, on
-// each default picture and on a 24-megapixel JPEG beside Qt's reader alone;
+// each default picture and on a 24-megapixel JPEG beside Qt's reader alone,
+// the same photo in Adobe RGB and stored sideways, and the colour conversion
+// alone;
 // the longest pause of a playing clip while the comic window loads a
 // 32-megapixel photo; filling the file list from 20 000 files; and the clip
 // reader on a 320 × 240 RLE8 clip, with its memory over 100 000 frames.
@@ -15,6 +17,8 @@
 #include "wmfwriter.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QColorSpace>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
@@ -34,16 +38,26 @@ QTemporaryDir &scratch()
     return dir;
 }
 
-// A photo-like JPEG of the given size, alone in a folder of its own with
-// the picture decoder the build made.
-QString photo(const QString &folder, QSize size)
+// The photo is stored with an ICC profile or an EXIF orientation, if given.
+struct PhotoTags
 {
-    QDir().mkpath(scratch().filePath(folder));
-    QFile::link(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/pausa-decoder"),
-                scratch().filePath(folder + QStringLiteral("/pausa-decoder")));
-    const QString file = scratch().filePath(folder + QStringLiteral("/photo.jpg"));
-    if (QFile::exists(file))
-        return file;
+    QColorSpace colourSpace;
+    quint16 orientation = 0;
+};
+
+// A little-endian EXIF segment that holds only an orientation tag.
+QByteArray exifSegment(quint16 orientation)
+{
+    QByteArray exif("Exif\0\0II*\0\x08\0\0\0\x01\0\x12\x01\x03\0\x01\0\0\0", 22);
+    exif += char(orientation & 0xff);
+    exif += char(orientation >> 8);
+    exif += QByteArray(6, '\0');
+    const int length = int(exif.size()) + 2;
+    return QByteArray("\xff\xe1", 2) + char(length >> 8) + char(length & 0xff) + exif;
+}
+
+QImage photoLikePicture(QSize size)
+{
     QImage image(size, QImage::Format_RGB32);
     QPainter painter(&image);
     QLinearGradient gradient(0, 0, size.width(), size.height());
@@ -53,8 +67,38 @@ QString photo(const QString &folder, QSize size)
     for (int i = 0; i < 200; ++i)
         painter.drawEllipse(QPoint(i * 29 % size.width(), i * 53 % size.height()), 150, 90);
     painter.end();
-    QImageWriter(file, "jpg").write(image);
+    return image;
+}
+
+// A photo-like JPEG of the given size, alone in a folder of its own with
+// the picture decoder the build made.
+QString photo(const QString &folder, QSize size, const PhotoTags &tags = {})
+{
+    QDir().mkpath(scratch().filePath(folder));
+    QFile::link(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/pausa-decoder"),
+                scratch().filePath(folder + QStringLiteral("/pausa-decoder")));
+    const QString file = scratch().filePath(folder + QStringLiteral("/photo.jpg"));
+    if (QFile::exists(file))
+        return file;
+    QImage image = photoLikePicture(size);
+    image.setColorSpace(tags.colourSpace);
+    QBuffer jpeg;
+    jpeg.open(QIODevice::WriteOnly);
+    QImageWriter(&jpeg, "jpg").write(image);
+    QByteArray bytes = jpeg.data();
+    if (tags.orientation != 0)
+        bytes.insert(2, exifSegment(tags.orientation));
+    QFile out(file);
+    out.open(QIODevice::WriteOnly);
+    out.write(bytes);
     return file;
+}
+
+QColorSpace adobeRgb()
+{
+    QFile profile(QStringLiteral("/usr/share/color/icc/colord/AdobeRGB1998.icc"));
+    profile.open(QIODevice::ReadOnly);
+    return QColorSpace::fromIccProfile(profile.readAll());
 }
 
 QString bigJpeg()
@@ -108,6 +152,32 @@ void ComicStep(benchmark::State &state)
     runComicSteps(state, scratch().filePath(QStringLiteral("comic")));
 }
 BENCHMARK(ComicStep)->Unit(benchmark::kMillisecond);
+
+// The same photo in Adobe RGB: decoded, then converted to screen colours.
+void ComicStepAdobeRgb(benchmark::State &state)
+{
+    photo(QStringLiteral("adobe"), QSize(6000, 4000), { adobeRgb(), 0 });
+    runComicSteps(state, scratch().filePath(QStringLiteral("adobe")));
+}
+BENCHMARK(ComicStepAdobeRgb)->Unit(benchmark::kMillisecond);
+
+// The same photo stored sideways: decoded, then turned upright.
+void ComicStepTurned(benchmark::State &state)
+{
+    photo(QStringLiteral("turned"), QSize(6000, 4000), { QColorSpace(), 6 });
+    runComicSteps(state, scratch().filePath(QStringLiteral("turned")));
+}
+BENCHMARK(ComicStepTurned)->Unit(benchmark::kMillisecond);
+
+// The conversion alone, of 24 megapixels from Adobe RGB to sRGB.
+void ColourConversion24MP(benchmark::State &state)
+{
+    QImage image = photoLikePicture(QSize(6000, 4000));
+    image.setColorSpace(adobeRgb());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(image.convertedToColorSpace(QColorSpace::SRgb));
+}
+BENCHMARK(ColourConversion24MP)->Unit(benchmark::kMillisecond);
 
 // The default pictures, from the program's own folder, one step each.
 void ComicStepDefaultPictures(benchmark::State &state)
