@@ -209,7 +209,9 @@ private slots:
             = magickShows(folder.file(QStringLiteral("photo.jpg")), { "-auto-orient" });
         QCOMPARE(upright.size(), shownSize);
         QCOMPARE(shown.size(), shownSize);
-        QCOMPARE_LE(largestDifference(shown, upright), 2);
+        const int difference = largestDifference(shown, upright);
+        qInfo("largest channel difference from ImageMagick's upright rendering: %d", difference);
+        QCOMPARE_LE(difference, 2);
         if (orient != QStringLiteral("TopLeft")) // the test tells stored from upright
             QVERIFY(
                 largestDifference(magickShows(folder.file(QStringLiteral("photo.jpg"))), upright)
@@ -254,29 +256,27 @@ private slots:
     {
         QTest::addColumn<QString>("profile");
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<int>("tolerance");
         // Wide colour spaces, each far enough from sRGB that a picture shown
         // as stored is plainly off.
         QTest::newRow("Adobe RGB, JPEG") << "colord/AdobeRGB1998.icc"
-                                         << "jpg" << 4;
+                                         << "jpg";
         QTest::newRow("compatible with Adobe RGB, JPEG") << "compatibleWithAdobeRGB1998.icc"
-                                                         << "jpg" << 4;
+                                                         << "jpg";
         QTest::newRow("ProPhoto RGB, JPEG") << "colord/ProPhotoRGB.icc"
-                                            << "jpg" << 6;
+                                            << "jpg";
         QTest::newRow("Wide Gamut RGB, JPEG") << "colord/WideGamutRGB.icc"
-                                              << "jpg" << 6;
+                                              << "jpg";
         QTest::newRow("Apple RGB, JPEG") << "colord/AppleRGB.icc"
-                                         << "jpg" << 4;
+                                         << "jpg";
         QTest::newRow("Adobe RGB, version 5 bitmap") << "colord/AdobeRGB1998.icc"
-                                                     << "bmp" << 2;
+                                                     << "bmp";
         QTest::newRow("sRGB, JPEG") << "colord/sRGB.icc"
-                                    << "jpg" << 2;
+                                    << "jpg";
     }
     void photosShowInScreenColours()
     {
         QFETCH(QString, profile);
         QFETCH(QString, kind);
-        QFETCH(int, tolerance);
         ProgramFolderFixture folder;
         const QString photo = folder.file(QStringLiteral("photo.") + kind);
         writeColourfulPicture(folder.file(QStringLiteral("base.png")));
@@ -289,9 +289,13 @@ private slots:
         const QImage inSrgb = magickShows(photo, { QStringLiteral("-profile"), Srgb });
         const QImage asStored
             = magickShows(photo, { QStringLiteral("+profile"), QStringLiteral("*") });
-        QCOMPARE_LE(largestDifference(shown, inSrgb), tolerance);
+        const int difference = largestDifference(shown, inSrgb);
+        const int storedDifference = largestDifference(asStored, inSrgb);
+        qInfo("largest channel difference from ImageMagick's sRGB rendering: %d (as stored: %d)",
+              difference, storedDifference);
+        QCOMPARE_LE(difference, 3); // conversions round a little differently
         if (!profile.endsWith(QStringLiteral("sRGB.icc")))
-            QCOMPARE_GT(largestDifference(asStored, inSrgb), 20);
+            QCOMPARE_GT(storedDifference, 20);
     }
 
     void unreadableProfilesLeaveThePhotoAsStored_data()
