@@ -253,8 +253,10 @@ void Form::centreOnScreen()
     const QMargins frame = window_->frameMargins();
     const QSize outer = window_->size().grownBy(frame);
     const QRect area = screen->geometry();
-    window_->move(area.x() + (area.width() - outer.width()) / 2,
-                  area.y() + (area.height() - outer.height()) / 2);
+    const QPoint frameAt(area.x() + (area.width() - outer.width()) / 2,
+                         area.y() + (area.height() - outer.height()) / 2);
+    window_->move(frameAt);
+    window_->askCompositorToPlace(frameAt);
     // Under a window manager the real frame is known only after the window
     // is mapped; place it once more then.
     window_->setCentrePending(frame.isNull() && !window_->isVisible());
@@ -278,7 +280,9 @@ void Form::Move(double left, double top, std::optional<double> width, std::optio
     }
     // For a top-level window Qt's position is that of its frame; the
     // program's positions count from the primary monitor's corner.
-    window_->move(Screen::origin() + QPoint(Twips::toPixelsX(left), Twips::toPixelsY(top)));
+    const QPoint frameAt = Screen::origin() + QPoint(Twips::toPixelsX(left), Twips::toPixelsY(top));
+    window_->move(frameAt);
+    window_->askCompositorToPlace(frameAt);
 }
 
 float Form::Width() const

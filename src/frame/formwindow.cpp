@@ -1,16 +1,61 @@
 #include "formwindow.h"
 
+#include "compositoripc.h"
+
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPushButton>
 #include <QWindow>
 
 namespace {
+
 QMargins &lastKnownFrame()
 {
     static QMargins frame;
     return frame;
 }
+
+// A pause between the steps asked of sway: time for the X11 requests Qt has
+// queued to reach it first, since each of them makes it centre the window.
+constexpr int CompositorStepMilliseconds = 50;
+// How often the window is looked for (for a second after it is shown), and
+// how often a move is asked before the compositor is left to it.
+constexpr int MostCompositorLookups = 20;
+constexpr int MostMoveAttempts = 4;
+
+// A socket that does not answer, or answers with something else, is not
+// asked again: every move would wait for it once more.
+bool &compositorGivenUp()
+{
+    static bool givenUp = false;
+    return givenUp;
+}
+
+bool sessionIsSway()
+{
+    // Only an X11 window has the id sway's criteria pick it by.
+    return !compositorGivenUp() && !CompositorIpc::socketPath().isEmpty()
+        && QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// Said once a run: a compositor that refuses would say the same at every
+// move.
+void reportCompositorProblem(const QString &problem)
+{
+    static bool reported = false;
+    if (reported)
+        return;
+    reported = true;
+    qWarning("window not placed by sway: %s", qPrintable(problem));
+}
+
+void giveUpOnCompositor(const QString &problem)
+{
+    compositorGivenUp() = true;
+    reportCompositorProblem(problem);
+}
+
 } // namespace
 
 FormWindow::FormWindow(Form &form, QWidget *owner)
@@ -18,6 +63,9 @@ FormWindow::FormWindow(Form &form, QWidget *owner)
     , form_(form)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    compositorTimer_.setSingleShot(true);
+    compositorTimer_.setInterval(CompositorStepMilliseconds);
+    connect(&compositorTimer_, &QTimer::timeout, this, &FormWindow::compositorStep);
 }
 
 void FormWindow::setPicture(const QImage &picture)
@@ -34,13 +82,81 @@ QMargins FormWindow::frameMargins() const
             lastKnownFrame() = frame;
             return frame;
         }
+        if (compositorFrame_) {
+            lastKnownFrame() = *compositorFrame_;
+            return *compositorFrame_;
+        }
     }
     return lastKnownFrame();
+}
+
+void FormWindow::askCompositorToPlace(QPoint frameAt)
+{
+    if (!sessionIsSway())
+        return;
+    frameAtAsked_ = frameAt;
+    moveAttempts_ = 0;
+    startCompositorWork();
+}
+
+void FormWindow::startCompositorWork()
+{
+    if (isVisible() && !compositorTimer_.isActive() && (!compositorFrame_ || frameAtAsked_))
+        compositorTimer_.start();
+}
+
+void FormWindow::compositorStep()
+{
+    if (!isVisible() || !sessionIsSway())
+        return;
+    const QString socket = CompositorIpc::socketPath();
+    if (!compositorFrame_) {
+        const CompositorIpc::Answer tree
+            = CompositorIpc::exchange(socket, CompositorIpc::GetTree, {});
+        if (!tree.problem.isEmpty()) {
+            giveUpOnCompositor(tree.problem);
+            return;
+        }
+        const auto placement = CompositorIpc::placementIn(tree.payload, winId());
+        if (!placement) {
+            // Not listed yet: sway lists a window once it has drawn it.
+            if (++compositorLookups_ < MostCompositorLookups)
+                compositorTimer_.start();
+            return;
+        }
+        compositorFrame_ = placement->frame;
+        if (centrePending_) {
+            centrePending_ = false;
+            emit frameBecameKnown(); // asks for the centred place
+        }
+    }
+    if (!frameAtAsked_)
+        return;
+    const CompositorIpc::MoveOutcome moved
+        = CompositorIpc::moveWindow(socket, winId(), *frameAtAsked_);
+    if (!moved.problem.isEmpty()) {
+        if (moved.refused)
+            reportCompositorProblem(moved.problem);
+        else
+            giveUpOnCompositor(moved.problem);
+        frameAtAsked_.reset();
+    } else if (moved.held) {
+        frameAtAsked_.reset();
+    } else if (++moveAttempts_ < MostMoveAttempts) {
+        compositorTimer_.start();
+    } else {
+        reportCompositorProblem(QStringLiteral("the window did not stay at %1, %2")
+                                    .arg(frameAtAsked_->x())
+                                    .arg(frameAtAsked_->y()));
+        frameAtAsked_.reset();
+    }
 }
 
 bool FormWindow::event(QEvent *event)
 {
     const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::Show || event->type() == QEvent::Expose)
+        startCompositorWork();
     if (centrePending_
         && (event->type() == QEvent::Move || event->type() == QEvent::Expose
             || event->type() == QEvent::Show)) {

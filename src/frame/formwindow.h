@@ -4,6 +4,9 @@
 #include <QImage>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
+
+#include <optional>
 
 class Form;
 
@@ -31,6 +34,11 @@ public:
     // Centre once more when the real frame becomes known, unless moved meanwhile.
     void setCentrePending(bool pending) { centrePending_ = pending; }
 
+    // Where the session is sway, which ignores a client's own moves, asks
+    // the compositor to put the outer frame's corner at this point of the
+    // desktop, once the window is shown.
+    void askCompositorToPlace(QPoint frameAt);
+
 signals:
     // The window system asks to close the window; it is always accepted.
     void closeRequested();
@@ -45,8 +53,20 @@ protected:
     void reject() override;
 
 private:
+    void startCompositorWork();
+    void compositorStep();
+
     Form &form_;
     QImage picture_;
     QPointer<QPushButton> cancelButton_;
     bool centrePending_ = false;
+
+    // What is still to be asked of sway, a step at a time so that the event
+    // loop runs between: the frame, learnt once the compositor lists the
+    // window, and a move, asked again while sway's own centring undoes it.
+    QTimer compositorTimer_;
+    std::optional<QMargins> compositorFrame_;
+    std::optional<QPoint> frameAtAsked_;
+    int compositorLookups_ = 0;
+    int moveAttempts_ = 0;
 };

@@ -1,0 +1,168 @@
+#include "compositoripc.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocalSocket>
+
+#include <cstring>
+
+namespace CompositorIpc {
+
+namespace {
+
+constexpr char Magic[] = "i3-ipc";
+constexpr qsizetype MagicBytes = 6;
+constexpr qsizetype HeaderBytes = MagicBytes + 8;
+
+quint32 numberAt(const QByteArray &bytes, qsizetype at)
+{
+    quint32 number = 0;
+    std::memcpy(&number, bytes.constData() + at, sizeof number);
+    return number;
+}
+
+void appendNumber(QByteArray &bytes, quint32 number)
+{
+    bytes.append(reinterpret_cast<const char *>(&number), sizeof number);
+}
+
+QRect rectOf(const QJsonValue &value)
+{
+    const QJsonObject rect = value.toObject();
+    return QRect(rect.value(QLatin1String("x")).toInt(), rect.value(QLatin1String("y")).toInt(),
+                 rect.value(QLatin1String("width")).toInt(),
+                 rect.value(QLatin1String("height")).toInt());
+}
+
+std::optional<QJsonObject> containerOf(const QJsonObject &node, quint64 x11Window)
+{
+    if (node.value(QLatin1String("window")).toInteger(-1) == qint64(x11Window))
+        return node;
+    for (const char *children : { "nodes", "floating_nodes" })
+        for (const QJsonValue child : node.value(QLatin1String(children)).toArray())
+            if (auto found = containerOf(child.toObject(), x11Window))
+                return found;
+    return std::nullopt;
+}
+
+} // namespace
+
+QString socketPath()
+{
+    return qEnvironmentVariable("SWAYSOCK");
+}
+
+QByteArray message(quint32 type, const QByteArray &payload)
+{
+    QByteArray bytes(Magic, MagicBytes);
+    appendNumber(bytes, quint32(payload.size()));
+    appendNumber(bytes, type);
+    return bytes + payload;
+}
+
+Answer exchange(const QString &socketPath, quint32 type, const QByteArray &payload,
+                int waitMilliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const auto timeLeft = [&] { return int(qMax<qint64>(0, waitMilliseconds - clock.elapsed())); };
+    const auto failed = [](const QString &problem) { return Answer{ {}, problem }; };
+
+    QLocalSocket socket;
+    socket.connectToServer(socketPath);
+    if (!socket.waitForConnected(timeLeft()))
+        return failed(
+            QStringLiteral("no connection to %1: %2").arg(socketPath, socket.errorString()));
+    socket.write(message(type, payload));
+    while (socket.bytesToWrite() > 0)
+        if (!socket.waitForBytesWritten(timeLeft()))
+            return failed(
+                QStringLiteral("the message could not be sent: %1").arg(socket.errorString()));
+
+    QByteArray answer;
+    qint64 wanted = HeaderBytes;
+    while (answer.size() < wanted) {
+        if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(timeLeft())) {
+            if (socket.state() != QLocalSocket::ConnectedState)
+                return failed(QStringLiteral("the compositor closed the socket without an answer"));
+            return failed(QStringLiteral("no answer within %1 ms").arg(waitMilliseconds));
+        }
+        answer += socket.read(wanted - answer.size());
+        if (wanted == HeaderBytes && answer.size() == HeaderBytes) {
+            const quint32 length = numberAt(answer, MagicBytes);
+            if (!answer.startsWith(QByteArray(Magic, MagicBytes))
+                || numberAt(answer, MagicBytes + 4) != type || length > LongestAnswer)
+                return failed(QStringLiteral("the answer is damaged: it has no header of this "
+                                             "protocol for a message of type %1")
+                                  .arg(type));
+            wanted += length;
+        }
+    }
+    return Answer{ answer.mid(HeaderBytes), {} };
+}
+
+QByteArray moveCommand(quint64 x11Window, QPoint frameAt)
+{
+    // The window is picked by its X11 id alone: a title could hold any
+    // character a picture's file name holds, and the command line would
+    // take it as criteria or commands.
+    return QStringLiteral("[id=%1] move absolute position %2 px %3 px")
+        .arg(x11Window)
+        .arg(frameAt.x())
+        .arg(frameAt.y())
+        .toLatin1();
+}
+
+QString commandProblem(const QByteArray &answer)
+{
+    const QJsonDocument outcomes = QJsonDocument::fromJson(answer);
+    if (!outcomes.isArray() || outcomes.array().isEmpty())
+        return QStringLiteral("the answer is no list of outcomes: %1")
+            .arg(QString::fromUtf8(answer.left(200)));
+    for (const QJsonValue outcome : outcomes.array()) {
+        if (outcome.toObject().value(QLatin1String("success")).toBool())
+            continue;
+        const QString error = outcome.toObject().value(QLatin1String("error")).toString();
+        return error.isEmpty() ? QStringLiteral("the command failed") : error;
+    }
+    return {};
+}
+
+std::optional<Placement> placementIn(const QByteArray &tree, quint64 x11Window)
+{
+    const QJsonDocument root = QJsonDocument::fromJson(tree);
+    if (!root.isObject())
+        return std::nullopt;
+    const std::optional<QJsonObject> container = containerOf(root.object(), x11Window);
+    if (!container)
+        return std::nullopt;
+    // The container's rect leaves out its title bar (as i3's does); the
+    // window's rect counts from the rect's corner.
+    const QRect rect = rectOf(container->value(QLatin1String("rect")));
+    const int titleBar = rectOf(container->value(QLatin1String("deco_rect"))).height();
+    const QRect window = rectOf(container->value(QLatin1String("window_rect")));
+    Placement placement;
+    placement.outer = rect.adjusted(0, -titleBar, 0, 0);
+    placement.frame
+        = QMargins(window.x(), titleBar + window.y(), rect.width() - window.x() - window.width(),
+                   rect.height() - window.y() - window.height());
+    return placement;
+}
+
+MoveOutcome moveWindow(const QString &socketPath, quint64 x11Window, QPoint frameAt)
+{
+    const Answer moved = exchange(socketPath, RunCommand, moveCommand(x11Window, frameAt));
+    if (!moved.problem.isEmpty())
+        return { moved.problem, false, false };
+    if (const QString problem = commandProblem(moved.payload); !problem.isEmpty())
+        return { problem, true, false };
+    const Answer tree = exchange(socketPath, GetTree, {});
+    if (!tree.problem.isEmpty())
+        return { tree.problem, false, false };
+    const std::optional<Placement> placement = placementIn(tree.payload, x11Window);
+    return { {}, false, placement && placement->outer.topLeft() == frameAt };
+}
+
+} // namespace CompositorIpc
