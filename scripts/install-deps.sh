@@ -17,9 +17,10 @@ packages=(
     xvfb xauth openbox x11-utils xdotool wmctrl imagemagick faketime ffmpeg python3
     # colour profiles the photo tests convert with
     icc-profiles-free colord-data
-    # the desktops the program is tried on: four X11 window managers, GNOME's
-    # compositor as a Wayland session with XWayland, two monitors through RandR
-    xfwm4 icewm metacity mutter xwayland x11-xserver-utils dbus
+    # the desktops the program is tried on: five X11 window managers, GNOME's
+    # compositor and sway as Wayland sessions with XWayland, two monitors
+    # through RandR
+    xfwm4 icewm metacity i3-wm mutter sway xwayland x11-xserver-utils dbus
 )
 
 missing=()

@@ -8,14 +8,20 @@
 # is undone, and a minimised Options dialog can still be used.
 #
 # Usage: desktop.sh PAUSA DESKTOP LAYOUT
-#   DESKTOP  openbox | xfwm4 | icewm | metacity | mutter-wayland
+#   DESKTOP  openbox | xfwm4 | icewm | metacity | i3 | mutter-wayland | sway
 #   LAYOUT   one       one 1280 × 1024 monitor
 #            two       LEFT 1280 × 1024 at +0+0, the primary RIGHT at +1280+0
 #            two-lower LEFT at +0+0, the primary RIGHT at +1280+200
 # Starts its own X server (Xvfb, or XWayland inside a headless GNOME mutter
-# session) and prints one line per check: PASS or FAIL, the desktop, the
-# layout, the check and what it measured. Exits 1 if a check failed, 77 if the
-# desktop cannot run here.
+# or sway session) and prints one line per check: PASS or FAIL, the desktop,
+# the layout, the check and what it measured. Exits 1 if a check failed, 77 if
+# the desktop cannot run here.
+#
+# i3 and sway publish no frame extents: their frames are measured in the
+# layout tree their IPC socket gives (i3-msg, swaymsg -t get_tree). sway
+# refuses to run as root, so where the test runs as root, sway, the program
+# and everything that talks to them run as an unprivileged user the test
+# creates (pausa-desktop).
 set -uo pipefail
 program=$(realpath "$1")
 desktop=$2
@@ -70,6 +76,8 @@ start_window_manager() {
     xfwm4) dbus-run-session -- xfwm4 --compositor=off ;;
     icewm) icewm ;;
     metacity) metacity --replace ;;
+    # i3's own defaults, without its first-run wizard: a config of one line.
+    i3) printf 'font pango:DejaVu Sans 8\n' >"$work/i3.config" && i3 -c "$work/i3.config" ;;
     esac >"$work/wm.log" 2>&1 &
     pids+=($!)
     # The window manager has taken over once it names itself on the root window.
@@ -85,7 +93,40 @@ set_monitors() {
     done
 }
 
-if [[ $desktop == mutter-wayland ]]; then
+# Runs a command as the user the session belongs to.
+as_user() { "$@"; }
+
+start_sway() {
+    command -v sway >/dev/null || { echo "sway is not installed" >&2; exit 77; }
+    if [[ $(id -u) == 0 ]]; then
+        id pausa-desktop >/dev/null 2>&1 ||
+            useradd --system --no-create-home --shell /usr/sbin/nologin pausa-desktop ||
+            { echo "sway refuses root, and no user could be made for it" >&2; exit 77; }
+        chown -R pausa-desktop "$work"
+        chmod 755 "$work"
+        # runuser keeps the environment: the display, the socket, the folders.
+        as_user() { runuser -u pausa-desktop -- "$@"; }
+    fi
+    printf 'xwayland force\noutput HEADLESS-1 resolution 1280x1024 position 0 0\n' >"$work/sway.config"
+    chmod 644 "$work/sway.config"
+    WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+        as_user env WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+        sway -d -c "$work/sway.config" >"$work/sway.log" 2>&1 &
+    pids+=($!)
+    wait_for 30 grep -qE "Starting Xwayland on :[0-9]+" "$work/sway.log" ||
+        { echo "sway did not start XWayland:" >&2; tail -n 20 "$work/sway.log" >&2; exit 77; }
+    DISPLAY=$(grep -oE "Starting Xwayland on :[0-9]+" "$work/sway.log" | head -n1 | grep -oE ":[0-9]+")
+    wait_for 15 bash -c "ls '$XDG_RUNTIME_DIR'/sway-ipc.*.sock" >/dev/null 2>&1 ||
+        { echo "sway made no IPC socket" >&2; exit 77; }
+    SWAYSOCK=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock | head -n1)
+    export DISPLAY SWAYSOCK
+    wait_for 15 as_user xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 ||
+        { echo "XWayland did not answer" >&2; tail -n 20 "$work/sway.log" >&2; exit 77; }
+}
+
+if [[ $desktop == sway ]]; then
+    start_sway
+elif [[ $desktop == mutter-wayland ]]; then
     command -v mutter >/dev/null || { echo "mutter is not installed" >&2; exit 77; }
     export WAYLAND_DISPLAY=pausa-wayland-$$
     sizes=(--virtual-monitor 1280x1024)
@@ -108,25 +149,47 @@ else
     set_monitors
 fi
 
-echo "INFO | $desktop | $layout | monitors | $(xrandr --listmonitors 2>/dev/null | tail -n +2 | sed 's/^ *//' | paste -sd';')"
+echo "INFO | $desktop | $layout | monitors | $(as_user xrandr --listmonitors 2>/dev/null | tail -n +2 | sed 's/^ *//' | paste -sd';')"
 
 # --- Measuring --------------------------------------------------------------
 
 # The primary monitor: x y width height.
 primary() {
     local line
-    line=$(xrandr --listmonitors 2>/dev/null | grep -E '^ *[0-9]+: \+\*' | head -n1)
-    [[ -z $line ]] && line=$(xrandr --listmonitors 2>/dev/null | grep -E '^ *0: ' | head -n1)
+    line=$(as_user xrandr --listmonitors 2>/dev/null | grep -E '^ *[0-9]+: \+\*' | head -n1)
+    [[ -z $line ]] && line=$(as_user xrandr --listmonitors 2>/dev/null | grep -E '^ *0: ' | head -n1)
     if [[ $line =~ ([0-9]+)/[0-9]+x([0-9]+)/[0-9]+\+([0-9]+)\+([0-9]+) ]]; then
         echo "${BASH_REMATCH[3]} ${BASH_REMATCH[4]} ${BASH_REMATCH[1]} ${BASH_REMATCH[2]}"
     else
-        read -r w h < <(xdotool getdisplaygeometry)
+        read -r w h < <(as_user xdotool getdisplaygeometry)
         echo "0 0 $w $h"
     fi
 }
 
 window_of() { # TITLE: the visible window with exactly this title
-    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1
+    as_user xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1
+}
+
+# The outer frame of the X11 window in the layout tree of i3 or sway: i3's
+# container holds its title bar, sway's lists it apart, above the container.
+tree_outer() { # ID
+    local ipc=i3-msg
+    [[ $desktop == sway ]] && ipc=swaymsg
+    as_user $ipc -t get_tree | python3 -c '
+import json, sys
+window, sway = int(sys.argv[1]), sys.argv[2] == "sway"
+def find(node):
+    if node.get("window") == window:
+        return node
+    for child in node.get("nodes", []) + node.get("floating_nodes", []):
+        found = find(child)
+        if found:
+            return found
+con = find(json.load(sys.stdin))
+if not con:
+    sys.exit(1)
+r, title = con["rect"], con["deco_rect"]["height"] if sway else 0
+print(r["x"], r["y"] - title, r["width"], r["height"] + title)' "$1" "$desktop"
 }
 
 # The outer frame of a window: x y width height, from the client's place
@@ -134,6 +197,10 @@ window_of() { # TITLE: the visible window with exactly this title
 # frame extents the window manager publishes.
 outer() {
     local id=$1 info x y w h extents l r t b
+    if [[ $desktop == i3 || $desktop == sway ]]; then
+        tree_outer "$id"
+        return
+    fi
     info=$(xwininfo -id "$id" 2>/dev/null) || return 1
     x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
     y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
@@ -180,12 +247,12 @@ check() { # NAME SECONDS COMMAND...
 }
 
 comic_window() {
-    xdotool search --onlyvisible --name '^Comic' 2>/dev/null | head -n1
+    as_user xdotool search --onlyvisible --name '^Comic' 2>/dev/null | head -n1
 }
 comic_centred() {
     local id title
     id=$(comic_window) && [[ -n $id ]] || return 1
-    title=$(xdotool getwindowname "$id")
+    title=$(as_user xdotool getwindowname "$id")
     centred "$title"
 }
 no_comic() { [[ -z $(comic_window) ]]; }
@@ -194,7 +261,15 @@ no_comic() { [[ -z $(comic_window) ]]; }
 
 mkdir -p "$work/folder"
 cp "$program" "$(dirname "$program")"/{pausa-decoder,startpau.wav,endpau.wav,pausa.avi,comic1-stretch.bmp} "$work/folder/"
-faketime -f "+0 x120" "$work/folder/pausa" >"$work/pausa.log" 2>&1 &
+# A minute in half a second; under sway a minute in two: each look at the
+# tree runs as another user and takes long enough that the comic window's
+# minute and a half could pass between two looks.
+speed=120
+if [[ $desktop == sway ]]; then
+    speed=30
+    chown -R pausa-desktop "$work/folder" 2>/dev/null
+fi
+WAYLAND_DISPLAY= as_user faketime -f "+0 x$speed" "$work/folder/pausa" >"$work/pausa.log" 2>&1 &
 pausa=$!
 pids+=($pausa)
 check "starts centred" 10 centred Pausa
@@ -202,7 +277,13 @@ check "the corner at the comic point" 15 at_corner Pausa
 check "comic window centred" 10 comic_centred
 check "the end: comic window closed" 15 no_comic
 check "the end: centred" 10 centred Pausa
-wmctrl -c Pausa
+if [[ $desktop == sway ]]; then
+    # sway does not take the close message wmctrl sends; its own kill
+    # command asks the window to close as a click on a close box would.
+    as_user swaymsg '[title="^Pausa$"] kill' >/dev/null
+else
+    wmctrl -c Pausa
+fi
 status=0
 wait_for 10 bash -c "! kill -0 $pausa 2>/dev/null" || status=timeout
 [[ $status == 0 ]] && { wait $pausa; status=$?; }
