@@ -179,15 +179,6 @@ protected:
     void createControls(FormWindow &) override { }
 };
 
-QByteArray moveTo(quint64 window, QPoint at)
-{
-    return QStringLiteral("[id=%1] move absolute position %2 px %3 px")
-        .arg(window)
-        .arg(at.x())
-        .arg(at.y())
-        .toLatin1();
-}
-
 // Runs events until the fake compositor has had the given number of
 // commands, or a second has passed.
 void waitForCommands(const FakeSway &sway, int count)
@@ -228,11 +219,13 @@ private slots:
         const QPoint centre = screen.topLeft()
             + QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2);
         waitForCommands(sway, 1);
-        QCOMPARE(sway.commands().value(0), moveTo(form.window()->winId(), centre));
+        QCOMPARE(sway.commands().value(0),
+                 CompositorIpc::moveCommand(form.window()->winId(), centre));
 
         form.Move(0, 0);
         waitForCommands(sway, 2);
-        QCOMPARE(sway.commands().value(1), moveTo(form.window()->winId(), screen.topLeft()));
+        QCOMPARE(sway.commands().value(1),
+                 CompositorIpc::moveCommand(form.window()->winId(), screen.topLeft()));
         QTest::qWait(200);
         QCOMPARE(sway.commands().size(), 2); // each move held at once: asked once
         form.Unload();

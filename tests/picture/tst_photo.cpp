@@ -112,6 +112,26 @@ void writeAsymmetricPicture(const QString &file)
               QStringLiteral("rectangle 8,16 23,63"), file });
 }
 
+// The asymmetric picture as a JPEG with an EXIF block that holds the given
+// orientation, written by ImageMagick; its path.
+QString taggedPhoto(const ProgramFolderFixture &folder, quint16 orientation)
+{
+    writeAsymmetricPicture(folder.file(QStringLiteral("base.png")));
+    folder.write(QStringLiteral("tag.app1"), exifWithOrientation(orientation));
+    const QString photo = folder.file(QStringLiteral("tagged.jpg"));
+    convert({ folder.file(QStringLiteral("base.png")), QStringLiteral("-profile"),
+              folder.file(QStringLiteral("tag.app1")), QStringLiteral("-quality"),
+              QStringLiteral("95"), photo });
+    return photo;
+}
+
+QByteArray bytesOf(const QString &file)
+{
+    QFile in(file);
+    in.open(QIODevice::ReadOnly);
+    return in.readAll();
+}
+
 // Blocks of saturated and middle colours, each a whole number of JPEG
 // blocks, so that the compression changes them little.
 void writeColourfulPicture(const QString &file)
@@ -194,14 +214,9 @@ private slots:
         QFETCH(QString, orient);
         QFETCH(QSize, shownSize);
         ProgramFolderFixture folder;
-        writeAsymmetricPicture(folder.file(QStringLiteral("base.png")));
-        folder.write(QStringLiteral("tag.app1"), exifWithOrientation(1));
         // ImageMagick writes the tag it is told into the EXIF block a JPEG
         // already has.
-        convert({ folder.file(QStringLiteral("base.png")), QStringLiteral("-profile"),
-                  folder.file(QStringLiteral("tag.app1")), QStringLiteral("-quality"),
-                  QStringLiteral("95"), folder.file(QStringLiteral("tagged.jpg")) });
-        convert({ folder.file(QStringLiteral("tagged.jpg")), QStringLiteral("-orient"), orient,
+        convert({ taggedPhoto(folder, 1), QStringLiteral("-orient"), orient,
                   folder.file(QStringLiteral("photo.jpg")) });
 
         const QImage shown = decodedInProcess(folder, QStringLiteral("photo.jpg"));
@@ -229,14 +244,7 @@ private slots:
     {
         QFETCH(quint16, orientation);
         ProgramFolderFixture folder;
-        writeAsymmetricPicture(folder.file(QStringLiteral("base.png")));
-        folder.write(QStringLiteral("tag.app1"), exifWithOrientation(6));
-        convert({ folder.file(QStringLiteral("base.png")), QStringLiteral("-profile"),
-                  folder.file(QStringLiteral("tag.app1")), QStringLiteral("-quality"),
-                  QStringLiteral("95"), folder.file(QStringLiteral("tagged.jpg")) });
-        QFile tagged(folder.file(QStringLiteral("tagged.jpg")));
-        QVERIFY(tagged.open(QIODevice::ReadOnly));
-        QByteArray bytes = tagged.readAll();
+        const QByteArray bytes = bytesOf(taggedPhoto(folder, 6));
         const QByteArray entry = le16(0x0112) + le16(3) + le32(1);
         const qsizetype at = bytes.indexOf(entry);
         QVERIFY(at > 0);
@@ -317,9 +325,7 @@ private slots:
                   IccFolder + QStringLiteral("/colord/AdobeRGB1998.icc"),
                   QStringLiteral("-quality"), QStringLiteral("100"),
                   folder.file(QStringLiteral("good.jpg")) });
-        QFile good(folder.file(QStringLiteral("good.jpg")));
-        QVERIFY(good.open(QIODevice::ReadOnly));
-        const QByteArray bytes = good.readAll();
+        const QByteArray bytes = bytesOf(folder.file(QStringLiteral("good.jpg")));
         const qsizetype profileAt = bytes.indexOf(QByteArray("ICC_PROFILE\0", 12)) + 14;
         QVERIFY(profileAt > 14);
         folder.write(QStringLiteral("photo.jpg"), withBytes(bytes, profileAt + at, damage));
