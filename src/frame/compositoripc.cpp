@@ -1,27 +1,14 @@
 #include "compositoripc.h"
 
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocalSocket>
 
 #include <cstring>
 
 namespace CompositorIpc {
 
 namespace {
-
-constexpr char Magic[] = "i3-ipc";
-constexpr qsizetype MagicBytes = 6;
-constexpr qsizetype HeaderBytes = MagicBytes + 8;
-
-quint32 numberAt(const QByteArray &bytes, qsizetype at)
-{
-    quint32 number = 0;
-    std::memcpy(&number, bytes.constData() + at, sizeof number);
-    return number;
-}
 
 void appendNumber(QByteArray &bytes, quint32 number)
 {
@@ -54,53 +41,29 @@ QString socketPath()
     return qEnvironmentVariable("SWAYSOCK");
 }
 
+quint32 numberAt(const QByteArray &bytes, qsizetype at)
+{
+    quint32 number = 0;
+    std::memcpy(&number, bytes.constData() + at, sizeof number);
+    return number;
+}
+
+QString headerProblem(const QByteArray &header, quint32 type)
+{
+    if (!header.startsWith(QByteArray(Magic, MagicBytes))
+        || numberAt(header, MagicBytes + 4) != type || numberAt(header, MagicBytes) > LongestAnswer)
+        return QStringLiteral("the answer is damaged: it has no header of this protocol for a "
+                              "message of type %1")
+            .arg(type);
+    return {};
+}
+
 QByteArray message(quint32 type, const QByteArray &payload)
 {
     QByteArray bytes(Magic, MagicBytes);
     appendNumber(bytes, quint32(payload.size()));
     appendNumber(bytes, type);
     return bytes + payload;
-}
-
-Answer exchange(const QString &socketPath, quint32 type, const QByteArray &payload,
-                int waitMilliseconds)
-{
-    QElapsedTimer clock;
-    clock.start();
-    const auto timeLeft = [&] { return int(qMax<qint64>(0, waitMilliseconds - clock.elapsed())); };
-    const auto failed = [](const QString &problem) { return Answer{ {}, problem }; };
-
-    QLocalSocket socket;
-    socket.connectToServer(socketPath);
-    if (!socket.waitForConnected(timeLeft()))
-        return failed(
-            QStringLiteral("no connection to %1: %2").arg(socketPath, socket.errorString()));
-    socket.write(message(type, payload));
-    while (socket.bytesToWrite() > 0)
-        if (!socket.waitForBytesWritten(timeLeft()))
-            return failed(
-                QStringLiteral("the message could not be sent: %1").arg(socket.errorString()));
-
-    QByteArray answer;
-    qint64 wanted = HeaderBytes;
-    while (answer.size() < wanted) {
-        if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(timeLeft())) {
-            if (socket.state() != QLocalSocket::ConnectedState)
-                return failed(QStringLiteral("the compositor closed the socket without an answer"));
-            return failed(QStringLiteral("no answer within %1 ms").arg(waitMilliseconds));
-        }
-        answer += socket.read(wanted - answer.size());
-        if (wanted == HeaderBytes && answer.size() == HeaderBytes) {
-            const quint32 length = numberAt(answer, MagicBytes);
-            if (!answer.startsWith(QByteArray(Magic, MagicBytes))
-                || numberAt(answer, MagicBytes + 4) != type || length > LongestAnswer)
-                return failed(QStringLiteral("the answer is damaged: it has no header of this "
-                                             "protocol for a message of type %1")
-                                  .arg(type));
-            wanted += length;
-        }
-    }
-    return Answer{ answer.mid(HeaderBytes), {} };
 }
 
 QByteArray moveCommand(quint64 x11Window, QPoint frameAt)
@@ -149,20 +112,6 @@ std::optional<Placement> placementIn(const QByteArray &tree, quint64 x11Window)
         = QMargins(window.x(), titleBar + window.y(), rect.width() - window.x() - window.width(),
                    rect.height() - window.y() - window.height());
     return placement;
-}
-
-MoveOutcome moveWindow(const QString &socketPath, quint64 x11Window, QPoint frameAt)
-{
-    const Answer moved = exchange(socketPath, RunCommand, moveCommand(x11Window, frameAt));
-    if (!moved.problem.isEmpty())
-        return { moved.problem, false, false };
-    if (const QString problem = commandProblem(moved.payload); !problem.isEmpty())
-        return { problem, true, false };
-    const Answer tree = exchange(socketPath, GetTree, {});
-    if (!tree.problem.isEmpty())
-        return { tree.problem, false, false };
-    const std::optional<Placement> placement = placementIn(tree.payload, x11Window);
-    return { {}, false, placement && placement->outer.topLeft() == frameAt };
 }
 
 } // namespace CompositorIpc

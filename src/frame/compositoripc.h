@@ -2,10 +2,13 @@
 
 #include <QByteArray>
 #include <QMargins>
+#include <QObject>
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QTimer>
 
+#include <functional>
 #include <optional>
 
 // A small client of sway's IPC socket (sway-ipc(7); i3 speaks the same
@@ -24,16 +27,26 @@ enum MessageType : quint32 {
     GetTree = 4,
 };
 
-// How long one exchange may keep the event loop waiting, in all.
-inline constexpr int WaitMilliseconds = 250;
+// How long an answer is waited for. The program never blocks meanwhile:
+// sway may hold its answer until the program's windows have answered it in
+// turn (a move waits for the window to take its new place).
+inline constexpr int WaitMilliseconds = 1000;
 // The longest answer read: a whole tree of a busy desktop is far smaller.
 inline constexpr qint64 LongestAnswer = 16 * 1024 * 1024;
+
+inline constexpr char Magic[] = "i3-ipc";
+inline constexpr qsizetype MagicBytes = 6;
+inline constexpr qsizetype HeaderBytes = MagicBytes + 8;
 
 // The socket of the session's sway, as it names it in the environment;
 // empty where the session is not sway.
 QString socketPath();
 
 QByteArray message(quint32 type, const QByteArray &payload);
+quint32 numberAt(const QByteArray &bytes, qsizetype at);
+// Why an answer's header is not one for a message of this type; empty when
+// it is.
+QString headerProblem(const QByteArray &header, quint32 type);
 
 // The answer's payload, or what went wrong: no connection, no answer within
 // the wait, the socket closed, or an answer that is not one.
@@ -42,8 +55,33 @@ struct Answer
     QByteArray payload;
     QString problem; // empty when the answer came
 };
-Answer exchange(const QString &socketPath, quint32 type, const QByteArray &payload,
-                int waitMilliseconds = WaitMilliseconds);
+
+// One message and its answer, over a Unix socket read as the answer comes
+// (compositorsocket_unix.cpp): not with Qt's network module, whose libraries
+// (Kerberos, proxy discovery) would slow every start. Calls done once, from
+// the event loop, never from within the constructor; the request may be
+// deleted then.
+class Request : public QObject
+{
+    Q_OBJECT
+
+public:
+    Request(const QString &socketPath, quint32 type, const QByteArray &payload,
+            std::function<void(const Answer &)> done, int waitMilliseconds = WaitMilliseconds);
+    ~Request() override;
+
+private:
+    void readAnswer();
+    void finish(const Answer &answer);
+
+    quint32 type_;
+    int fd_ = -1;
+    QByteArray answer_;
+    qint64 wanted_;
+    std::function<void(const Answer &)> done_;
+    QObject *watcher_ = nullptr;
+    QTimer deadline_;
+};
 
 // The command that moves the X11 window so that its outer frame's corner
 // lies at the given point of the desktop (the X screen's coordinates, which
@@ -62,16 +100,5 @@ struct Placement
     QMargins frame;
 };
 std::optional<Placement> placementIn(const QByteArray &tree, quint64 x11Window);
-
-// Asks sway to move the window, then looks where it is: sway centres a
-// window again when it handles an X11 request the program sent just before,
-// so a caller asks again, a little later, when the move did not hold.
-struct MoveOutcome
-{
-    QString problem; // empty when sway carried the command out
-    bool refused = false; // sway answered that the command failed
-    bool held = false; // the frame's corner lies where it was asked to
-};
-MoveOutcome moveWindow(const QString &socketPath, quint64 x11Window, QPoint frameAt);
 
 } // namespace CompositorIpc

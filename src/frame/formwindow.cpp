@@ -101,46 +101,71 @@ void FormWindow::askCompositorToPlace(QPoint frameAt)
 
 void FormWindow::startCompositorWork()
 {
-    if (isVisible() && !compositorTimer_.isActive() && (!compositorFrame_ || frameAtAsked_))
+    if (isVisible() && !compositorTimer_.isActive() && !compositorRequest_
+        && (!compositorFrame_ || frameAtAsked_))
         compositorTimer_.start();
 }
 
 void FormWindow::compositorStep()
 {
-    if (!isVisible() || !sessionIsSway())
+    if (!isVisible() || !sessionIsSway() || compositorRequest_)
         return;
-    const QString socket = CompositorIpc::socketPath();
-    if (!compositorFrame_) {
-        const CompositorIpc::Answer tree
-            = CompositorIpc::exchange(socket, CompositorIpc::GetTree, {});
-        if (!tree.problem.isEmpty()) {
-            giveUpOnCompositor(tree.problem);
-            return;
-        }
-        const auto placement = CompositorIpc::placementIn(tree.payload, winId());
-        if (!placement) {
-            // Not listed yet: sway lists a window once it has drawn it.
-            if (++compositorLookups_ < MostCompositorLookups)
-                compositorTimer_.start();
-            return;
-        }
-        compositorFrame_ = placement->frame;
-        if (centrePending_) {
-            centrePending_ = false;
-            emit frameBecameKnown(); // asks for the centred place
-        }
+    if (!compositorFrame_)
+        ask(CompositorIpc::GetTree, {}, &FormWindow::frameLookedUp);
+    else if (frameAtAsked_)
+        ask(CompositorIpc::RunCommand, CompositorIpc::moveCommand(winId(), *frameAtAsked_),
+            &FormWindow::moveCarriedOut);
+}
+
+void FormWindow::ask(quint32 type, const QByteArray &payload,
+                     void (FormWindow::*answered)(const QByteArray &))
+{
+    compositorRequest_
+        = new CompositorIpc::Request(CompositorIpc::socketPath(), type, payload,
+                                     [this, answered](const CompositorIpc::Answer &answer) {
+                                         compositorRequest_->deleteLater();
+                                         compositorRequest_ = nullptr;
+                                         if (!answer.problem.isEmpty())
+                                             giveUpOnCompositor(answer.problem);
+                                         else if (sessionIsSway())
+                                             (this->*answered)(answer.payload);
+                                     });
+    compositorRequest_->setParent(this);
+}
+
+void FormWindow::frameLookedUp(const QByteArray &tree)
+{
+    const auto placement = CompositorIpc::placementIn(tree, winId());
+    if (!placement) {
+        // Not listed yet: sway lists a window once it has drawn it.
+        if (++compositorLookups_ < MostCompositorLookups)
+            compositorTimer_.start();
+        return;
     }
+    compositorFrame_ = placement->frame;
+    if (centrePending_) {
+        centrePending_ = false;
+        emit frameBecameKnown(); // asks for the centred place
+    }
+    startCompositorWork();
+}
+
+void FormWindow::moveCarriedOut(const QByteArray &outcomes)
+{
+    if (const QString problem = CompositorIpc::commandProblem(outcomes); !problem.isEmpty()) {
+        reportCompositorProblem(problem);
+        frameAtAsked_.reset();
+        return;
+    }
+    ask(CompositorIpc::GetTree, {}, &FormWindow::moveLookedAt);
+}
+
+void FormWindow::moveLookedAt(const QByteArray &tree)
+{
     if (!frameAtAsked_)
         return;
-    const CompositorIpc::MoveOutcome moved
-        = CompositorIpc::moveWindow(socket, winId(), *frameAtAsked_);
-    if (!moved.problem.isEmpty()) {
-        if (moved.refused)
-            reportCompositorProblem(moved.problem);
-        else
-            giveUpOnCompositor(moved.problem);
-        frameAtAsked_.reset();
-    } else if (moved.held) {
+    const auto placement = CompositorIpc::placementIn(tree, winId());
+    if (placement && placement->outer.topLeft() == *frameAtAsked_) {
         frameAtAsked_.reset();
     } else if (++moveAttempts_ < MostMoveAttempts) {
         compositorTimer_.start();

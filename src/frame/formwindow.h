@@ -55,16 +55,22 @@ protected:
 private:
     void startCompositorWork();
     void compositorStep();
+    void ask(quint32 type, const QByteArray &payload,
+             void (FormWindow::*answered)(const QByteArray &));
+    void frameLookedUp(const QByteArray &tree);
+    void moveCarriedOut(const QByteArray &outcomes);
+    void moveLookedAt(const QByteArray &tree);
 
     Form &form_;
     QImage picture_;
     QPointer<QPushButton> cancelButton_;
     bool centrePending_ = false;
 
-    // What is still to be asked of sway, a step at a time so that the event
-    // loop runs between: the frame, learnt once the compositor lists the
+    // What is still to be asked of sway, one request at a time, none of
+    // them waited for: the frame, learnt once the compositor lists the
     // window, and a move, asked again while sway's own centring undoes it.
     QTimer compositorTimer_;
+    QPointer<QObject> compositorRequest_;
     std::optional<QMargins> compositorFrame_;
     std::optional<QPoint> frameAtAsked_;
     int compositorLookups_ = 0;

@@ -286,6 +286,8 @@ else
 fi
 status=0
 wait_for 10 bash -c "! kill -0 $pausa 2>/dev/null" || status=timeout
+# What the program said of the desktop on stderr.
+grep -E "window not placed" "$work/pausa.log" | sed "s/^/INFO | $desktop | $layout | the program said | /" || true
 [[ $status == 0 ]] && { wait $pausa; status=$?; }
 if [[ $status == 0 ]]; then
     say PASS "closed by the window manager" "exit code 0"

@@ -20,6 +20,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
+
+#include <optional>
 
 #include <cstring>
 
@@ -237,8 +240,8 @@ private slots:
         QTest::addColumn<QString>("says");
         QTest::newRow("success false")
             << int(Behaviour::Refuses) << "window not placed by sway: No matching node.";
-        QTest::newRow("never answers")
-            << int(Behaviour::NeverAnswers) << "window not placed by sway: no answer within 250 ms";
+        QTest::newRow("never answers") << int(Behaviour::NeverAnswers)
+                                       << "window not placed by sway: no answer within 1000 ms";
         QTest::newRow("closes the socket")
             << int(Behaviour::Closes)
             << "window not placed by sway: the compositor closed the socket without an answer";
@@ -258,13 +261,26 @@ private slots:
         FakeSway sway(Behaviour(behaviour), form.window()->winId(), form.window()->size());
         qputenv("SWAYSOCK", sway.path().toLocal8Bit());
 
-        // The exchange alone: each kind of failure, within the bounded wait.
+        // The request alone: each kind of failure within the bounded wait,
+        // the event loop running all the while.
+        int ticks = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+        ticker.start(50);
         QElapsedTimer took;
         took.start();
-        const CompositorIpc::MoveOutcome outcome
-            = CompositorIpc::moveWindow(sway.path(), form.window()->winId(), QPoint(0, 0));
-        QCOMPARE(QStringLiteral("window not placed by sway: ") + outcome.problem, says);
-        QCOMPARE_LT(took.elapsed(), 2 * CompositorIpc::WaitMilliseconds + 200);
+        std::optional<CompositorIpc::Answer> answer;
+        CompositorIpc::Request request(
+            sway.path(), CompositorIpc::RunCommand,
+            CompositorIpc::moveCommand(form.window()->winId(), QPoint(0, 0)),
+            [&](const CompositorIpc::Answer &got) { answer = got; });
+        QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 3 * CompositorIpc::WaitMilliseconds);
+        const QString problem = answer->problem.isEmpty()
+            ? CompositorIpc::commandProblem(answer->payload)
+            : answer->problem;
+        QCOMPARE(QStringLiteral("window not placed by sway: ") + problem, says);
+        QCOMPARE_LE(took.elapsed(), CompositorIpc::WaitMilliseconds + 300);
+        QCOMPARE_GE(ticks, int(took.elapsed() / 50) - 3);
 
         // Through the window: said once a run on stderr, however often it
         // happens; the window stays usable where it is.
@@ -275,7 +291,7 @@ private slots:
         QTest::failOnWarning(QRegularExpression(QStringLiteral("window not placed")));
         form.Move(0, 0);
         form.Move(1440, 1440);
-        QTest::qWait(400);
+        QTest::qWait(CompositorIpc::WaitMilliseconds + 300);
         QVERIFY(form.window()->isVisible());
         form.Unload();
     }
