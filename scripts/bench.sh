@@ -112,13 +112,16 @@ peak_kb=$(tail -1 "$work/peak")
 # 4-6. In-process figures.
 # (Two runs: the CSV report wants the same counters in every row.)
 "$build/bench/bench_media" --benchmark_min_time="$min_time" --benchmark_format=csv \
-    --benchmark_filter='^(QtReaderAlone|ComicStep|ComicStepDefaultPictures|FileListOf20000|ClipFrame320x240)' 2>/dev/null >"$work/media.csv"
+    --benchmark_filter='^(QtReaderAlone|ComicStep|ComicStepDefaultPictures|ComicStepAdobeRgb|ComicStepTurned|ColourConversion24MP|FileListOf20000|ClipFrame320x240)' 2>/dev/null >"$work/media.csv"
 "$build/bench/bench_media" --benchmark_format=csv --benchmark_filter=ClipMemory 2>/dev/null >"$work/memory.csv"
 "$build/bench/bench_media" --benchmark_format=csv --benchmark_filter=ClipPause 2>/dev/null >"$work/pause.csv"
 figure() { awk -F, -v name="\"$1" 'index($1, name) == 1 {print $'"$2"'}' "$work/media.csv"; }
 reader_ms=$(figure QtReaderAlone 3)
 comic_ms=$(figure 'ComicStep"' 3)
 default_ms=$(figure ComicStepDefaultPictures 3)
+adobe_ms=$(figure ComicStepAdobeRgb 3)
+turned_ms=$(figure ComicStepTurned 3)
+conversion_ms=$(figure ColourConversion24MP 3)
 list_ms=$(figure FileListOf20000 3)
 frame_us=$(figure ClipFrame320x240 3)
 pause_ms=$(awk -F, '$1 ~ /^name/ {for (i = 1; i <= NF; i++) if ($i ~ /longest_pause_ms/) c = i}
@@ -146,6 +149,9 @@ table=$(cat <<TABLE
 | 3b | processor once the period is over (${cpu_seconds} s) | ${cpu_over} % | | | ≤ 0.05 % | $(check "$cpu_over" 0.05) |
 | 4 | one comic step on a 24-megapixel JPEG, to the picture shown (decoded in its own process) | ${comic_ms} ms | Qt's reader alone: ${reader_ms} ms | $(ratio "$comic_ms" "$reader_ms") | ≤ 2× | $(check "$(ratio "$comic_ms" "$reader_ms")" 2) |
 | 4b | one comic step on the default pictures, to the picture shown | ${default_ms} ms | | | | |
+| 4d | the same 24-megapixel step, the photo in Adobe RGB (converted to sRGB) | ${adobe_ms} ms | step without a profile: ${comic_ms} ms | $(ratio "$adobe_ms" "$comic_ms") | | |
+| 4e | the same 24-megapixel step, the photo stored sideways (turned upright) | ${turned_ms} ms | step stored upright: ${comic_ms} ms | $(ratio "$turned_ms" "$comic_ms") | | |
+| 4f | converting 24 megapixels from Adobe RGB to sRGB alone, in process | ${conversion_ms} ms | | | | |
 | 4c | the longest pause of the clip while the comic window loads a 32-megapixel photo | ${pause_ms} ms | | | ≤ 250 ms | $(check "$pause_ms" 250) |
 | 5 | filling the file list from 20 000 files | ${list_ms} ms | | | ≤ 50 ms | $(check "$list_ms" 50) |
 | 6a | decoding one 320 × 240 RLE8 frame | ${frame_us} µs | | | ≤ 1000 µs | $(check "$frame_us" 1000) |
