@@ -101,7 +101,7 @@ void FormWindow::askCompositorToPlace(QPoint frameAt)
 
 void FormWindow::startCompositorWork()
 {
-    if (isVisible() && !compositorTimer_.isActive() && !compositorRequest_
+    if (sessionIsSway() && isVisible() && !compositorTimer_.isActive() && !compositorRequest_
         && (!compositorFrame_ || frameAtAsked_))
         compositorTimer_.start();
 }
