@@ -261,14 +261,13 @@ no_comic() { [[ -z $(comic_window) ]]; }
 
 mkdir -p "$work/folder"
 cp "$program" "$(dirname "$program")"/{pausa-decoder,startpau.wav,endpau.wav,pausa.avi,comic1-stretch.bmp} "$work/folder/"
-# A minute in half a second; under sway a minute in two: each look at the
-# tree runs as another user and takes long enough that the comic window's
-# minute and a half could pass between two looks.
+# A minute in half a second; under i3 and sway a minute in two: each look at
+# their tree (a client of their socket, then python; under sway as another
+# user) takes long enough that the comic window's minute and a half could
+# pass between two looks.
 speed=120
-if [[ $desktop == sway ]]; then
-    speed=30
-    chown -R pausa-desktop "$work/folder" 2>/dev/null
-fi
+[[ $desktop == i3 || $desktop == sway ]] && speed=30
+[[ $desktop == sway ]] && chown -R pausa-desktop "$work/folder" 2>/dev/null
 WAYLAND_DISPLAY= as_user faketime -f "+0 x$speed" "$work/folder/pausa" >"$work/pausa.log" 2>&1 &
 pausa=$!
 pids+=($pausa)
