@@ -5,15 +5,17 @@
 
 namespace Bitmap {
 
-QList<QRgb> readColourTable(const QByteArray &bytes, qint64 at, quint32 declared, int bitCount)
+QList<QRgb> readColourTable(const QByteArray &bytes, qint64 at, quint32 declared, int bitCount,
+                            int entryBytes)
 {
     const qint64 wanted
         = declared == 0 ? (qint64(1) << qMin(bitCount, 8)) : qMin<quint32>(declared, 256);
-    const qint64 held = qMax<qint64>(0, (bytes.size() - at) / 4);
+    const qint64 held = qMax<qint64>(0, (bytes.size() - at) / entryBytes);
     QList<QRgb> table(256, qRgb(0, 0, 0));
     for (qint64 i = 0; i < qMin(wanted, held); ++i) {
-        const quint32 quad = numberAt<quint32>(bytes, at + 4 * i);
-        table[i] = qRgb((quad >> 16) & 0xff, (quad >> 8) & 0xff, quad & 0xff);
+        const auto *entry
+            = reinterpret_cast<const uchar *>(bytes.constData()) + at + entryBytes * i;
+        table[i] = qRgb(entry[2], entry[1], entry[0]);
     }
     return table;
 }

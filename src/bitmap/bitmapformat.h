@@ -50,12 +50,23 @@ T numberAt(const QByteArray &bytes, qint64 at)
     return qFromLittleEndian<T>(bytes.constData() + at);
 }
 
-// A colour table of blue-green-red-reserved entries starting at `at`, with
-// as many entries as the header declares (0: as many as the depth allows;
-// never more than 256), as far as the bytes hold them. The table always has
-// 256 entries, so that any index a pixel holds has a colour: missing ones
-// are black.
-QList<QRgb> readColourTable(const QByteArray &bytes, qint64 at, quint32 declared, int bitCount);
+// A colour table of blue-green-red-reserved entries starting at `at` (or
+// blue-green-red ones, 3 bytes each, in the old OS/2 bitmaps), with as many
+// entries as the header declares (0: as many as the depth allows; never
+// more than 256), as far as the bytes hold them. The table always has 256
+// entries, so that any index a pixel holds has a colour: missing ones are
+// black.
+QList<QRgb> readColourTable(const QByteArray &bytes, qint64 at, quint32 declared, int bitCount,
+                            int entryBytes = 4);
+
+// The palette index of pixel x in a row of 1-, 4- or 8-bit pixels, the
+// leftmost pixel in a byte's top bits.
+inline int paletteIndex(const uchar *row, int x, int bitCount)
+{
+    const int perByte = 8 / bitCount;
+    const int shift = 8 - bitCount * (x % perByte + 1);
+    return (row[x / perByte] >> shift) & ((1 << bitCount) - 1);
+}
 
 // A channel taken from a pixel with a bit mask, spread over 0..255 the way
 // other decoders do it: the channel's top bits are repeated into the low

@@ -423,7 +423,7 @@ void AviReader::decodeUncompressed(QByteArrayView data)
             const QRgb before = out[x];
             switch (bitCount_) {
             case 4:
-                out[x] = palette_[(x & 1) ? (in[x / 2] & 0x0f) : (in[x / 2] >> 4)];
+                out[x] = palette_[paletteIndex(in, x, 4)];
                 break;
             case 8:
                 out[x] = palette_[in[x]];

@@ -19,20 +19,6 @@ constexpr qint64 ProfileAt = 112;
 constexpr quint32 ProfileEmbedded = 0x4d424544; // 'MBED'
 constexpr quint32 Version5HeaderBytes = 124;
 
-// An OS/2 colour table: blue-green-red entries from the end of the header
-// to where the pixels start, as many as the depth allows, missing ones black.
-QList<QRgb> readOs2ColourTable(const QByteArray &bytes, qint64 pixelsAt, int bitCount)
-{
-    constexpr qint64 TableAt = FileHeaderBytes + CoreHeaderBytes;
-    const qint64 held = qMax<qint64>(0, (pixelsAt - TableAt) / 3);
-    QList<QRgb> table(256, qRgb(0, 0, 0));
-    for (qint64 i = 0; i < qMin(held, qint64(1) << bitCount); ++i) {
-        const auto *entry = reinterpret_cast<const uchar *>(bytes.constData()) + TableAt + 3 * i;
-        table[i] = qRgb(entry[2], entry[1], entry[0]);
-    }
-    return table;
-}
-
 // The ICC profile a version 5 header embeds, where it lies within the file;
 // empty when there is none. A profile the header only names by a file path
 // is not followed: a picture opens no other file.
@@ -132,8 +118,11 @@ BitmapHeader readBitmapHeader(const QByteArray &bytes, const QString &name)
     }
 
     if (header.os2) {
+        // The table ends where the pixels start, however short that leaves it.
         if (header.bitCount <= 8)
-            header.palette = readOs2ColourTable(bytes, header.pixelsAt, header.bitCount);
+            header.palette
+                = readColourTable(QByteArray::fromRawData(bytes.constData(), header.pixelsAt),
+                                  FileHeaderBytes + CoreHeaderBytes, 0, header.bitCount, 3);
         return header;
     }
     header.colourProfile = embeddedProfile(bytes, infoSize);
@@ -201,14 +190,8 @@ QImage decodeBitmap(const BitmapHeader &header, const QByteArray &bytes, const Q
         auto *out
             = reinterpret_cast<QRgb *>(image.scanLine(header.topDown ? row : height - 1 - row));
         if (header.bitCount <= 8) {
-            // Indexes into the palette, the leftmost pixel in the top bits.
-            const int bits = header.bitCount;
-            const int perByte = 8 / bits;
-            const int lowest = (1 << bits) - 1;
-            for (int x = 0; x < width; ++x) {
-                const int shift = 8 - bits * (x % perByte + 1);
-                out[x] = header.palette[(in[x / perByte] >> shift) & lowest];
-            }
+            for (int x = 0; x < width; ++x)
+                out[x] = header.palette[paletteIndex(in, x, header.bitCount)];
             continue;
         }
         for (int x = 0; x < width; ++x) {

@@ -133,23 +133,19 @@ bool filterSystemCalls()
         built &= refuse(call);
     // Nothing opened for writing, nothing created, and openat2, whose flags
     // lie in memory, not at all.
-    const scmp_datum_t writing[] = { O_WRONLY, O_RDWR };
-    for (const scmp_datum_t mode : writing) {
+    // The flags are open's second argument and openat's third.
+    const auto refuseOpening = [&](scmp_datum_t mask, scmp_datum_t value) {
         built &= seccomp_rule_add(filter, SCMP_ACT_ERRNO(EPERM), SCMP_SYS(open), 1,
-                                  SCMP_A1(SCMP_CMP_MASKED_EQ, O_ACCMODE, mode))
+                                  SCMP_A1(SCMP_CMP_MASKED_EQ, mask, value))
             == 0;
         built &= seccomp_rule_add(filter, SCMP_ACT_ERRNO(EPERM), SCMP_SYS(openat), 1,
-                                  SCMP_A2(SCMP_CMP_MASKED_EQ, O_ACCMODE, mode))
+                                  SCMP_A2(SCMP_CMP_MASKED_EQ, mask, value))
             == 0;
-    }
-    for (const scmp_datum_t flag : { scmp_datum_t(O_CREAT), scmp_datum_t(O_TRUNC) }) {
-        built &= seccomp_rule_add(filter, SCMP_ACT_ERRNO(EPERM), SCMP_SYS(open), 1,
-                                  SCMP_A1(SCMP_CMP_MASKED_EQ, flag, flag))
-            == 0;
-        built &= seccomp_rule_add(filter, SCMP_ACT_ERRNO(EPERM), SCMP_SYS(openat), 1,
-                                  SCMP_A2(SCMP_CMP_MASKED_EQ, flag, flag))
-            == 0;
-    }
+    };
+    refuseOpening(O_ACCMODE, O_WRONLY);
+    refuseOpening(O_ACCMODE, O_RDWR);
+    refuseOpening(O_CREAT, O_CREAT);
+    refuseOpening(O_TRUNC, O_TRUNC);
     built &= refuse(SCMP_SYS(openat2), ENOSYS);
     // No changes to the file system, no other process's memory, no new
     // namespaces, keys or kernel programs.
