@@ -25,7 +25,7 @@ constexpr int MostCompositorLookups = 20;
 constexpr int MostMoveAttempts = 4;
 
 // A socket that does not answer, or answers with something else, is not
-// asked again: every move would wait for it once more.
+// asked again: every move would ask it in vain once more.
 bool &compositorGivenUp()
 {
     static bool givenUp = false;
