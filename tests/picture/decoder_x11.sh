@@ -28,7 +28,8 @@ clip_pictures() {
     local id
     id=$(visible_windows Pausa | head -n1)
     for _ in 1 2 3 4 5 6; do
-        import -silent -window "$id" rgb:- 2>/dev/null | md5sum
+        # Bounded: import can wait forever on a window that went meanwhile.
+        timeout 5 import -silent -window "$id" rgb:- 2>/dev/null | md5sum
         sleep 0.05
     done | sort -u | wc -l
 }

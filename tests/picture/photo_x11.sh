@@ -60,9 +60,13 @@ run() { # ROW KIND EXPECTED-SIZE
     if [[ -z $problem ]]; then
         id=$(visible_windows "Comic - $name" | head -n1)
         sleep 0.5 # the picture is drawn after the window maps
-        import -silent -window "$id" "$folder/shown.ppm"
-        shown_size=$(identify -format '%wx%h' "$folder/shown.ppm")
-        [[ $shown_size == "$size" ]] || problem="the window's inner area is $shown_size, not $size"
+        # Bounded: import can wait forever on a window that went meanwhile.
+        if timeout 10 import -silent -window "$id" "$folder/shown.ppm"; then
+            shown_size=$(identify -format '%wx%h' "$folder/shown.ppm")
+            [[ $shown_size == "$size" ]] || problem="the window's inner area is $shown_size, not $size"
+        else
+            problem="the window could not be captured"
+        fi
     fi
     if [[ -z $problem ]]; then
         # Pixels off by more than 2 % in a channel: JPEG decoders and colour
