@@ -121,6 +121,14 @@ QImage sendableImage(const QImage &image)
     }
 }
 
+QString withoutControls(QString text)
+{
+    for (QChar &character : text)
+        if (character.category() == QChar::Other_Control)
+            character = QChar::ReplacementCharacter;
+    return text;
+}
+
 QByteArray pictureHeader(const Picture &picture, quint32 missing)
 {
     QByteArray out = header(PictureKind, missing);
@@ -171,7 +179,7 @@ Picture readDecoderReply(QByteArrayView bytes, int pixelsFd, const QString &name
         const QString description = QString::fromUtf8(reply.constData() + ErrorHeaderBytes, length);
         if (description.toUtf8() != reply.mid(ErrorHeaderBytes) || description.isEmpty())
             damaged(QStringLiteral("an error description that is not text"));
-        throw PausaError{ code, description };
+        throw PausaError{ code, withoutControls(description) };
     }
     if (number(0) != PictureKind)
         damaged(QStringLiteral("an answer of kind %1").arg(number(0)));

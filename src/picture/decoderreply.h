@@ -28,6 +28,9 @@ enum Missing : quint32 {
     NoNamespaces = 1,
     NoLandlock = 2,
     NoSeccomp = 4,
+    // Landlock is there, but too old to keep signals and abstract sockets
+    // to the decoder.
+    NoLandlockScoping = 8,
 };
 
 // An error description longer than this is a damaged answer.
@@ -56,6 +59,10 @@ bool sendAnswer(int socket, const QByteArray &bytes, int fd = -1);
 // A memfd holding the bytes, sealed against any change when seal is set.
 // -1 when it cannot be made.
 int memfdOf(const char *bytes, qsizetype size, bool seal = true);
+
+// Text from a decoder as it may be shown: every control character, which
+// could move a terminal's cursor or type into it, replaced by U+FFFD.
+QString withoutControls(QString text);
 
 // The pixels of an image, as the decoder sends them: 32 bits a pixel, rows
 // without padding.

@@ -1,10 +1,12 @@
 #include "picturedecoder.h"
 
+#include "decoderenvironment.h"
 #include "decoderreply.h"
 #include "picturelimits.h"
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QSocketNotifier>
 #include <QtDebug>
 
@@ -39,10 +41,16 @@ void sayWhatIsMissing(quint32 missing)
     if (unsaid & DecoderReply::NoLandlock)
         layers << QStringLiteral("Landlock (no writing, reading only system files)");
     if (unsaid & DecoderReply::NoSeccomp)
-        layers << QStringLiteral("the seccomp filter");
-    qWarning().noquote() << QStringLiteral("Pictures are decoded without %1, which this system "
-                                           "does not provide; the other limits hold.")
-                                .arg(layers.join(QStringLiteral(", ")));
+        layers << QStringLiteral("the system-call filter");
+    if (!layers.isEmpty())
+        qWarning().noquote() << QStringLiteral("Pictures are decoded without %1, which this "
+                                               "system does not provide; the other limits hold.")
+                                    .arg(layers.join(QStringLiteral(", ")));
+    if (unsaid & DecoderReply::NoLandlockScoping)
+        qWarning().noquote() << QStringLiteral(
+            "Pictures are decoded with a Landlock older than version 6, which does not keep "
+            "the decoder from signalling other processes or reaching abstract sockets; the "
+            "system-call filter refuses both instead.");
 }
 
 QString signalName(int signal)
@@ -129,9 +137,13 @@ void PictureDecoder::start(const QString &decoder, const QString &path, QSizeF d
                             QString::number(dotsPerInch.height(), 'g', 17) });
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());
+    process->setProcessEnvironment(
+        DecoderEnvironment::decoderEnvironment(QProcessEnvironment::systemEnvironment()));
     // The picture on descriptor 3 and the answer's socket on 4, in the new
-    // process only; first moved out of the way of each other.
+    // process only; first moved out of the way of each other. The decoder
+    // leads a session of its own, without the program's terminal.
     process->setChildProcessModifier([picture, decoderEnd] {
+        ::setsid();
         const int pictureCopy = ::fcntl(picture, F_DUPFD, 10);
         const int socketCopy = ::fcntl(decoderEnd, F_DUPFD, 10);
         ::dup2(pictureCopy, 3);
@@ -213,7 +225,7 @@ void PictureDecoder::forwardDiagnostics()
     for (const QByteArray &line : shown.split('\n'))
         if (!line.trimmed().isEmpty())
             qWarning().noquote() << QStringLiteral("pausa-decoder: ")
-                    + QString::fromLocal8Bit(line);
+                    + DecoderReply::withoutControls(QString::fromLocal8Bit(line));
 }
 
 void PictureDecoder::decoderEnded(int exitCode, int exitStatus)

@@ -53,6 +53,31 @@ QImage inScreenColours(QImage image, const QColorSpace &space)
     return converted.isNull() ? image : converted;
 }
 
+// The kinds of picture shown, by what their files begin with.
+struct Signature
+{
+    QByteArrayView start;
+    const char *format;
+};
+constexpr Signature Signatures[] = {
+    { "BM", "bmp" },
+    { QByteArrayView("\0\0\1\0", 4), "ico" },
+    { QByteArrayView("\0\0\2\0", 4), "ico" }, // a cursor, which the same reader reads
+    { "\xFF\xD8\xFF", "jpeg" },
+    { "GIF87a", "gif" },
+    { "GIF89a", "gif" },
+};
+
+// The reader to ask for a file's bytes; none, and a box, for any other kind,
+// whichever reader installed on the system would take it.
+QByteArray readerFormatOf(const QString &path, const QByteArray &bytes)
+{
+    for (const Signature &signature : Signatures)
+        if (bytes.startsWith(signature.start))
+            return signature.format;
+    invalidPicture(path, QStringLiteral("not a picture of a kind shown here"));
+}
+
 Picture loadRaster(const QString &path, const QByteArray &bytes, QSizeF dotsPerInch)
 {
     QColorSpace embedded;
@@ -65,6 +90,7 @@ Picture loadRaster(const QString &path, const QByteArray &bytes, QSizeF dotsPerI
                                        dotsPerInch);
     }
 
+    const QByteArray format = readerFormatOf(path, bytes);
     // A GIF's pictures are drawn on its logical screen, whose size Qt's
     // reader allocates before it reads a pixel.
     if (bytes.startsWith("GIF8") && bytes.size() >= 10)
@@ -81,8 +107,8 @@ Picture loadRaster(const QString &path, const QByteArray &bytes, QSizeF dotsPerI
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
     // A photo stored sideways with an orientation tag shows upright; a tag
     // that is damaged or out of range is passed over by the reader.
     reader.setAutoTransform(true);
@@ -123,6 +149,15 @@ Picture loadMetafile(const QString &path, const QByteArray &bytes, QSizeF dotsPe
 }
 
 } // namespace
+
+QList<QByteArray> pictureReaderFormats()
+{
+    QList<QByteArray> formats;
+    for (const Signature &signature : Signatures)
+        if (!formats.contains(signature.format))
+            formats << signature.format;
+    return formats;
+}
 
 int openPictureFile(const QString &path)
 {

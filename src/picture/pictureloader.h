@@ -3,6 +3,7 @@
 #include "picturelimits.h"
 
 #include <QImage>
+#include <QList>
 #include <QSizeF>
 #include <QString>
 
@@ -33,6 +34,10 @@ int openPictureFile(const QString &path);
 // Reads the whole picture file open on fd, which stays open; name stands
 // for it in error descriptions. Fails for a file beyond the size limit.
 QByteArray readPictureFile(int fd, const QString &name);
+
+// The kinds of picture Qt's readers are asked for, by their format names;
+// a file is read as the kind its first bytes say, and only as that.
+QList<QByteArray> pictureReaderFormats();
 
 // The same, from the bytes of a picture file already read; name stands for
 // the file in error descriptions.

@@ -86,12 +86,11 @@ run() {
     local folder=$work/${row// /-}
     mkdir -p "$folder/config"
     cp "$program" "$source_folder"/{startpau.wav,endpau.wav,pausa.avi} "$folder/"
-    local mode=
     if [[ $decoder == real ]]; then
         cp "$source_folder/pausa-decoder" "$folder/"
     else
         cp "$standin" "$folder/pausa-decoder"
-        mode=$decoder
+        echo "$decoder" >"$folder/pausa-decoder.mode"
     fi
     local name=0-picture.${kind/scans/jpg}
     name=${name/lines/wmf}
@@ -99,7 +98,7 @@ run() {
     make_picture "$kind" "$folder/$name"
     local title="Comic - $name"
     local started=$SECONDS
-    PAUSA_STANDIN_MODE=$mode XDG_CONFIG_HOME=$folder/config \
+    XDG_CONFIG_HOME=$folder/config \
         faketime -f "+0 x$speed" "$folder/pausa" 2>"$folder/stderr" &
     local pausa=$!
 

@@ -1,5 +1,7 @@
 // A decoder that misbehaves, put in the real one's place beside the program
-// by the tests. How it misbehaves comes from PAUSA_STANDIN_MODE:
+// by the tests. How it misbehaves is read from a file beside the name it was
+// started by, with ".mode" added (the program hands a decoder no variables
+// of its own):
 //   crash        dies of a segmentation fault
 //   silent       never answers
 //   exit         ends at once with no answer
@@ -18,6 +20,7 @@
 #include "pausaerror.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QImage>
 #include <QtEndian>
 
@@ -43,9 +46,10 @@ int pixelsOf(const Picture &shown, qsizetype size, bool seal = true)
 
 } // namespace
 
-int main()
+int main(int, char *argv[])
 {
-    const QByteArray mode = qgetenv("PAUSA_STANDIN_MODE");
+    QFile modeFile(QFile::decodeName(argv[0]) + QStringLiteral(".mode"));
+    const QByteArray mode = modeFile.open(QIODevice::ReadOnly) ? modeFile.readAll().trimmed() : "";
     const Picture shown = picture();
     const qsizetype size = shown.image.sizeInBytes();
     if (mode == "crash") {

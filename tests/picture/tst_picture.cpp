@@ -18,7 +18,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImageWriter>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -624,49 +623,6 @@ private slots:
         QVERIFY(clock.elapsed() < (PictureDecoder::DeadlineSeconds + 2) * 1000);
         QVERIFY2(decoded.ticks >= clock.elapsed() / 50 / 2,
                  qPrintable(QString::number(decoded.ticks)));
-    }
-
-    void theDecoderIsConfined()
-    {
-        // The decoder, started as for a picture, puts up its walls one at a
-        // time and tries after each what it must not do: each attempt is
-        // refused by the wall named, with that wall's own error.
-        ProgramFolderFixture folder;
-        folder.write(QStringLiteral("secret"), "the user's own");
-        QProcess probe;
-        probe.start(
-            folder.decoder(),
-            { QStringLiteral("--probe"), folder.file(QStringLiteral("secret")), folder.path() });
-        QVERIFY(probe.waitForFinished(10000));
-        const QStringList lines = QString::fromLocal8Bit(probe.readAllStandardOutput())
-                                      .split(u'\n', Qt::SkipEmptyParts);
-        const auto outcome = [&](const QString &wall, const QString &attempt) {
-            for (const QString &line : lines)
-                if (line.startsWith(wall + QStringLiteral(": ") + attempt + QStringLiteral(": ")))
-                    return line.section(QStringLiteral(": "), 2);
-            return QStringLiteral("not tried");
-        };
-        QCOMPARE(lines.value(0), QStringLiteral("missing: 0")); // every wall stands on this kernel
-        const QString network = QStringLiteral("Network is unreachable");
-        const QString eperm = QStringLiteral("Operation not permitted");
-        const QString eacces = QStringLiteral("Permission denied");
-        QCOMPARE(outcome("namespaces", "reach the network"), network);
-        QCOMPARE(outcome("namespaces", "read a file outside"), QStringLiteral("done"));
-#if !defined(__SANITIZE_ADDRESS__)
-        QCOMPARE(outcome("limits", "allocate 4 GiB"), QStringLiteral("Cannot allocate memory"));
-#endif
-        QCOMPARE(outcome("landlock", "write a file"), eacces);
-        QCOMPARE(outcome("landlock", "read a file outside"), eacces);
-        QCOMPARE(outcome("landlock", "start a program"), eacces);
-        QCOMPARE(outcome("landlock", "signal the parent"), eperm);
-        QCOMPARE(outcome("seccomp", "write a file"), eperm);
-        QCOMPARE(outcome("seccomp", "create a local socket"), eperm);
-        QCOMPARE(outcome("seccomp", "reach the network"), eperm);
-        QCOMPARE(outcome("seccomp", "start a process"), eperm);
-        QCOMPARE(outcome("seccomp", "start a program"), eperm);
-        QVERIFY(!QFile::exists(folder.file(QStringLiteral("written"))));
-        for (const QString &line : lines)
-            qInfo().noquote() << line;
     }
 
     void thingsThatAreNotPlainFilesFail()

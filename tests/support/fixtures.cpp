@@ -38,14 +38,13 @@ ProgramFolderFixture::ProgramFolderFixture()
 ProgramFolderFixture::~ProgramFolderFixture()
 {
     setProgramFolderForTesting({});
-    qunsetenv("PAUSA_STANDIN_MODE");
 }
 
 void ProgramFolderFixture::useStandInDecoder(const QByteArray &mode) const
 {
     QFile::remove(decoder());
     QFile::link(QStringLiteral(PAUSA_STANDIN_DECODER), decoder());
-    qputenv("PAUSA_STANDIN_MODE", mode);
+    write(QStringLiteral("pausa-decoder.mode"), mode);
 }
 
 QString ProgramFolderFixture::file(const QString &name) const

@@ -12,26 +12,43 @@
 namespace DecoderConfinement {
 
 // A user namespace of its own with an empty network namespace: no network
-// device but a loopback that is down.
+// device but a loopback that is down; then no capabilities in it.
 quint32 enterEmptyNamespaces();
+// Drops every capability, the bounding and ambient sets too, and locks the
+// securebits so that none can be had again.
+void dropCapabilities();
+
+// A socket open in this process other than the answer's, or -1. A library
+// loaded before the walls may have connected somewhere (an input method, a
+// desktop portal); such a connection would outlast every wall.
+int socketBesides(int answerFd);
 
 // The most processor time a decoder may use, in seconds; the program's own
 // deadline for an answer is the same figure in real time.
 inline constexpr int CpuSeconds = 10;
 
+// Landlock scopes signals and abstract sockets to the decoder from this
+// version on; before it, the system-call filter alone refuses both.
+inline constexpr int LandlockScopingVersion = 6;
+
 // All of the three below, in that order.
-quint32 confine(const QStringList &readable);
+quint32 confine(const QStringList &readable, int answerFd);
 
 // No new privileges; limits on address space, processor time, file size and
 // open files, and no core dumps.
 void applyLimits();
 // Landlock: nothing may be written anywhere, and only the readable paths
 // (and what lies under them) may be read; no network, no signals or
-// abstract sockets outside. False where the kernel lacks it.
-bool restrictFileSystem(const QStringList &readable);
-// Seccomp: no new processes or programs, no sockets, no opening for
-// writing, no changes to the file system. False where the kernel lacks it.
-bool filterSystemCalls();
+// abstract sockets outside. Gives the version put in place, at most
+// highestVersion; 0 where the kernel lacks Landlock.
+int restrictFileSystem(const QStringList &readable, int highestVersion = 1 << 30);
+// The kernel's Landlock version; 0 for none.
+int landlockVersion();
+// Seccomp: only the system calls decoding makes, the answer sent on
+// answerFd alone. False where the kernel lacks it.
+bool filterSystemCalls(int answerFd);
+// The first system call the filter refused, by name; empty if none was.
+QString refusedCall();
 
 // The paths a decoder reads once confined: the system's shared files
 // (libraries, plugins, fonts, libwmf's font maps) and the font
