@@ -151,5 +151,9 @@ int main(int argc, char *argv[])
                              QByteArray(argv[3]).toDouble(&readY));
     if (!readX || !readY || !(dotsPerInch.width() > 0) || !(dotsPerInch.height() > 0))
         return 2;
-    return decode(name, dotsPerInch, missing);
+    // Once the answer is sent nothing is left to do: the process ends at
+    // once, without tearing down what it loaded, which would only make
+    // more system calls (and, in sanitizer builds, a leak check that needs
+    // to trace the process, which the walls refuse).
+    ::_exit(decode(name, dotsPerInch, missing));
 }
