@@ -14,6 +14,8 @@
 //   two          sends two memfds
 //   error-68     answers with an error no decoder gives
 //   good         answers as the real decoder would, with a 64 × 32 picture
+//   old-landlock the same, from behind a Landlock without signal scoping
+//   controls     says, and answers with an error, in terminal control codes
 
 #include "decoderreply.h"
 #include "hostile.h"
@@ -104,10 +106,22 @@ int main(int, char *argv[])
                                         DecoderReply::errorAnswer(PausaError{ 68, "Device" }, 0))
             ? 0
             : 1;
-    if (mode == "good")
-        return DecoderReply::sendAnswer(AnswerFd, DecoderReply::pictureHeader(shown, 0),
-                                        pixelsOf(shown, size))
+    if (mode == "good" || mode == "old-landlock")
+        return DecoderReply::sendAnswer(
+                   AnswerFd,
+                   DecoderReply::pictureHeader(
+                       shown, mode == "good" ? 0 : DecoderReply::NoLandlockScoping),
+                   pixelsOf(shown, size))
             ? 0
             : 1;
+    if (mode == "controls") {
+        static const char said[] = "\x1b]0;a new title\x07\x1b[2Jcleared\n";
+        [[maybe_unused]] const ssize_t written = ::write(2, said, sizeof(said) - 1);
+        const PausaError error{
+            481,
+            QStringLiteral("Invalid picture: %1: \x1b[31mred\r").arg(QFile::decodeName(argv[1]))
+        };
+        return DecoderReply::sendAnswer(AnswerFd, DecoderReply::errorAnswer(error, 0)) ? 0 : 1;
+    }
     return 0; // "exit", and anything else: no answer
 }

@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImageWriter>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -397,6 +398,23 @@ private slots:
         QTest::newRow("bmp: a JPEG inside that is not one")
             << "x.bmp" << bmpFile(64, 4, 16, 4, QByteArray(8, '\0')) << "Unable to read image data";
 
+        // Other kinds, which a reader installed on the system might take.
+        const QString otherKind = QStringLiteral("not a picture of a kind shown here");
+        QTest::newRow("a PNG named .jpg") << "x.jpg" << [] {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            QImage(8, 8, QImage::Format_RGB32).save(&buffer, "PNG");
+            return bytes;
+        }() << otherKind;
+        QTest::newRow("an SVG named .gif")
+            << "x.gif"
+            << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='8' "
+                          "height='8'><rect width='8' height='8'/></svg>")
+            << otherKind;
+        QTest::newRow("a PPM named .bmp")
+            << "x.bmp" << QByteArray("P6 2 2 255\n") + QByteArray(12, 'x') << otherKind;
+
         QTest::newRow("ico: zero bytes") << "x.ico" << QByteArray() << anything;
         QTest::newRow("ico: cut after the header") << "x.ico" << ico(1).left(22) << anything;
         QTest::newRow("ico: random bytes") << "x.ico" << noise(3000, 2) << anything;
@@ -593,6 +611,38 @@ private slots:
         QVERIFY2(decoded.failure.number == 0, qPrintable(decoded.failure.description));
         QCOMPARE(decoded.picture.image.size(), QSize(64, 32));
         QCOMPARE(decoded.picture.image.pixel(63, 31), qRgb(200, 100, 50));
+    }
+
+    void textFromADecoderIsShownWithoutControlCharacters()
+    {
+        // Text a terminal would act on: a new title, a cleared screen.
+        ProgramFolderFixture folder;
+        folder.write(QStringLiteral("x.bmp"), bmp());
+        folder.useStandInDecoder("controls");
+        QTest::ignoreMessage(QtWarningMsg,
+                             "pausa-decoder: \uFFFD]0;a new title\uFFFD\uFFFD[2Jcleared");
+        const Decoded decoded = decodedBy(folder.decoder(), folder.file(QStringLiteral("x.bmp")));
+        QCOMPARE(decoded.failure.description,
+                 QStringLiteral("Invalid picture: %1: \uFFFD[31mred\uFFFD")
+                     .arg(folder.file(QStringLiteral("x.bmp"))));
+    }
+
+    void anOldLandlockIsSaidOnce()
+    {
+        ProgramFolderFixture folder;
+        folder.write(QStringLiteral("x.bmp"), bmp());
+        folder.useStandInDecoder("old-landlock");
+        QTest::ignoreMessage(QtWarningMsg,
+                             "Pictures are decoded with a Landlock older than version 6, which "
+                             "does not keep the decoder from signalling other processes or "
+                             "reaching abstract sockets; the system-call filter refuses both "
+                             "instead.");
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Landlock")));
+        for (int time = 0; time < 2; ++time) {
+            const Decoded decoded
+                = decodedBy(folder.decoder(), folder.file(QStringLiteral("x.bmp")));
+            QVERIFY2(decoded.failure.number == 0, qPrintable(decoded.failure.description));
+        }
     }
 
     void picturesThatHoldADecoderLong_data()
