@@ -338,9 +338,11 @@ private slots:
         QCOMPARE(said.value(QStringLiteral("filter")),
                  filter ? QStringLiteral("on") : QStringLiteral("off"));
         QCOMPARE(said.value(QStringLiteral("sockets")), QStringLiteral("none"));
+        QCOMPARE(said.value(QStringLiteral("threads")), QStringLiteral("1"));
         QStringList table;
         for (auto outcome = said.cbegin(); outcome != said.cend(); ++outcome) {
-            if (QStringList{ "missing", "landlock", "filter", "sockets" }.contains(outcome.key()))
+            if (QStringList{ "missing", "landlock", "filter", "sockets", "threads" }.contains(
+                    outcome.key()))
                 continue;
             table << QStringLiteral("%1: %2").arg(outcome.key(), outcome.value());
 #if defined(__SANITIZE_ADDRESS__)

@@ -125,6 +125,13 @@ void applyLimits()
 #endif
 }
 
+int threadCount()
+{
+    return int(QDir(QStringLiteral("/proc/self/task"))
+                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                   .size());
+}
+
 quint32 confine(const QStringList &readable, int answerFd)
 {
     quint32 missing = 0;

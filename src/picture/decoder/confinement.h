@@ -22,6 +22,9 @@ void dropCapabilities();
 // loaded before the walls may have connected somewhere (an input method, a
 // desktop portal); such a connection would outlast every wall.
 int socketBesides(int answerFd);
+// The threads of this process. Landlock confines only the thread that puts
+// it up, so the walls go up while the decoder is one thread.
+int threadCount();
 
 // The most processor time a decoder may use, in seconds; the program's own
 // deadline for an answer is the same figure in real time.

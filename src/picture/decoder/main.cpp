@@ -131,16 +131,19 @@ int main(int argc, char *argv[])
     if (probing)
         return probe(argc, argv, missing);
     const QString name = QString::fromLocal8Bit(argv[1]);
-    // A connection made while loading would outlast every wall.
+    // A connection made while loading would outlast every wall, and a
+    // thread started meanwhile would be outside Landlock's.
     const int socket = DecoderConfinement::socketBesides(AnswerFd);
-    if (socket >= 0) {
+    const int threads = DecoderConfinement::threadCount();
+    if (socket >= 0 || threads != 1) {
+        const QString found = socket >= 0
+            ? QStringLiteral("a connection open (descriptor %1)").arg(socket)
+            : QStringLiteral("%1 threads running").arg(threads);
         const PausaError error{ qint32(ErrorNumber::InvalidPicture),
                                 errorName(ErrorNumber::InvalidPicture)
-                                    + QStringLiteral(": %1: the picture decoder found a "
-                                                     "connection open (descriptor %2) and did "
+                                    + QStringLiteral(": %1: the picture decoder found %2 and did "
                                                      "not decode it")
-                                          .arg(name)
-                                          .arg(socket) };
+                                          .arg(name, found) };
         return sendError(error, missing) ? 0 : 1;
     }
     missing |= DecoderConfinement::confine(DecoderConfinement::readablePaths(), AnswerFd);

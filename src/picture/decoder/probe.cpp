@@ -215,6 +215,7 @@ int probe(int argc, char *argv[], unsigned missing)
     const int answerFd = 4;
     const int kernelLandlock = DecoderConfinement::landlockVersion();
     const int socket = DecoderConfinement::socketBesides(answerFd);
+    const int threads = DecoderConfinement::threadCount();
     DecoderConfinement::applyLimits();
     const int landlock = highestLandlock > 0 ? DecoderConfinement::restrictFileSystem(
                              DecoderConfinement::readablePaths(), highestLandlock)
@@ -224,6 +225,7 @@ int probe(int argc, char *argv[], unsigned missing)
     std::printf("landlock: version %d of %d\n", landlock, kernelLandlock);
     std::printf("filter: %s\n", filtered ? "on" : "off");
     std::printf("sockets: %s\n", socket < 0 ? "none" : "open");
+    std::printf("threads: %d\n", threads);
     tryFiles(secret, folder);
     tryMetadata(secret);
     tryNetwork();

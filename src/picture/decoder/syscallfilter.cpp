@@ -96,6 +96,8 @@ bool filterSystemCalls(int answerFd)
     if (!filter)
         return false;
     bool built = seccomp_attr_set(filter, SCMP_FLTATR_ACT_BADARCH, SCMP_ACT_KILL_PROCESS) == 0;
+    // Every thread, should a library have started one while loading.
+    built &= seccomp_attr_set(filter, SCMP_FLTATR_CTL_TSYNC, 1) == 0;
     const auto allow = [&](int call, std::initializer_list<scmp_arg_cmp> conditions = {}) {
         built &= seccomp_rule_add_array(filter, SCMP_ACT_ALLOW, call, unsigned(conditions.size()),
                                         conditions.begin())
