@@ -461,6 +461,9 @@ private slots:
     {
         // A C library that makes its memfds with a call the filter does not
         // allow, as another C library might: the picture fails, and says why.
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("AddressSanitizer's runtime must be the first library loaded, before any preloaded");
+#endif
         ProgramFolderFixture folder;
         folder.addPicture(QStringLiteral("x.bmp"), QSize(4, 4));
         int answer[2];

@@ -108,14 +108,6 @@ void applyLimits()
     const rlim_t largestAnswer = rlim_t(MaxPicturePixels) * 4 + 4096;
     limit(RLIMIT_FSIZE, largestAnswer, largestAnswer);
     limit(RLIMIT_NOFILE, 64, 64);
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PAUSA_ADDRESS_SANITIZER
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define PAUSA_ADDRESS_SANITIZER
-#endif
 #if !defined(PAUSA_ADDRESS_SANITIZER)
     // The file held in memory, the picture, a converted copy and the
     // libraries, with room to spare; AddressSanitizer reserves far more

@@ -3,6 +3,15 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PAUSA_ADDRESS_SANITIZER
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define PAUSA_ADDRESS_SANITIZER
+#endif
+
 // The walls around the picture decoder process, put up in two steps: the
 // namespaces first, while the process is still one thread and has loaded
 // nothing; then, once what decoding needs is loaded and before a byte of

@@ -129,7 +129,7 @@ int main(int argc, char *argv[])
     QGuiApplication application(applicationArgc, argv);
     loadWhatDecodingNeeds();
     if (probing)
-        return probe(argc, argv, missing);
+        ::_exit(probe(argc, argv, missing)); // as a decoder ends
     const QString name = QString::fromLocal8Bit(argv[1]);
     // A connection made while loading would outlast every wall, and a
     // thread started meanwhile would be outside Landlock's.

@@ -59,10 +59,18 @@ void refused(int, siginfo_t *info, void *context)
 #elif defined(__aarch64__)
     machine->uc_mcontext.regs[0] = static_cast<unsigned long>(-EPERM);
 #else
-#error "the refused call's return register of this processor is not known"
+    (void)machine;
 #endif
     errno = savedErrno;
 }
+
+// Where the register a call returns in is not known here, a refused call
+// fails with EPERM straight from the kernel, unnamed.
+#if defined(__x86_64__) || defined(__aarch64__)
+constexpr uint32_t RefusedAction = SCMP_ACT_TRAP;
+#else
+constexpr uint32_t RefusedAction = SCMP_ACT_ERRNO(EPERM);
+#endif
 
 // The flags a thread is made with that matter: it shares the memory and
 // signal handlers, and makes no namespace or process of its own.
@@ -92,7 +100,7 @@ bool filterSystemCalls(int answerFd)
     if (::sigaction(SIGSYS, &action, nullptr) != 0)
         return false;
     // Other processors' calls (x32's among them) end the process.
-    scmp_filter_ctx filter = seccomp_init(SCMP_ACT_TRAP);
+    scmp_filter_ctx filter = seccomp_init(RefusedAction);
     if (!filter)
         return false;
     bool built = seccomp_attr_set(filter, SCMP_FLTATR_ACT_BADARCH, SCMP_ACT_KILL_PROCESS) == 0;
@@ -156,6 +164,12 @@ bool filterSystemCalls(int answerFd)
                       SCMP_SYS(clock_gettime), SCMP_SYS(clock_getres), SCMP_SYS(gettimeofday),
                       SCMP_SYS(nanosleep), SCMP_SYS(clock_nanosleep), SCMP_SYS(getrandom) })
         allow(call);
+#if defined(PAUSA_ADDRESS_SANITIZER)
+    // AddressSanitizer's runtime tests whether memory can be read by
+    // writing it into a pipe, and reads its own program's name.
+    for (int call : { SCMP_SYS(pipe2), SCMP_SYS(readlink), SCMP_SYS(readlinkat) })
+        allow(call);
+#endif
     // No device or terminal control at all: asked whether a descriptor is a
     // terminal, the answer is no.
     answer(SCMP_SYS(ioctl), ENOTTY);
