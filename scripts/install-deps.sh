@@ -10,11 +10,15 @@ packages=(
     libcanberra-dev libcanberra-pulse
     libbenchmark-dev libx11-dev
     libwmf-dev libseccomp-dev libexpat1-dev libjpeg-dev libfreetype-dev libpng-dev zlib1g-dev
+    libheif-dev libjxl-dev qt6-image-formats-plugins
     # run: a sound server, fonts and a substitute for Tahoma
     pulseaudio pulseaudio-utils fonts-dejavu-core fonts-liberation fontconfig
     # test rigs: a real X server with a window manager, a fast clock
     dpkg-dev desktop-file-utils appstream lintian groff-base man-db
     xvfb xauth openbox x11-utils xdotool wmctrl imagemagick faketime ffmpeg python3
+    # other programs' encoders and decoders of today's picture formats, which
+    # the picture tests make and check files with
+    webp libheif-examples libavif-bin libjxl-tools
     # colour profiles the photo tests convert with
     icc-profiles-free colord-data
     # the desktops the program is tried on: five X11 window managers, GNOME's

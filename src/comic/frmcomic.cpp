@@ -6,10 +6,14 @@
 #include "formwindow.h"
 #include "numbertext.h"
 #include "picturedecoder.h"
+#include "pictureloader.h"
 #include "programinfo.h"
 #include "settingsstore.h"
 #include "timer.h"
 #include "twips.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 const QString StoreSection = QStringLiteral("File");
@@ -26,7 +30,7 @@ void FrmComic::createControls(FormWindow &window)
     tmrComic->setObjectName(QStringLiteral("tmrComic"));
     filFiles = new FileListBox(&window);
     filFiles->setObjectName(QStringLiteral("filFiles"));
-    filFiles->setPattern(QStringLiteral("*.bmp;*.ico;*.wmf;*.jpg;*.gif"));
+    filFiles->setPattern(QLatin1String(PicturePattern));
     decoder_ = new PictureDecoder(&window);
     connect(tmrComic, &Timer::tick, this, &FrmComic::tmrComic_Timer);
     connect(decoder_, &PictureDecoder::finished, this, &FrmComic::pictureDecoded);
@@ -46,13 +50,36 @@ void FrmComic::Form_Load()
         // This loading's own timer: GetNext may wait on a warning box while
         // the window is unloaded, and even loaded anew, behind it.
         const QPointer<Timer> timer = tmrComic;
-        filFiles->setPath(ProgramFolder());
+        const QPointer<FileListBox> files = filFiles;
+        // The user's pictures where there are any; a folder of theirs that
+        // cannot be listed gets its box, and the program's pictures show.
+        const bool users = listUserPictures();
+        if (!files)
+            return; // unloaded behind the box about the user's folder
+        if (!users) {
+            pictureFolder_ = ProgramFolder();
+            files->setPath(pictureFolder_);
+        }
         GetNext(); // reports its own failures; the loading goes on regardless
         if (!timer)
             return;
         timer->setInterval(checkedMultiply(lngComicInterval, 1000));
         timer->setEnabled(true); // does nothing once its window is unloaded
     });
+}
+
+bool FrmComic::listUserPictures()
+{
+    bool listed = false;
+    withErrorPath(*this, [&] {
+        const QString folder = UserFolder();
+        if (!QFileInfo::exists(folder))
+            return;
+        filFiles->setPath(folder);
+        pictureFolder_ = folder;
+        listed = filFiles->ListCount() > 0;
+    });
+    return listed;
 }
 
 void FrmComic::GetNext()
@@ -69,8 +96,8 @@ void FrmComic::GetNext()
         setCaption(QStringLiteral("Comic - ") + name);
 
         decodingPosition_ = position;
-        decoder_->start(programFile(QStringLiteral("pausa-decoder")), programFile(name),
-                        Screen::logicalDotsPerInch());
+        decoder_->start(programFile(QStringLiteral("pausa-decoder")),
+                        pictureFolder_ + QDir::separator() + name, Screen::logicalDotsPerInch());
     });
 }
 

@@ -8,9 +8,9 @@ class FileListBox;
 class PictureDecoder;
 class Timer;
 
-// The comic window: the picture files of the program folder one after
-// another, each in a window fitted to the picture and centred on the screen.
-// Which picture comes next lives only in the settings store.
+// The comic window: the picture files of the user's own folder, or where
+// it holds none of the program folder, one after another, each in a window fitted to the picture
+// and centred on the screen. Which picture comes next lives only in the settings store.
 class FrmComic : public Form
 {
     Q_OBJECT
@@ -42,9 +42,13 @@ protected:
 private:
     // The rest of GetNext, once the decoder has answered.
     void pictureDecoded();
+    // Lists the user's folder's pictures; false, with any failure reported,
+    // when it has none to show.
+    bool listUserPictures();
 
     QPointer<PictureDecoder> decoder_;
     qint32 decodingPosition_ = 0;
+    QString pictureFolder_; // the folder filFiles lists
 };
 
 inline constexpr SingleForm<FrmComic> frmComic{};

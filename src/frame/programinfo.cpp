@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 QString &folderOverride()
@@ -26,6 +28,21 @@ QString ProgramFolder()
 QString programFile(const QString &name)
 {
     return ProgramFolder() + QDir::separator() + name;
+}
+
+QString UserFolder()
+{
+    return QDir::toNativeSeparators(
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/pausa"));
+}
+
+QString mediaFile(const QString &name)
+{
+    const QString users = UserFolder() + QDir::separator() + name;
+    // Whatever stands there is the user's: a file that cannot be used gets
+    // its box, as the program folder's would.
+    return QFileInfo(users).exists() ? users : programFile(name);
 }
 
 QString ProductName()

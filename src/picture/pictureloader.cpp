@@ -2,6 +2,7 @@
 
 #include "bitmapfile.h"
 #include "bitmapformat.h"
+#include "modernformats.h"
 #include "pausaerror.h"
 #include "picturelimits.h"
 #include "wmfrenderer.h"
@@ -66,6 +67,9 @@ constexpr Signature Signatures[] = {
     { "\xFF\xD8\xFF", "jpeg" },
     { "GIF87a", "gif" },
     { "GIF89a", "gif" },
+    { "\x89PNG\r\n\x1A\n", "png" },
+    { QByteArrayView("II*\0", 4), "tiff" },
+    { QByteArrayView("MM\0*", 4), "tiff" },
 };
 
 // The reader to ask for a file's bytes; none, and a box, for any other kind,
@@ -75,6 +79,9 @@ QByteArray readerFormatOf(const QString &path, const QByteArray &bytes)
     for (const Signature &signature : Signatures)
         if (bytes.startsWith(signature.start))
             return signature.format;
+    // A RIFF file whose form is WebP.
+    if (bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WEBP")
+        return "webp";
     invalidPicture(path, QStringLiteral("not a picture of a kind shown here"));
 }
 
@@ -90,6 +97,12 @@ Picture loadRaster(const QString &path, const QByteArray &bytes, QSizeF dotsPerI
                                        dotsPerInch);
     }
 
+    if (ModernFormats::isHeif(bytes) || ModernFormats::isJpegXl(bytes)) {
+        const QImage image = ModernFormats::isHeif(bytes)
+            ? ModernFormats::decodeHeif(bytes, path)
+            : ModernFormats::decodeJpegXl(bytes, path);
+        return pictureAtScreenSize(inScreenColours(image, image.colorSpace()), dotsPerInch);
+    }
     const QByteArray format = readerFormatOf(path, bytes);
     // A GIF's pictures are drawn on its logical screen, whose size Qt's
     // reader allocates before it reads a pixel.
@@ -156,7 +169,7 @@ QList<QByteArray> pictureReaderFormats()
     for (const Signature &signature : Signatures)
         if (!formats.contains(signature.format))
             formats << signature.format;
-    return formats;
+    return formats << "webp";
 }
 
 int openPictureFile(const QString &path)

@@ -16,8 +16,9 @@ struct Picture
     qint32 heightHimetric = 0;
 };
 
-// Loads a picture file: .bmp, .ico, .jpg and .gif through Qt's image readers
-// (the first image of an icon or an animated GIF), and placeable Windows
+// Loads a picture file: BMP, icons, JPEG, GIF, PNG, WebP and TIFF through
+// Qt's image readers (the first image of an icon or an animation), HEIF,
+// AVIF and JPEG XL through their own libraries, and placeable Windows
 // metafiles. The kind is taken from the file's content, not its name. The
 // size in hundredths of a millimetre comes from the pixel size and the
 // screen's logical resolution (dotsPerInch), so the picture fills exactly
@@ -38,6 +39,12 @@ QByteArray readPictureFile(int fd, const QString &name);
 // The kinds of picture Qt's readers are asked for, by their format names;
 // a file is read as the kind its first bytes say, and only as that.
 QList<QByteArray> pictureReaderFormats();
+
+// The names of picture files the slideshow shows, as a pattern list; the
+// kind is still taken from the content.
+inline constexpr const char *PicturePattern
+    = "*.bmp;*.ico;*.wmf;*.jpg;*.jpeg;*.jpe;*.jfif;*.gif;*.png;*.webp;*.tif;*.tiff;"
+      "*.heic;*.heif;*.avif;*.jxl";
 
 // The same, from the bytes of a picture file already read; name stands for
 // the file in error descriptions.

@@ -55,7 +55,7 @@ QString FrmPausa::RemainingCaption() const
 
 void FrmPausa::PlayCue(const QString &fileName)
 {
-    mciWakeup->setFileName(programFile(fileName));
+    mciWakeup->setFileName(mediaFile(fileName));
     mciWakeup->setCommand(QStringLiteral("Open"));
     mciWakeup->setCommand(QStringLiteral("Sound"));
     mciWakeup->setCommand(QStringLiteral("Close"));
@@ -77,7 +77,7 @@ void FrmPausa::Form_Load()
         PlayCue(QStringLiteral("startpau.wav"));
         tmrCountdown->setEnabled(true);
         aniMovement->setAutoPlay(true);
-        aniMovement->Open(programFile(QStringLiteral("pausa.avi")));
+        aniMovement->Open(mediaFile(QStringLiteral("pausa.avi")));
     });
 }
 

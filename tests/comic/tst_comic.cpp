@@ -11,6 +11,8 @@
 #include "timer.h"
 #include "twips.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTest>
 
@@ -91,6 +93,52 @@ private slots:
             QCOMPARE(storedPosition(), storedAfter[i]);
         }
         QCOMPARE(catcher.boxes.size(), 0);
+    }
+
+    void theUsersOwnPicturesComeFirst_data()
+    {
+        QTest::addColumn<QString>("users"); // pictures: their names; else what stands there
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("pictures of the user's")
+            << "u1.gif U2.BMP" << QStringList{ "u1.gif", "U2.BMP", "u1.gif" } << 0;
+        QTest::newRow("a folder of the user's without pictures")
+            << "notes.txt" << QStringList{ "a.bmp", "a.bmp" } << 0;
+        QTest::newRow("no folder of the user's") << "" << QStringList{ "a.bmp", "a.bmp" } << 0;
+        QTest::newRow("a file where the user's folder would be")
+            << "<file>" << QStringList{ "a.bmp", "a.bmp" } << 1;
+    }
+    void theUsersOwnPicturesComeFirst()
+    {
+        QFETCH(QString, users);
+        QFETCH(QStringList, captions);
+        QFETCH(int, boxes);
+        ProgramFolderFixture folder;
+        folder.addPicture(QStringLiteral("a.bmp"), QSize(40, 30));
+        UserFolderFixture user;
+        if (users == QLatin1String("<file>")) {
+            QDir().mkpath(QFileInfo(user.path()).path());
+            QFile file(user.path());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else {
+            for (const QString &name : users.split(u' ', Qt::SkipEmptyParts))
+                user.write(name, pictureFile(name, QSize(20 + int(name.size()) * 4, 20)));
+        }
+        BoxCatcher catcher;
+        QVERIFY(openComic());
+        QCOMPARE(frmComic->Caption(), QStringLiteral("Comic - ") + captions[0]);
+        if (users.contains(u'.'))
+            QCOMPARE(frmComic->Picture().size(),
+                     captions[0] == QLatin1String("a.bmp")
+                         ? QSize(40, 30)
+                         : QSize(20 + int(captions[0].size()) * 4, 20));
+        for (const QString &caption : captions.mid(1)) {
+            QVERIFY(step());
+            QCOMPARE(frmComic->Caption(), QStringLiteral("Comic - ") + caption);
+        }
+        QCOMPARE(catcher.boxes.size(), boxes);
+        if (users.isEmpty())
+            QVERIFY(!QFileInfo::exists(user.path())); // never made by the program
     }
 
     void eachPictureFillsItsCentredWindow_data()

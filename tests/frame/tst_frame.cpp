@@ -284,6 +284,25 @@ private slots:
         QCOMPARE(programFile(QStringLiteral("x.wav")), ProgramFolder() + QStringLiteral("/x.wav"));
     }
 
+    void theUsersFolderIsWhereTheDataFoldersRulesPutIt_data()
+    {
+        QTest::addColumn<QByteArray>("dataHome"); // "-" for unset
+        QTest::addColumn<QString>("folder"); // HOME stands for the home folder
+        QTest::newRow("set") << QByteArray("/srv/data") << "/srv/data/pausa";
+        QTest::newRow("empty") << QByteArray("") << "HOME/.local/share/pausa";
+        QTest::newRow("unset") << QByteArray("-") << "HOME/.local/share/pausa";
+    }
+    void theUsersFolderIsWhereTheDataFoldersRulesPutIt()
+    {
+        QFETCH(QByteArray, dataHome);
+        QFETCH(QString, folder);
+        const QByteArray saved = qgetenv("XDG_DATA_HOME");
+        dataHome == "-" ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", dataHome);
+        const QString found = UserFolder();
+        qputenv("XDG_DATA_HOME", saved);
+        QCOMPARE(found, QString(folder).replace(QStringLiteral("HOME"), QDir::homePath()));
+    }
+
     void twipsRoundHalfPixelsUp()
     {
         // How many twips a pixel is, at each resolution, is in tst_hidpi.

@@ -29,6 +29,18 @@ QByteArray convert(const QStringList &arguments)
     return magick.readAllStandardOutput();
 }
 
+// Runs another program; false, with what it said, when it fails.
+bool run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit
+        && process.exitCode() == 0)
+        return true;
+    qWarning().noquote() << program << arguments.join(u' ') << process.readAllStandardError();
+    return false;
+}
+
 // What ImageMagick shows of a file after the given operations, read from
 // its binary PPM output by hand, so that no decoder of ours takes part.
 QImage magickShows(const QString &file, const QStringList &operations = {})
@@ -193,6 +205,80 @@ private slots:
             || !QFile::exists(Srgb))
             QSKIP("ImageMagick and the colour profiles are not installed "
                   "(scripts/install-deps.sh installs them)");
+    }
+
+    void todaysFormatsShowAsTheirOwnDecodersShowThem_data()
+    {
+        // Each row: the picture's name; the program that makes it from a
+        // PNG, and the independent decoder that renders it again (IN, OUT
+        // and REF stand for the PNG, the picture and the rendering); the
+        // largest channel difference allowed.
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("make");
+        QTest::addColumn<QStringList>("render");
+        QTest::addColumn<int>("tolerance");
+        const QStringList magick{ "convert", "OUT", "REF" };
+        QTest::newRow("PNG, by ImageMagick")
+            << "x.png" << QStringList{ "convert", "IN", "OUT" } << magick
+            << 1; // ImageMagick writes a gamma chunk, which is taken for a colour space
+        QTest::newRow("TIFF, by ImageMagick")
+            << "x.tif" << QStringList{ "convert", "IN", "OUT" } << magick << 0;
+        QTest::newRow("JPEG named .jpeg, by ImageMagick")
+            << "x.jpeg" << QStringList{ "convert", "IN", "-quality", "90", "OUT" } << magick << 2;
+        QTest::newRow("WebP, lossless, by cwebp")
+            << "x.webp" << QStringList{ "cwebp", "-quiet", "-lossless", "IN", "-o", "OUT" }
+            << QStringList{ "dwebp", "-quiet", "OUT", "-ppm", "-o", "REF" } << 0;
+        QTest::newRow("WebP, lossy, by cwebp")
+            << "x.webp" << QStringList{ "cwebp", "-quiet", "-q", "80", "IN", "-o", "OUT" }
+            << QStringList{ "dwebp", "-quiet", "OUT", "-ppm", "-o", "REF" } << 2;
+        QTest::newRow("HEIC, by heif-enc")
+            << "x.heic" << QStringList{ "heif-enc", "-q", "90", "IN", "-o", "OUT" }
+            << QStringList{ "heif-convert", "OUT", "REF" } << 2;
+        QTest::newRow("AVIF, by avifenc")
+            << "x.avif" << QStringList{ "avifenc", "-s", "10", "IN", "OUT" }
+            << QStringList{ "avifdec", "OUT", "REF" } << 3;
+        QTest::newRow("JPEG XL, lossless, by cjxl")
+            << "x.jxl" << QStringList{ "cjxl", "-d", "0", "IN", "OUT" }
+            << QStringList{ "djxl", "OUT", "REF" } << 0;
+        QTest::newRow("JPEG XL, lossy, by cjxl")
+            << "x.jxl" << QStringList{ "cjxl", "-d", "1", "IN", "OUT" }
+            << QStringList{ "djxl", "OUT", "REF" } << 2;
+    }
+    void todaysFormatsShowAsTheirOwnDecodersShowThem()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, make);
+        QFETCH(QStringList, render);
+        QFETCH(int, tolerance);
+        ProgramFolderFixture folder;
+        // In sRGB, without the gamma chunk ImageMagick writes, so that no
+        // conversion to screen colours takes part.
+        writeAsymmetricPicture(folder.file(QStringLiteral("drawn.png")));
+        convert({ folder.file(QStringLiteral("drawn.png")), QStringLiteral("-strip"),
+                  folder.file(QStringLiteral("in.png")) });
+        const auto filled = [&](QStringList command) {
+            command.replaceInStrings(QStringLiteral("IN"), folder.file(QStringLiteral("in.png")));
+            command.replaceInStrings(QStringLiteral("OUT"), folder.file(name));
+            command.replaceInStrings(QStringLiteral("REF"), folder.file(QStringLiteral("ref.png")));
+            return command;
+        };
+        const QStringList making = filled(make);
+        const QStringList rendering = filled(render);
+        if (QStandardPaths::findExecutable(making[0]).isEmpty()
+            || QStandardPaths::findExecutable(rendering[0]).isEmpty())
+            QSKIP(
+                "the format's own tools are not installed (scripts/install-deps.sh installs them)");
+        QVERIFY(run(making[0], making.mid(1)));
+        QVERIFY(run(rendering[0], rendering.mid(1)));
+
+        const QImage shown = decodedInProcess(folder, name);
+        const QImage reference = magickShows(folder.file(QStringLiteral("ref.png")));
+        QCOMPARE(shown.size(), QSize(96, 64));
+        const int difference = largestDifference(shown, reference);
+        qInfo("%s: largest channel difference from %s: %d", qPrintable(name),
+              qPrintable(rendering[0]), difference);
+        QCOMPARE_LE(difference, tolerance);
+        QCOMPARE_GE(difference, 0);
     }
 
     void photosShowUpright_data()

@@ -348,6 +348,13 @@ private slots:
         QTest::newRow("a BMP named .jpg") << "x.jpg" << bmp() << QSize(40, 30);
         QTest::newRow("a BMP named .gif") << "x.gif" << bmp() << QSize(40, 30);
         QTest::newRow("a GIF named .ico") << "x.ico" << gif() << QSize(30, 20);
+        QTest::newRow("a PNG named .jpg") << "x.jpg" << [] {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            QImage(8, 8, QImage::Format_RGB32).save(&buffer, "PNG");
+            return bytes;
+        }() << QSize(8, 8);
         QTest::newRow("an animated GIF: its first image") << "x.gif" << gif(12) << QSize(30, 20);
         QTest::newRow("an icon of 200 images: its first") << "x.ico" << ico(200) << QSize(16, 16);
         // The icon reader takes the size from the icon's directory, not the bitmap.
@@ -400,13 +407,6 @@ private slots:
 
         // Other kinds, which a reader installed on the system might take.
         const QString otherKind = QStringLiteral("not a picture of a kind shown here");
-        QTest::newRow("a PNG named .jpg") << "x.jpg" << [] {
-            QByteArray bytes;
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::WriteOnly);
-            QImage(8, 8, QImage::Format_RGB32).save(&buffer, "PNG");
-            return bytes;
-        }() << otherKind;
         QTest::newRow("an SVG named .gif")
             << "x.gif"
             << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='8' "

@@ -6,7 +6,10 @@
 #include "formwindow.h"
 #include "frmpausa.h"
 #include "hostile.h"
+#include "programinfo.h"
+#include "soundcontrol.h"
 #include "timer.h"
+#include "wavwriter.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -65,6 +68,28 @@ private slots:
         QVERIFY(frmPausa->tmrCountdown->isRunning());
         QVERIFY(frmPausa->aniMovement->AutoPlay());
         QVERIFY(frmPausa->aniMovement->isPlaying());
+    }
+
+    void theUsersClipAndCuesComeFirst()
+    {
+        // The user's clip is of frames 24 × 12; the program's is the default.
+        ProgramFolderFixture folder;
+        folder.addDefaultClip();
+        folder.addDefaultCues();
+        UserFolderFixture user;
+        QList<QImage> frames;
+        for (int i = 0; i < 3; ++i)
+            frames << indexedFrame(QSize(24, 12), i, 2 + i, QPoint(i * 3, 2));
+        user.write(QStringLiteral("pausa.avi"), aviFile(frames, AviEncoding::Rle8, 25));
+        user.write(QStringLiteral("startpau.wav"), wavFile(chime({ 660.0 }, 0.1, 22050), 22050));
+        BoxCatcher catcher;
+        frmPausa->Load();
+        QCOMPARE(catcher.boxes.size(), 0);
+        QCOMPARE(frmPausa->aniMovement->currentFrame().size(), QSize(24, 12));
+        QCOMPARE(frmPausa->mciWakeup->FileName(), user.path() + QStringLiteral("/startpau.wav"));
+        // The end cue the user has not got comes from the program folder.
+        QCOMPARE(mediaFile(QStringLiteral("endpau.wav")),
+                 folder.file(QStringLiteral("endpau.wav")));
     }
 
     void badMediaInTheFolder_data()

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImageWriter>
 #include <QMessageBox>
@@ -70,7 +71,7 @@ void ProgramFolderFixture::addDefaultCues() const
     write(QStringLiteral("endpau.wav"), wavFile(chime({ 440.0 }, 0.1, 22050), 22050));
 }
 
-void ProgramFolderFixture::addPicture(const QString &name, QSize size, QColor colour) const
+QByteArray pictureFile(const QString &name, QSize size, QColor colour)
 {
     const QString kind = name.section(u'.', -1).toLower();
     QImage image(size, QImage::Format_RGB32);
@@ -80,21 +81,50 @@ void ProgramFolderFixture::addPicture(const QString &name, QSize size, QColor co
         WmfWriter wmf(size.width() * 1000 / 96, size.height() * 1000 / 96, 1000);
         wmf.setColours(colour, colour);
         wmf.rectangle(QRect(0, 0, size.width() * 1000 / 96, size.height() * 1000 / 96));
-        write(name, wmf.file());
-    } else if (kind == QLatin1String("gif")) {
-        write(name, gifFile({ Drawings::indexed(image) }));
-    } else if (kind == QLatin1String("ico")) {
+        return wmf.file();
+    }
+    if (kind == QLatin1String("gif"))
+        return gifFile({ Drawings::indexed(image) });
+    if (kind == QLatin1String("ico")) {
         QImage icon(size, QImage::Format_Indexed8);
         icon.setColorTable(standard16Colours());
         icon.fill(6);
-        write(name, icoFile({ icon }));
-    } else {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter(&buffer, kind == QLatin1String("jpg") ? "jpg" : "bmp").write(image);
-        write(name, bytes);
+        return icoFile({ icon });
     }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, kind == QLatin1String("jpg") ? "jpg" : "bmp").write(image);
+    return bytes;
+}
+
+void ProgramFolderFixture::addPicture(const QString &name, QSize size, QColor colour) const
+{
+    write(name, pictureFile(name, size, colour));
+}
+
+UserFolderFixture::UserFolderFixture()
+    : saved_(qgetenv("XDG_DATA_HOME"))
+{
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data_.path()));
+}
+
+UserFolderFixture::~UserFolderFixture()
+{
+    qputenv("XDG_DATA_HOME", saved_);
+}
+
+QString UserFolderFixture::path() const
+{
+    return data_.filePath(QStringLiteral("pausa"));
+}
+
+void UserFolderFixture::write(const QString &name, const QByteArray &bytes) const
+{
+    QDir().mkpath(path());
+    QFile out(path() + u'/' + name);
+    out.open(QIODevice::WriteOnly);
+    out.write(bytes);
 }
 
 BoxCatcher::BoxCatcher()

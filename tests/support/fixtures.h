@@ -40,6 +40,27 @@ private:
     QTemporaryDir dir_;
 };
 
+// A picture of the given pixel size and colour, in the kind its name ends
+// with (.bmp, .jpg, .gif, .ico, .wmf).
+QByteArray pictureFile(const QString &name, QSize size, QColor colour = Qt::darkCyan);
+
+// The user's own media folder, $XDG_DATA_HOME/pausa, in a temporary data
+// folder set for as long as the fixture lives. The folder itself is made by
+// the first file written to it.
+class UserFolderFixture
+{
+public:
+    UserFolderFixture();
+    ~UserFolderFixture();
+
+    QString path() const;
+    void write(const QString &name, const QByteArray &bytes) const;
+
+private:
+    QTemporaryDir data_;
+    QByteArray saved_;
+};
+
 // One warning box the program showed.
 struct CaughtBox
 {

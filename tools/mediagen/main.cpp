@@ -67,8 +67,6 @@ int main(int argc, char *argv[])
         = write(path("startpau.wav"), wavFile(chime({ 1046.5, 1318.5, 1568.0 }, 0.22, Rate), Rate));
     ok &= write(path("endpau.wav"), wavFile(chime({ 784.0, 659.3, 523.3 }, 0.3, Rate), Rate));
     ok &= write(path("pausa.avi"), aviFile(Drawings::clipFrames(), AviEncoding::Rle8, 8));
-    ok &= write(path("pausa.ico"),
-                icoFile({ Drawings::stopwatchIcon(32), Drawings::stopwatchIcon(16) }));
 
     ok &= write(path("comic1-stretch.bmp"), encoded(Drawings::stretchingFigure(), "bmp"));
     ok &= write(path("comic2-tea.gif"), gifFile({ Drawings::indexed(Drawings::cupOfTea()) }));
@@ -76,9 +74,13 @@ int main(int argc, char *argv[])
     ok &= write(path("comic4-sunset.wmf"), sunsetMetafile());
     ok &= write(path("comic5-stopwatch.ico"),
                 icoFile({ Drawings::stopwatchIcon(32), Drawings::stopwatchIcon(16) }));
-    if (argc == 3) { // the desktop's icons, from the same drawing
+    if (argc == 3) { // the program's and the desktop's icons, from the same drawing
         const QString icons = QString::fromLocal8Bit(argv[2]);
         QDir().mkpath(icons);
+        // Built into the program, not beside it, where the slideshow would
+        // take it for a picture.
+        ok &= write(icons + QStringLiteral("/pausa.ico"),
+                    icoFile({ Drawings::stopwatchIcon(32), Drawings::stopwatchIcon(16) }));
         for (int size : { 16, 32, 48, 128 })
             ok &= write(icons + QStringLiteral("/stopwatch-%1.png").arg(size),
                         encoded(Drawings::stopwatchArt(size), "png"));

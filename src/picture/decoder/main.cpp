@@ -12,6 +12,7 @@
 #include "confinement.h"
 #include "decoderenvironment.h"
 #include "decoderreply.h"
+#include "modernformats.h"
 #include "pausaerror.h"
 #include "picturelimits.h"
 #include "pictureloader.h"
@@ -49,6 +50,7 @@ void loadWhatDecodingNeeds()
         QImageReader reader(&nothing, format);
         reader.canRead();
     }
+    ModernFormats::loadDecoders();
     QFontDatabase::families();
 }
 
