@@ -96,8 +96,14 @@ void FrmComic::GetNext()
         setCaption(QStringLiteral("Comic - ") + name);
 
         decodingPosition_ = position;
+        // A picture larger than the screen is made smaller, so that its
+        // window, frame and all, lies in the work area once centred.
+        const QSize room = Screen::centredRoom()
+            - QSize(Twips::toPixelsX(Width() - ScaleWidth()),
+                    Twips::toPixelsY(Height() - ScaleHeight()));
         decoder_->start(programFile(QStringLiteral("pausa-decoder")),
-                        pictureFolder_ + QDir::separator() + name, Screen::logicalDotsPerInch());
+                        pictureFolder_ + QDir::separator() + name, Screen::logicalDotsPerInch(),
+                        room.isEmpty() ? QSize(1, 1) : room);
     });
 }
 

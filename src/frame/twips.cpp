@@ -1,8 +1,10 @@
 #include "twips.h"
 
 #include <QGuiApplication>
+#include <QRect>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -90,6 +92,23 @@ QPoint origin()
 float centred(float screenSize, float windowSize)
 {
     return (screenSize - windowSize) / 2.0f;
+}
+
+QSize centredRoom()
+{
+    const QScreen *s = QGuiApplication::primaryScreen();
+    if (!s)
+        return {};
+    const QRect whole = s->geometry();
+    const QRect work = s->availableGeometry();
+    // Half the room either way from the screen's centre, to the nearer edge
+    // of the work area.
+    const double centreX = whole.x() + whole.width() / 2.0;
+    const double centreY = whole.y() + whole.height() / 2.0;
+    const double halfWidth = std::min(centreX - work.x(), work.x() + work.width() - centreX);
+    const double halfHeight = std::min(centreY - work.y(), work.y() + work.height() - centreY);
+    return QSize(std::max(0, int(std::floor(2 * halfWidth))),
+                 std::max(0, int(std::floor(2 * halfHeight))));
 }
 
 } // namespace Screen

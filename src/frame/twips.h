@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QSizeF>
 #include <QtGlobal>
 
@@ -38,4 +39,7 @@ QPoint origin();
 QSizeF logicalDotsPerInch(const QScreen *screen = nullptr);
 // Where a window of the given outer size starts when centred; halves are kept.
 float centred(float screenSize, float windowSize);
+// The largest outer size, in pixels, of a window centred on the screen that
+// lies wholly in its work area (the screen without the desktop's panels).
+QSize centredRoom();
 } // namespace Screen

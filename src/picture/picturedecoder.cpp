@@ -107,7 +107,8 @@ bool PictureDecoder::isBusy() const
     return process_ != nullptr;
 }
 
-void PictureDecoder::start(const QString &decoder, const QString &path, QSizeF dotsPerInch)
+void PictureDecoder::start(const QString &decoder, const QString &path, QSizeF dotsPerInch,
+                           QSize room)
 {
     if (isBusy())
         return;
@@ -133,8 +134,11 @@ void PictureDecoder::start(const QString &decoder, const QString &path, QSizeF d
 
     auto *process = new QProcess(this);
     process->setProgram(decoder);
-    process->setArguments({ path, QString::number(dotsPerInch.width(), 'g', 17),
-                            QString::number(dotsPerInch.height(), 'g', 17) });
+    QStringList arguments{ path, QString::number(dotsPerInch.width(), 'g', 17),
+                           QString::number(dotsPerInch.height(), 'g', 17) };
+    if (!room.isEmpty())
+        arguments << QString::number(room.width()) << QString::number(room.height());
+    process->setArguments(arguments);
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setProcessEnvironment(

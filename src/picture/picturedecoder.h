@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <QSizeF>
 #include <QString>
 
@@ -37,7 +38,9 @@ public:
     // opens nothing. Fails at once, with nothing started, for a missing
     // file, a folder or anything that is not a plain file, a file too large,
     // and a decoder program that is missing.
-    void start(const QString &decoder, const QString &path, QSizeF dotsPerInch);
+    // A picture larger than room (in pixels) comes made smaller to fit it.
+    void start(const QString &decoder, const QString &path, QSizeF dotsPerInch,
+               QSize room = QSize());
     bool isBusy() const;
     // Ends the decoder and drops its answer.
     void cancel();

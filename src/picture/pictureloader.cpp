@@ -13,10 +13,12 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <fcntl.h>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -162,6 +164,23 @@ Picture loadMetafile(const QString &path, const QByteArray &bytes, QSizeF dotsPe
 }
 
 } // namespace
+
+Picture fittedPicture(Picture picture, QSize room, QSizeF dotsPerInch)
+{
+    const QSize size = picture.image.size();
+    if (room.isEmpty() || (size.width() <= room.width() && size.height() <= room.height()))
+        return picture;
+    const double scale
+        = std::min(room.width() / double(size.width()), room.height() / double(size.height()));
+    const QSize fitted = QSize(std::max(1, int(std::lround(size.width() * scale))),
+                               std::max(1, int(std::lround(size.height() * scale))))
+                             .boundedTo(room);
+    const QImage smaller
+        = picture.image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (smaller.isNull())
+        throw std::bad_alloc();
+    return pictureAtScreenSize(smaller, dotsPerInch);
+}
 
 QList<QByteArray> pictureReaderFormats()
 {

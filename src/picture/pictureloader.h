@@ -36,6 +36,12 @@ int openPictureFile(const QString &path);
 // for it in error descriptions. Fails for a file beyond the size limit.
 QByteArray readPictureFile(int fd, const QString &name);
 
+// The picture made smaller, if it is larger than room, to the largest size
+// that fits, its aspect kept, with area averaging; its size in hundredths of
+// a millimetre is then that of its new pixels at this resolution. A picture
+// that fits, or an empty room, leaves it as it is.
+Picture fittedPicture(Picture picture, QSize room, QSizeF dotsPerInch);
+
 // The kinds of picture Qt's readers are asked for, by their format names;
 // a file is read as the kind its first bytes say, and only as that.
 QList<QByteArray> pictureReaderFormats();

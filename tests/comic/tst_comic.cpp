@@ -150,7 +150,6 @@ private slots:
         QTest::newRow("wmf") << "p.wmf" << QSize(96, 192);
         QTest::newRow("jpg") << "p.jpg" << QSize(301, 199);
         QTest::newRow("gif") << "p.gif" << QSize(77, 88);
-        QTest::newRow("larger than the screen") << "p.bmp" << QSize(1000, 900);
     }
     void eachPictureFillsItsCentredWindow()
     {
@@ -165,10 +164,57 @@ private slots:
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         const QString offCentre = ::offCentre(*frmComic);
         QVERIFY2(offCentre.isEmpty(), qPrintable(offCentre));
-        if (size.width() > screen.width())
-            QVERIFY(window->pos().x() < 0 && window->pos().y() < 0);
         QCOMPARE(frmComic->tmrComic->Interval(), 30000);
         QVERIFY(frmComic->tmrComic->isRunning());
+    }
+
+    void picturesLargerThanTheScreenAreFitted_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("fitted");
+        QTest::newRow("a photo of 4000 × 3000") << "p.jpg" << QSize(4000, 3000) << true;
+        QTest::newRow("a photo of 8000 × 4000") << "p.jpg" << QSize(8000, 4000) << true;
+        QTest::newRow("a tall strip") << "p.bmp" << QSize(300, 1800) << true;
+        QTest::newRow("a metafile of 20 by 10 inches") << "p.wmf" << QSize(1920, 960) << true;
+        QTest::newRow("smaller than the screen: as it is") << "p.bmp" << QSize(500, 20) << false;
+    }
+    void picturesLargerThanTheScreenAreFitted()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        QFETCH(bool, fitted);
+        ProgramFolderFixture folder;
+        folder.addPicture(name, size, QColor(200, 100, 50));
+        QVERIFY(openComic());
+        FormWindow *window = frmComic->window();
+        const QSize shown = frmComic->Picture().size();
+        QCOMPARE(window->size(), shown);
+        QCOMPARE(frmComic->Caption(), QStringLiteral("Comic - ") + name);
+        const QString offCentre = ::offCentre(*frmComic);
+        QVERIFY2(offCentre.isEmpty(), qPrintable(offCentre));
+        const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(work.contains(window->frameGeometry()));
+        if (!fitted) {
+            QCOMPARE(shown, size); // pixel for pixel
+            return;
+        }
+        // As large as the room allows on one side, the aspect kept to a pixel.
+        QVERIFY2(work.width() - window->frameGeometry().width() <= 8
+                     || work.height() - window->frameGeometry().height() <= 8,
+                 qPrintable(QStringLiteral("%1 × %2 in %3 × %4")
+                                .arg(shown.width())
+                                .arg(shown.height())
+                                .arg(work.width())
+                                .arg(work.height())));
+        QVERIFY(
+            std::abs(qint64(shown.width()) * size.height() - qint64(shown.height()) * size.width())
+            <= std::max(size.width(), size.height()));
+        if (name.endsWith(QLatin1String(".wmf")))
+            return; // a drawing, whose edges are smoothed as it is made smaller
+        // Made smaller with averaging: a plain picture stays plain.
+        const QColor middle = frmComic->Picture().pixelColor(shown.width() / 2, shown.height() / 2);
+        QVERIFY(std::abs(middle.red() - 200) <= 3 && std::abs(middle.blue() - 50) <= 3);
     }
 
     void storedPositions_data()

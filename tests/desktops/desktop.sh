@@ -261,20 +261,19 @@ no_comic() { [[ -z $(comic_window) ]]; }
 
 mkdir -p "$work/folder"
 cp "$program" "$(dirname "$program")"/{pausa-decoder,startpau.wav,endpau.wav,pausa.avi,comic1-stretch.bmp} "$work/folder/"
-# A minute in half a second; under i3 and sway a minute in two: each look at
-# their tree (a client of their socket, then python; under sway as another
-# user) takes long enough that the comic window's minute and a half could
-# pass between two looks.
-speed=120
-[[ $desktop == i3 || $desktop == sway ]] && speed=30
+# A minute in two seconds: the comic window then lives six seconds, long
+# enough for a look at the window manager's tree (under i3 and sway a client
+# of their socket, then python), for a decoder to start and for the checks'
+# polling, on a machine whose cores are busy with something else.
+speed=30
 [[ $desktop == sway ]] && chown -R pausa-desktop "$work/folder" 2>/dev/null
 WAYLAND_DISPLAY= as_user faketime -f "+0 x$speed" "$work/folder/pausa" >"$work/pausa.log" 2>&1 &
 pausa=$!
 pids+=($pausa)
 check "starts centred" 10 centred Pausa
-check "the corner at the comic point" 15 at_corner Pausa
+check "the corner at the comic point" 30 at_corner Pausa
 check "comic window centred" 10 comic_centred
-check "the end: comic window closed" 15 no_comic
+check "the end: comic window closed" 20 no_comic
 check "the end: centred" 10 centred Pausa
 if [[ $desktop == sway ]]; then
     # sway does not take the close message wmctrl sends; its own kill

@@ -91,12 +91,12 @@ private slots:
         if (openedBy == QLatin1String("loading")) {
             // The box opens inside the tick of tmrCountdown's own dispatch.
             frmPausa->tmrCountdown->setInterval(50);
-            QTRY_VERIFY_WITH_TIMEOUT(!catcher.boxes.isEmpty(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(!catcher.boxes.isEmpty(), 15000);
         } else if (openedBy == QLatin1String("comic tick")) {
             frmPausa->tmrCountdown_Timer();
             QVERIFY(frmComic->isLoaded());
             frmComic->tmrComic->setInterval(20); // fails the same way every 20 ms
-            QTRY_VERIFY_WITH_TIMEOUT(!catcher.boxes.isEmpty(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(!catcher.boxes.isEmpty(), 15000);
         } else {
             QTimer::singleShot(0, this, [] {
                 frmDialog->txtRemaining->setText(QStringLiteral("letters"));

@@ -1,8 +1,11 @@
 // pausa-decoder: decodes one picture in a process of its own, confined
 // before it reads a byte of it, and answers on a socket.
 //
-//   pausa-decoder NAME DPI-X DPI-Y    the picture is open on descriptor 3,
-//                                     the answer goes to the socket on 4
+//   pausa-decoder NAME DPI-X DPI-Y [WIDTH HEIGHT]
+//                                     the picture is open on descriptor 3,
+//                                     the answer goes to the socket on 4; a
+//                                     picture larger than WIDTH × HEIGHT
+//                                     pixels is made smaller to fit
 //   pausa-decoder --probe ...         confines itself as for a picture, then
 //                                     tries what it must not do and prints
 //                                     what each attempt came to (probe.h)
@@ -82,10 +85,11 @@ bool sendError(PausaError error, quint32 missing)
     return DecoderReply::sendAnswer(AnswerFd, DecoderReply::errorAnswer(error, missing));
 }
 
-int decode(const QString &name, QSizeF dotsPerInch, quint32 missing)
+int decode(const QString &name, QSizeF dotsPerInch, QSize room, quint32 missing)
 {
     try {
-        Picture picture = decodePicture(readPictureFile(PictureFd, name), name, dotsPerInch);
+        Picture picture = fittedPicture(
+            decodePicture(readPictureFile(PictureFd, name), name, dotsPerInch), room, dotsPerInch);
         picture.image = DecoderReply::sendableImage(picture.image);
         if (picture.image.isNull())
             throw std::bad_alloc();
@@ -118,7 +122,7 @@ int main(int argc, char *argv[])
     // A decoder never outlives the program that waits for it.
     ::prctl(PR_SET_PDEATHSIG, SIGKILL, 0, 0, 0);
     const bool probing = argc >= 2 && std::strcmp(argv[1], "--probe") == 0;
-    if (argc != 4 && !probing)
+    if (argc != 4 && argc != 6 && !probing)
         return 2;
     // Nothing of the program's but the picture and the answer's socket.
     ::close_range(AnswerFd + 1, ~0U, 0);
@@ -156,9 +160,16 @@ int main(int argc, char *argv[])
                              QByteArray(argv[3]).toDouble(&readY));
     if (!readX || !readY || !(dotsPerInch.width() > 0) || !(dotsPerInch.height() > 0))
         return 2;
+    // The room a picture may take, if it is given: a larger one is fitted.
+    QSize room;
+    if (argc == 6) {
+        room = QSize(QByteArray(argv[4]).toInt(&readX), QByteArray(argv[5]).toInt(&readY));
+        if (!readX || !readY || room.width() < 0 || room.height() < 0)
+            return 2;
+    }
     // Once the answer is sent nothing is left to do: the process ends at
     // once, without tearing down what it loaded, which would only make
     // more system calls (and, in sanitizer builds, a leak check that needs
     // to trace the process, which the walls refuse).
-    ::_exit(decode(name, dotsPerInch, missing));
+    ::_exit(decode(name, dotsPerInch, room, missing));
 }
