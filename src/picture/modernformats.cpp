@@ -33,9 +33,11 @@ using Owned = std::unique_ptr<T, Freer<Free>>;
 
 void checkHeif(const heif_error &error, const QString &name)
 {
-    if (error.code != heif_error_Ok)
-        invalidPicture(name,
-                       QString::fromUtf8(error.message ? error.message : "not a HEIF picture"));
+    if (error.code == heif_error_Ok)
+        return;
+    // libheif ends some of its messages with a line break.
+    const QString said = QString::fromUtf8(error.message ? error.message : "").trimmed();
+    invalidPicture(name, said.isEmpty() ? QStringLiteral("not a HEIF picture") : said);
 }
 
 QImage withProfile(QImage image, const QByteArray &profile)
@@ -73,8 +75,10 @@ QImage decodeHeif(const QByteArray &bytes, const QString &name)
     if (!context)
         throw std::bad_alloc();
     // libheif's own bound on a side, so that a grid of tiles claiming a huge
-    // canvas is refused before anything is allocated for it.
-    heif_context_set_maximum_image_size_limit(context.get(), MaxPictureSide);
+    // canvas is refused before anything is allocated for it; well above
+    // the limit on a side, so that a picture merely too large is told so in
+    // the words every kind of picture uses.
+    heif_context_set_maximum_image_size_limit(context.get(), 4 * MaxPictureSide);
     checkHeif(heif_context_read_from_memory_without_copy(context.get(), bytes.constData(),
                                                          size_t(bytes.size()), nullptr),
               name);

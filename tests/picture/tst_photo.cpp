@@ -281,6 +281,78 @@ private slots:
         QCOMPARE_GE(difference, 0);
     }
 
+    void todaysFormatsBadInTheirOwnWays_data()
+    {
+        // Each row: a file made by the format's own encoder, then changed by
+        // the test; what the box says after "Invalid picture: <path>: ",
+        // empty for a picture that shows.
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("make");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("a HEIC whose picture claims 200000 × 200000")
+            << "x.heic" << QStringList{ "heif-enc", "-q", "50", "IN", "-o", "OUT" } << "enormous"
+            << "*";
+        QTest::newRow("a HEIC whose picture claims 40000 × 40000")
+            << "x.heic" << QStringList{ "heif-enc", "-q", "50", "IN", "-o", "OUT" } << "huge"
+            << "40000 × 40000 pixels is more than the 32-megapixel limit";
+        QTest::newRow("an AVIF sequence: its first picture")
+            << "x.avif" << QStringList{ "avifenc", "-s", "10", "IN", "IN", "IN", "OUT" } << ""
+            << "";
+        QTest::newRow("a HEIC cut in half")
+            << "x.heic" << QStringList{ "heif-enc", "-q", "50", "IN", "-o", "OUT" } << "half"
+            << "*";
+        QTest::newRow("a JPEG XL cut in half")
+            << "x.jxl" << QStringList{ "cjxl", "-d", "1", "IN", "OUT" } << "half"
+            << "*";
+        QTest::newRow("a lossless WebP cut in half")
+            << "x.webp" << QStringList{ "cwebp", "-quiet", "-lossless", "IN", "-o", "OUT" }
+            << "half"
+            << "*";
+    }
+    void todaysFormatsBadInTheirOwnWays()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, make);
+        QFETCH(QString, change);
+        QFETCH(QString, says);
+        ProgramFolderFixture folder;
+        writeAsymmetricPicture(folder.file(QStringLiteral("in.png")));
+        make.replaceInStrings(QStringLiteral("IN"), folder.file(QStringLiteral("in.png")));
+        make.replaceInStrings(QStringLiteral("OUT"), folder.file(name));
+        if (QStandardPaths::findExecutable(make[0]).isEmpty())
+            QSKIP(
+                "the format's own tools are not installed (scripts/install-deps.sh installs them)");
+        QVERIFY(run(make[0], make.mid(1)));
+        QByteArray bytes = bytesOf(folder.file(name));
+        if (change == QLatin1String("huge")) {
+            // The picture's size in its spatial extents property, big-endian.
+            const qsizetype extents = bytes.indexOf("ispe");
+            QVERIFY(extents > 0);
+            bytes.replace(extents + 8, 8, QByteArray("\0\0\x9c\x40\0\0\x9c\x40", 8));
+        } else if (change == QLatin1String("enormous")) {
+            const qsizetype extents = bytes.indexOf("ispe");
+            QVERIFY(extents > 0);
+            bytes.replace(extents + 8, 8, QByteArray("\0\x03\x0d\x40\0\x03\x0d\x40", 8));
+        } else if (change == QLatin1String("half")) {
+            bytes.truncate(bytes.size() / 2);
+        }
+        folder.write(name, bytes);
+        const Decoded decoded = decodedBy(folder.decoder(), folder.file(name));
+        if (says.isEmpty()) {
+            QVERIFY2(decoded.failure.number == 0, qPrintable(decoded.failure.description));
+            QCOMPARE(decoded.picture.image.size(), QSize(96, 64));
+            return;
+        }
+        QCOMPARE(decoded.failure.number, 481);
+        const QString prefix = QStringLiteral("Invalid picture: %1: ").arg(folder.file(name));
+        QVERIFY2(decoded.failure.description.startsWith(prefix),
+                 qPrintable(decoded.failure.description));
+        if (says != QLatin1String("*"))
+            QCOMPARE(decoded.failure.description.mid(prefix.size()), says);
+        qInfo().noquote() << decoded.failure.description.mid(prefix.size());
+    }
+
     void photosShowUpright_data()
     {
         QTest::addColumn<QString>("orient");

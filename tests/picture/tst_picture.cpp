@@ -415,6 +415,29 @@ private slots:
         QTest::newRow("a PPM named .bmp")
             << "x.bmp" << QByteArray("P6 2 2 255\n") + QByteArray(12, 'x') << otherKind;
 
+        // Today's formats, cut short or garbage after their signatures.
+        QTest::newRow("png: a signature and noise")
+            << "x.png" << QByteArray("\x89PNG\r\n\x1A\n") + noise(2000, 5) << anything;
+        QTest::newRow("webp: a header and noise")
+            << "x.webp" << QByteArray("RIFF") + le32(2000) + "WEBPVP8 " + noise(1988, 6)
+            << anything;
+        QTest::newRow("tiff: a header and noise")
+            << "x.tif" << QByteArray("II*\0", 4) + noise(2000, 7) << anything;
+        QTest::newRow("heic: a type box and noise") << "x.heic"
+                                                    << QByteArray("\0\0\0\x18"
+                                                                  "ftypheic\0\0\0\0mif1heic",
+                                                                  24)
+                + noise(2000, 8) << anything;
+        QTest::newRow("avif: a type box alone") << "x.avif"
+                                                << QByteArray("\0\0\0\x14"
+                                                              "ftypavif\0\0\0\0avif",
+                                                              20)
+                                                << anything;
+        QTest::newRow("jxl: a code stream's signature and noise")
+            << "x.jxl" << QByteArray("\xFF\x0A") + noise(2000, 9) << anything;
+        QTest::newRow("jxl: a container's signature alone")
+            << "x.jxl" << QByteArray("\0\0\0\x0CJXL \r\n\x87\n", 12) << anything;
+
         QTest::newRow("ico: zero bytes") << "x.ico" << QByteArray() << anything;
         QTest::newRow("ico: cut after the header") << "x.ico" << ico(1).left(22) << anything;
         QTest::newRow("ico: random bytes") << "x.ico" << noise(3000, 2) << anything;
