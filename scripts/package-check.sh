@@ -30,6 +30,9 @@ for file in /usr/bin/pausa /usr/lib/pausa/pausa-decoder /usr/lib/pausa/pausa.avi
     /usr/share/icons/hicolor/scalable/apps/org.pausa.Pausa.svg /usr/share/icons/hicolor/48x48/apps/org.pausa.Pausa.png; do
     [[ -e $file ]] || { echo "missing after install: $file"; exit 1; }
 done
+# The program's icon is built into it: in the program folder the slideshow
+# would take it for a picture.
+[[ ! -e /usr/lib/pausa/pausa.ico ]] || { echo "the icon is in the program folder"; exit 1; }
 
 log=$(mktemp)
 config=$(mktemp -d)
