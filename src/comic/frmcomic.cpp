@@ -6,7 +6,7 @@
 #include "formwindow.h"
 #include "numbertext.h"
 #include "picturedecoder.h"
-#include "pictureloader.h"
+#include "picturefile.h"
 #include "programinfo.h"
 #include "settingsstore.h"
 #include "timer.h"

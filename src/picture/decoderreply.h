@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pictureloader.h"
+#include "picturefile.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pausaerror.h"
-#include "pictureloader.h"
+#include "picturefile.h"
 
 #include <QObject>
 #include <QPointer>

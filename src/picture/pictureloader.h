@@ -1,20 +1,11 @@
 #pragma once
 
-#include "picturelimits.h"
+#include "picturefile.h"
 
 #include <QImage>
 #include <QList>
 #include <QSizeF>
 #include <QString>
-
-// A picture as the windows use it: the image to draw and its size in
-// hundredths of a millimetre (2540 to the inch).
-struct Picture
-{
-    QImage image;
-    qint32 widthHimetric = 0;
-    qint32 heightHimetric = 0;
-};
 
 // Loads a picture file: BMP, icons, JPEG, GIF, PNG, WebP and TIFF through
 // Qt's image readers (the first image of an icon or an animation), HEIF,
@@ -29,13 +20,6 @@ struct Picture
 // anything that is not a plain file, and a file it cannot read as a picture.
 Picture LoadPicture(const QString &path, QSizeF dotsPerInch);
 
-// Opens a picture file for reading, after the same checks, and returns the
-// descriptor (closed on exec).
-int openPictureFile(const QString &path);
-// Reads the whole picture file open on fd, which stays open; name stands
-// for it in error descriptions. Fails for a file beyond the size limit.
-QByteArray readPictureFile(int fd, const QString &name);
-
 // The picture made smaller, if it is larger than room, to the largest size
 // that fits, its aspect kept, with area averaging; its size in hundredths of
 // a millimetre is then that of its new pixels at this resolution. A picture
@@ -46,12 +30,6 @@ Picture fittedPicture(Picture picture, QSize room, QSizeF dotsPerInch);
 // a file is read as the kind its first bytes say, and only as that.
 QList<QByteArray> pictureReaderFormats();
 
-// The names of picture files the slideshow shows, as a pattern list; the
-// kind is still taken from the content.
-inline constexpr const char *PicturePattern
-    = "*.bmp;*.ico;*.wmf;*.jpg;*.jpeg;*.jpe;*.jfif;*.gif;*.png;*.webp;*.tif;*.tiff;"
-      "*.heic;*.heif;*.avif;*.jxl";
-
-// The same, from the bytes of a picture file already read; name stands for
-// the file in error descriptions.
+// LoadPicture from the bytes of a picture file already read; name stands
+// for the file in error descriptions.
 Picture decodePicture(const QByteArray &bytes, const QString &name, QSizeF dotsPerInch);
