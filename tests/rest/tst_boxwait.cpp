@@ -90,7 +90,14 @@ private slots:
 
         if (openedBy == QLatin1String("loading")) {
             // The box opens inside the tick of tmrCountdown's own dispatch.
+            // Once the comic window is loaded, the minutes go at their own
+            // pace again until the box is up: the picture is decoded in a
+            // process of its own, which may take longer (under a sanitizer)
+            // than the three ticks left at the test's pace.
             frmPausa->tmrCountdown->setInterval(50);
+            QTRY_VERIFY_WITH_TIMEOUT(frmComic->isLoaded() || !catcher.boxes.isEmpty(), 5000);
+            if (catcher.boxes.isEmpty())
+                frmPausa->tmrCountdown->setInterval(60000);
             QTRY_VERIFY_WITH_TIMEOUT(!catcher.boxes.isEmpty(), 15000);
         } else if (openedBy == QLatin1String("comic tick")) {
             frmPausa->tmrCountdown_Timer();
