@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The desktop entry's "Open Picture Folder" action, run as a desktop runs
-it: its Exec line read as the desktop entry specification says (the
-string's escapes, then the quoting of arguments), with a stand-in file
+it: its Exec line read as desktops read it (the string's escapes, then
+the quoting of arguments), with a stand-in file
 manager on the PATH. Each row: the folder is made if missing, nothing in it
 changes, and the file manager is handed the folder.
 

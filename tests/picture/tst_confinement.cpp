@@ -265,6 +265,17 @@ bool connectTo(const QString &path)
     return reached;
 }
 
+// What a decoder's answer about x.bmp says went wrong.
+QString failureIn(const QByteArray &reply)
+{
+    try {
+        DecoderReply::readDecoderReply(reply, -1, QStringLiteral("x.bmp"));
+        return QStringLiteral("the picture was decoded");
+    } catch (const PausaError &error) {
+        return error.description;
+    }
+}
+
 } // namespace
 
 class TestConfinement : public QObject
@@ -447,14 +458,9 @@ private slots:
         const QByteArray reply = readAll(answer[0]);
         ::close(connection[0]);
         QCOMPARE(ended.status, 0);
-        try {
-            DecoderReply::readDecoderReply(reply, -1, QStringLiteral("x.bmp"));
-            QFAIL("the picture was decoded");
-        } catch (const PausaError &error) {
-            QCOMPARE(error.description,
-                     QStringLiteral("Invalid picture: x.bmp: the picture decoder found a "
-                                    "connection open (descriptor 0) and did not decode it"));
-        }
+        QCOMPARE(failureIn(reply),
+                 QStringLiteral("Invalid picture: x.bmp: the picture decoder found a "
+                                "connection open (descriptor 0) and did not decode it"));
     }
 
     void aRefusedCallIsNamedInTheBox()
@@ -480,14 +486,9 @@ private slots:
         ::close(answer[1]);
         const QByteArray reply = readAll(answer[0]);
         QCOMPARE(ended.status, 0);
-        try {
-            DecoderReply::readDecoderReply(reply, -1, QStringLiteral("x.bmp"));
-            QFAIL("the picture was decoded");
-        } catch (const PausaError &error) {
-            QCOMPARE(error.description,
-                     QStringLiteral("Out of memory: x.bmp (the decoder was refused the system "
-                                    "call memfd_secret)"));
-        }
+        QCOMPARE(failureIn(reply),
+                 QStringLiteral("Out of memory: x.bmp (the decoder was refused the system "
+                                "call memfd_secret)"));
         QVERIFY2(ended.errors.contains("refused system call"), ended.errors.constData());
     }
 
