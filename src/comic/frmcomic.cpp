@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 namespace {
 const QString StoreSection = QStringLiteral("File");
@@ -37,6 +38,8 @@ void FrmComic::createControls(FormWindow &window)
     // Unloaded, the window takes no picture: a decoder still at work is
     // ended and its answer dropped.
     connect(this, &Form::unloaded, decoder_, &PictureDecoder::cancel);
+    connect(this, &Form::framedAfterPlacing, this,
+            [this] { withErrorPath(*this, [&] { placeWindow(); }); });
 }
 
 bool FrmComic::pictureDecoding() const
@@ -93,17 +96,26 @@ void FrmComic::GetNext()
         if (position >= filFiles->ListCount())
             position = 0;
         const QString name = filFiles->List(checkedNarrow(position));
-        setCaption(QStringLiteral("Comic - ") + name);
+        const QString caption = QStringLiteral("Comic - ") + name;
+        // A picture that cannot even be started on is named at once, with its box.
+        auto nameItOnFailure = qScopeGuard([&] { setCaption(caption); });
 
+        decodingCaption_ = caption;
         decodingPosition_ = position;
+        // Not shown yet, the window may take its caption at once: nothing
+        // shows it, and a box meanwhile is titled with it.
+        if (!window()->isVisible())
+            setCaption(caption);
         // A picture larger than the screen is made smaller, so that its
         // window, frame and all, lies in the work area once centred.
         const QSize room = Screen::centredRoom()
             - QSize(Twips::toPixelsX(Width() - ScaleWidth()),
                     Twips::toPixelsY(Height() - ScaleHeight()));
+        holdShowing(); // a window not shown yet appears with its picture
         decoder_->start(programFile(QStringLiteral("pausa-decoder")),
                         pictureFolder_ + QDir::separator() + name, Screen::logicalDotsPerInch(),
                         room.isEmpty() ? QSize(1, 1) : room);
+        nameItOnFailure.dismiss();
     });
 }
 
@@ -111,16 +123,32 @@ void FrmComic::pictureDecoded()
 {
     withErrorPath(*this, [&] {
         const qint32 position = decodingPosition_;
+        // Nothing in between lets the window repaint: its caption, picture,
+        // size and place change together, and a window waiting for its first
+        // picture is shown with it. A picture that failed shows its caption
+        // with its box.
+        const auto showIt = qScopeGuard([this] {
+            endShowingHold();
+            // The next picture need not wait for a decoder to start.
+            withErrorPath(*this,
+                          [&] { decoder_->prepare(programFile(QStringLiteral("pausa-decoder"))); });
+        });
+        setCaption(decodingCaption_);
         const ::Picture picture = decoder_->takePicture();
         setPicture(picture.image);
-
-        const OuterSize outer = fittedOuterSize(picture.widthHimetric, picture.heightHimetric,
-                                                Width(), Height(), ScaleWidth(), ScaleHeight());
-        Move(Screen::centred(Screen::Width(), float(outer.width)),
-             Screen::centred(Screen::Height(), float(outer.height)), outer.width, outer.height);
+        shownHimetric_ = QSize(picture.widthHimetric, picture.heightHimetric);
+        placeWindow();
 
         SaveSetting(ProductName(), StoreSection, StoreKey, decimalText(checkedAdd(position, 1)));
     });
+}
+
+void FrmComic::placeWindow()
+{
+    const OuterSize outer = fittedOuterSize(shownHimetric_.width(), shownHimetric_.height(),
+                                            Width(), Height(), ScaleWidth(), ScaleHeight());
+    Move(Screen::centred(Screen::Width(), float(outer.width)),
+         Screen::centred(Screen::Height(), float(outer.height)), outer.width, outer.height);
 }
 
 void FrmComic::tmrComic_Timer()

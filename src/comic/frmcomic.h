@@ -24,8 +24,10 @@ public:
     void Form_Load() override;
     // Shows the next picture, fits and centres the window, advances the
     // stored position. Reports its own failures. The picture is decoded in
-    // a process of its own: the caption comes at once, the rest once the
-    // picture has come (pictureDecoded). While one picture decodes, a
+    // a process of its own; once it has come (pictureDecoded) the caption,
+    // the picture, the size and the place change together, and the window
+    // first appears with its first picture in place. A picture that fails
+    // has its caption shown with its box. While one picture decodes, a
     // second call does nothing.
     void GetNext();
     void tmrComic_Timer();
@@ -45,9 +47,13 @@ private:
     // Lists the user's folder's pictures; false, with any failure reported,
     // when it has none to show.
     bool listUserPictures();
+    // Fits the window to the picture shown and centres it.
+    void placeWindow();
 
     QPointer<PictureDecoder> decoder_;
     qint32 decodingPosition_ = 0;
+    QString decodingCaption_;
+    QSize shownHimetric_; // the picture shown, in hundredths of a millimetre
     QString pictureFolder_; // the folder filFiles lists
 };
 

@@ -25,6 +25,8 @@ QString errorReportText(const PausaError &error)
 
 void ReportError(Form &window, const PausaError &error)
 {
+    // A box about a window comes with the window shown.
+    window.endShowingHold();
     const QString title = window.Caption();
     const QString text = errorReportText(error);
     qWarning().noquote() << title + QStringLiteral(": error") << error.number << error.description;

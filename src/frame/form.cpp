@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 int runningProcedures = 0;
@@ -104,11 +106,14 @@ void Form::createWindow(Form *owner)
     caption_ = design_.caption;
     shownSinceLoad_ = false;
     movedSinceLoad_ = false;
+    placedBeforeFraming_ = false;
+    showingHeld_ = false;
+    showingWanted_ = false;
     QWidget *ownerWindow = owner ? owner->window_.data() : nullptr;
     window_ = new FormWindow(*this, ownerWindow);
     // Closing by the window system unloads the window; it is never refused.
     connect(window_, &FormWindow::closeRequested, this, &Form::Unload);
-    connect(window_, &FormWindow::frameBecameKnown, this, &Form::centreOnScreen);
+    connect(window_, &FormWindow::frameBecameKnown, this, &Form::windowFramed);
     window_->setWindowFlags(flagsFor(design_));
     window_->setWindowTitle(caption_);
     window_->setFixedSize(Twips::toPixelsX(design_.innerWidth),
@@ -142,7 +147,10 @@ void Form::Show(int style, Form *owner)
     shownSinceLoad_ = true;
 
     if (style == Modeless) {
-        window_->show();
+        if (showingHeld_)
+            showingWanted_ = true;
+        else
+            window_->show();
         return;
     }
 
@@ -154,6 +162,19 @@ void Form::Show(int style, Form *owner)
     connect(this, &Form::unloaded, &loop, &QEventLoop::quit);
     if (isLoaded())
         loop.exec(QEventLoop::DialogExec);
+}
+
+void Form::holdShowing()
+{
+    if (window_ && !window_->isVisible())
+        showingHeld_ = true;
+}
+
+void Form::endShowingHold()
+{
+    showingHeld_ = false;
+    if (window_ && std::exchange(showingWanted_, false))
+        window_->show();
 }
 
 void Form::Unload()
@@ -245,6 +266,14 @@ void Form::setCancelButton(QPushButton *button)
         window_->setCancelButton(button);
 }
 
+void Form::windowFramed()
+{
+    if (std::exchange(placedBeforeFraming_, false))
+        emit framedAfterPlacing();
+    else
+        centreOnScreen();
+}
+
 void Form::centreOnScreen()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -268,7 +297,10 @@ void Form::Move(double left, double top, std::optional<double> width, std::optio
         Load();
     if (!isLoaded())
         return;
-    window_->setCentrePending(false);
+    // Placed before it is shown, the window is placed with a stand-in for
+    // its frame; its owner hears when the real one is known.
+    placedBeforeFraming_ = !window_->isVisible();
+    window_->setCentrePending(placedBeforeFraming_);
     movedSinceLoad_ = true;
     const QMargins frame = window_->frameMargins();
     if (width || height) {

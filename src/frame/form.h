@@ -42,6 +42,12 @@ public:
     void Show(int style = Modeless, Form *owner = nullptr);
     void Unload();
 
+    // A window whose content comes later (the comic window's picture) may
+    // hold its showing: a modeless Show meanwhile only notes that it is
+    // wanted, and the window appears once the hold ends, content in place.
+    void holdShowing();
+    void endShowingHold();
+
     QString Caption() const { return caption_; }
     void setCaption(const QString &caption);
 
@@ -79,6 +85,10 @@ public:
 
 signals:
     void unloaded();
+    // A window placed before it was first shown has been framed by the
+    // window manager: its frame is known now, and a place worked out from
+    // a stand-in frame may be worked out again.
+    void framedAfterPlacing();
 
 protected:
     explicit Form(FormDesign design);
@@ -95,6 +105,8 @@ private:
     void loadOwnedBy(Form *owner);
     void createWindow(Form *owner);
     void centreOnScreen();
+    // The window manager has framed a window that waited for its frame.
+    void windowFramed();
     void retireWindow();
 
     FormDesign design_;
@@ -103,6 +115,9 @@ private:
     bool unloading_ = false;
     bool shownSinceLoad_ = false;
     bool movedSinceLoad_ = false;
+    bool placedBeforeFraming_ = false;
+    bool showingHeld_ = false;
+    bool showingWanted_ = false;
 };
 
 // Marks a procedure of the program as running, for as long as it lives.

@@ -33,6 +33,18 @@ bool step()
     return waitForPicture();
 }
 
+// The order in which a window hears of its changes and paints.
+struct EventOrder : QObject
+{
+    explicit EventOrder(QObject *watched) { watched->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        seen.append(event->type());
+        return false;
+    }
+    QList<QEvent::Type> seen;
+};
+
 } // namespace
 
 class TestComic : public QObject
@@ -166,6 +178,42 @@ private slots:
         QVERIFY2(offCentre.isEmpty(), qPrintable(offCentre));
         QCOMPARE(frmComic->tmrComic->Interval(), 30000);
         QVERIFY(frmComic->tmrComic->isRunning());
+    }
+
+    void theWindowChangesOncePerPicture()
+    {
+        ProgramFolderFixture folder;
+        folder.addPicture(QStringLiteral("a.bmp"), QSize(40, 30));
+        folder.addPicture(QStringLiteral("b.gif"), QSize(60, 20));
+        frmComic->lngComicInterval = 30;
+        frmComic->Show();
+        // Not shown at its made size, empty: it appears with its first picture.
+        QVERIFY(frmComic->pictureDecoding());
+        QVERIFY(!frmComic->window()->isVisible());
+        QVERIFY(waitForPicture());
+        FormWindow *window = frmComic->window();
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->size(), QSize(40, 30));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTest::qWait(100); // its first paint done
+
+        // While the next decodes, the window still shows the last picture,
+        // its caption included; then everything changes before one paint.
+        EventOrder order(window);
+        frmComic->tmrComic_Timer();
+        QVERIFY(frmComic->pictureDecoding());
+        QCOMPARE(frmComic->Caption(), QStringLiteral("Comic - a.bmp"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Comic - a.bmp"));
+        QCOMPARE(frmComic->Picture().size(), QSize(40, 30));
+        QVERIFY(waitForPicture());
+        QTRY_VERIFY(order.seen.contains(QEvent::Paint));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Comic - b.gif"));
+        QCOMPARE(window->size(), QSize(60, 20));
+        const qsizetype firstPaint = order.seen.indexOf(QEvent::Paint);
+        for (const QEvent::Type change : { QEvent::WindowTitleChange, QEvent::Resize }) {
+            QVERIFY(order.seen.contains(change));
+            QVERIFY2(order.seen.indexOf(change) < firstPaint, QTest::toString(change));
+        }
     }
 
     void picturesLargerThanTheScreenAreFitted_data()
