@@ -6,6 +6,7 @@
 
 #include <QtEndian>
 
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -85,6 +86,68 @@ bool sendAnswer(int socket, const QByteArray &bytes, int fd)
         std::memcpy(CMSG_DATA(header), &fd, sizeof(int));
     }
     return ::sendmsg(socket, &message, MSG_NOSIGNAL) == bytes.size();
+}
+
+QByteArray requestBytes(const QList<QByteArray> &arguments)
+{
+    QByteArray bytes;
+    for (const QByteArray &argument : arguments)
+        bytes += argument + '\0';
+    return bytes;
+}
+
+QList<QByteArray> requestArguments(QByteArrayView bytes)
+{
+    if (bytes.size() > MaxRequestBytes || bytes.count('\0') != RequestArguments
+        || !bytes.endsWith('\0'))
+        return {};
+    return bytes.chopped(1).toByteArray().split('\0');
+}
+
+int receiveRequest(int socket, QByteArray *bytes)
+{
+    int picture = -1;
+    bool damaged = false;
+    while (bytes->count('\0') < RequestArguments) {
+        char buffer[1024];
+        iovec part{ buffer, sizeof(buffer) };
+        alignas(cmsghdr) char control[CMSG_SPACE(4 * sizeof(int))];
+        msghdr message{};
+        message.msg_iov = &part;
+        message.msg_iovlen = 1;
+        message.msg_control = control;
+        message.msg_controllen = sizeof(control);
+        const ssize_t got = ::recvmsg(socket, &message, MSG_CMSG_CLOEXEC);
+        if (got < 0 && errno == EINTR)
+            continue;
+        for (cmsghdr *header = CMSG_FIRSTHDR(&message); got >= 0 && header;
+             header = CMSG_NXTHDR(&message, header)) {
+            if (header->cmsg_level != SOL_SOCKET || header->cmsg_type != SCM_RIGHTS)
+                continue;
+            const size_t count = (header->cmsg_len - CMSG_LEN(0)) / sizeof(int);
+            for (size_t i = 0; i < count; ++i) {
+                int fd;
+                std::memcpy(&fd, CMSG_DATA(header) + i * sizeof(int), sizeof(int));
+                if (picture < 0)
+                    picture = fd;
+                else {
+                    ::close(fd);
+                    damaged = true;
+                }
+            }
+        }
+        if (got <= 0)
+            break; // the program has gone, or will say no more
+        bytes->append(buffer, got);
+        if (bytes->size() > MaxRequestBytes)
+            break;
+    }
+    if (damaged || requestArguments(*bytes).isEmpty()) {
+        if (picture >= 0)
+            ::close(picture);
+        return -1;
+    }
+    return picture;
 }
 
 int memfdOf(const char *bytes, qsizetype size, bool seal)

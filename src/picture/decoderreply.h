@@ -53,9 +53,24 @@ QByteArray errorAnswer(const PausaError &error, quint32 missing);
 Picture readDecoderReply(QByteArrayView bytes, int pixelsFd, const QString &name,
                          quint32 *missing = nullptr);
 
-// The decoder's side: sends an answer on the socket, with a descriptor
+// A decoder started ahead of time (pausa-decoder --wait) is asked for its
+// picture on its socket: the five arguments the command line would have
+// given (the room included), each ended by a NUL, with the picture open
+// alongside.
+inline constexpr qsizetype MaxRequestBytes = 8192;
+inline constexpr int RequestArguments = 5;
+QByteArray requestBytes(const QList<QByteArray> &arguments);
+// The arguments of a whole request; empty while it is incomplete or when it
+// is not one.
+QList<QByteArray> requestArguments(QByteArrayView bytes);
+
+// Sends an answer (or a request) on the socket, with a descriptor
 // alongside if fd is one; false when it could not be sent whole.
 bool sendAnswer(int socket, const QByteArray &bytes, int fd = -1);
+// The decoder's side: waits for a whole request on the socket. The picture
+// that came with it, or -1 when none came, the request is damaged or the
+// program has gone; any further descriptor is closed.
+int receiveRequest(int socket, QByteArray *bytes);
 // A memfd holding the bytes, sealed against any change when seal is set.
 // -1 when it cannot be made.
 int memfdOf(const char *bytes, qsizetype size, bool seal = true);

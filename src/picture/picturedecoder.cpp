@@ -4,6 +4,7 @@
 #include "decoderreply.h"
 #include "picturelimits.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -123,21 +124,86 @@ void PictureDecoder::start(const QString &decoder, const QString &path, QSizeF d
         raiseError(ErrorNumber::FileNotFound, decoder);
 
     const int picture = openPictureFile(path);
-    int ends[2];
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
-        ::close(picture);
-        raiseError(ErrorNumber::OutOfMemory, path);
+    QList<QByteArray> arguments{ QFile::encodeName(path),
+                                 QByteArray::number(dotsPerInch.width(), 'g', 17),
+                                 QByteArray::number(dotsPerInch.height(), 'g', 17) };
+    // No room given is an empty one: any picture shows at its own size.
+    if (room.isEmpty())
+        room = QSize(0, 0);
+    arguments << QByteArray::number(room.width()) << QByteArray::number(room.height());
+
+    if (!handToWaiting(decoder, arguments, picture)) {
+        QStringList words;
+        for (const QByteArray &argument : arguments)
+            words << QFile::decodeName(argument);
+        socket_ = launch(decoder, words, picture, process_);
+        if (socket_ < 0) {
+            ::close(picture);
+            raiseError(ErrorNumber::OutOfMemory, path);
+        }
+        if (!process_) { // it could not be started, and has said so
+            closeSocket();
+            ::close(picture);
+            return;
+        }
     }
-    socket_ = ends[0];
+    ::close(picture); // the decoder holds its own copy now
+    notifier_ = new QSocketNotifier(socket_, QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &PictureDecoder::readAnswer);
+    startDeadline();
+    readAnswer(); // a decoder that waited may have answered already
+}
+
+bool PictureDecoder::handToWaiting(const QString &decoder, const QList<QByteArray> &arguments,
+                                   int picture)
+{
+    if (!waiting_)
+        return false;
+    if (waitingDecoder_ != decoder || waiting_->state() != QProcess::Running
+        || !DecoderReply::sendAnswer(waitingSocket_, DecoderReply::requestBytes(arguments),
+                                     picture)) {
+        endWaiting();
+        return false;
+    }
+    process_ = std::exchange(waiting_, nullptr);
+    socket_ = std::exchange(waitingSocket_, -1);
+    return true;
+}
+
+void PictureDecoder::prepare(const QString &decoder)
+{
+    if (waiting_ || !QFileInfo(decoder).isExecutable())
+        return;
+    waitingSocket_ = launch(decoder, { QStringLiteral("--wait") }, -1, waiting_);
+    waitingDecoder_ = decoder;
+    if (!waiting_)
+        endWaiting(); // it could not be started
+}
+
+void PictureDecoder::endWaiting()
+{
+    if (waitingSocket_ >= 0)
+        ::close(std::exchange(waitingSocket_, -1));
+    if (QProcess *process = std::exchange(waiting_, nullptr)) {
+        process->disconnect(this);
+        process->kill();
+        if (process->state() != QProcess::NotRunning)
+            process->waitForFinished(1000); // a killed process is gone at once
+        process->deleteLater(); // it may be telling of its end right now
+    }
+}
+
+int PictureDecoder::launch(const QString &decoder, const QStringList &arguments, int picture,
+                           QPointer<QProcess> &into)
+{
+    int ends[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+        return -1;
     const int decoderEnd = ends[1];
-    ::fcntl(socket_, F_SETFL, ::fcntl(socket_, F_GETFL) | O_NONBLOCK);
+    ::fcntl(ends[0], F_SETFL, ::fcntl(ends[0], F_GETFL) | O_NONBLOCK);
 
     auto *process = new QProcess(this);
     process->setProgram(decoder);
-    QStringList arguments{ path, QString::number(dotsPerInch.width(), 'g', 17),
-                           QString::number(dotsPerInch.height(), 'g', 17) };
-    if (!room.isEmpty())
-        arguments << QString::number(room.width()) << QString::number(room.height());
     process->setArguments(arguments);
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());
@@ -148,26 +214,36 @@ void PictureDecoder::start(const QString &decoder, const QString &path, QSizeF d
     // leads a session of its own, without the program's terminal.
     process->setChildProcessModifier([picture, decoderEnd] {
         ::setsid();
-        const int pictureCopy = ::fcntl(picture, F_DUPFD, 10);
+        const int pictureCopy = picture >= 0 ? ::fcntl(picture, F_DUPFD, 10) : -1;
         const int socketCopy = ::fcntl(decoderEnd, F_DUPFD, 10);
-        ::dup2(pictureCopy, 3);
+        if (pictureCopy >= 0)
+            ::dup2(pictureCopy, 3);
         ::dup2(socketCopy, 4);
     });
-    connect(process, &QProcess::readyReadStandardError, this, &PictureDecoder::forwardDiagnostics);
-    connect(process, &QProcess::finished, this,
-            [this](int code, QProcess::ExitStatus status) { decoderEnded(code, int(status)); });
-    connect(process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            decoderEnded(-1, -1);
+    // Only the decoder at work is heard; one waiting that ends is let go.
+    connect(process, &QProcess::readyReadStandardError, this, [this, process] {
+        if (process == process_)
+            forwardDiagnostics();
     });
-    process_ = process;
-    notifier_ = new QSocketNotifier(socket_, QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &PictureDecoder::readAnswer);
-    startDeadline();
+    connect(process, &QProcess::finished, this,
+            [this, process](int code, QProcess::ExitStatus status) {
+                if (process == process_)
+                    decoderEnded(code, int(status));
+                else if (process == waiting_)
+                    endWaiting();
+            });
+    connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        if (process == process_)
+            decoderEnded(-1, -1);
+        else if (process == waiting_)
+            endWaiting();
+    });
+    into = process; // before it starts: a failure to start is heard at once
     process->start();
-    // The new process holds its own copies now.
-    ::close(picture);
-    ::close(decoderEnd);
+    ::close(decoderEnd); // the new process holds its own copy
+    return ends[0];
 }
 
 void PictureDecoder::readAnswer()
@@ -299,6 +375,7 @@ void PictureDecoder::closeSocket()
 
 void PictureDecoder::cancel()
 {
+    endWaiting();
     stopDeadline();
     closeSocket();
     if (pixelsFd_ >= 0)

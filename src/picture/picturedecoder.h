@@ -42,7 +42,11 @@ public:
     void start(const QString &decoder, const QString &path, QSizeF dotsPerInch,
                QSize room = QSize());
     bool isBusy() const;
-    // Ends the decoder and drops its answer.
+    // Starts a decoder ahead of time: it loads and confines itself, then
+    // waits for the next start() with this decoder program, which then
+    // spares the picture the decoder's start-up. Does nothing if one waits.
+    void prepare(const QString &decoder);
+    // Ends the decoder and drops its answer; ends a decoder waiting too.
     void cancel();
 
     // The picture the decoder answered with. Fails with the decoder's own
@@ -54,6 +58,15 @@ signals:
     void finished();
 
 private:
+    // Starts the decoder program with these arguments, the picture (unless
+    // -1) on its descriptor 3 and a socket's end on 4, into the slot given;
+    // the program's end of the socket, not blocking, or -1.
+    int launch(const QString &decoder, const QStringList &arguments, int picture,
+               QPointer<QProcess> &into);
+    // Hands the picture to the decoder waiting; false, with that decoder
+    // ended, if it cannot take it.
+    bool handToWaiting(const QString &decoder, const QList<QByteArray> &arguments, int picture);
+    void endWaiting();
     void readAnswer();
     void decoderEnded(int exitCode, int exitStatus);
     void forwardDiagnostics();
@@ -64,6 +77,10 @@ private:
 
     QString path_;
     QPointer<QProcess> process_;
+    // A decoder started ahead of time, waiting for its picture.
+    QPointer<QProcess> waiting_;
+    int waitingSocket_ = -1;
+    QString waitingDecoder_;
     QSocketNotifier *notifier_ = nullptr;
     int deadline_ = -1; // a timer of the kernel's, in real time
     QSocketNotifier *deadlineNotifier_ = nullptr;

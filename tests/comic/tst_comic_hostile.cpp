@@ -136,6 +136,8 @@ private slots:
             folder.useStandInDecoder(mode);
         openAndExpect(box, QStringLiteral("<absent>"));
         QCOMPARE(frmComic->Caption(), QStringLiteral("Comic - x.bmp")); // the rotation stays on it
+        QVERIFY(decodersRunning() <= 1); // at most one, waiting for the next picture
+        frmComic->Unload();
         QCOMPARE(decodersRunning(), 0);
     }
 

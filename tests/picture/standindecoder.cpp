@@ -1,7 +1,8 @@
 // A decoder that misbehaves, put in the real one's place beside the program
 // by the tests. How it misbehaves is read from a file beside the name it was
 // started by, with ".mode" added (the program hands a decoder no variables
-// of its own):
+// of its own), as it starts, before it waits for its picture if it was
+// started ahead of time:
 //   crash        dies of a segmentation fault
 //   silent       never answers
 //   exit         ends at once with no answer
@@ -48,10 +49,20 @@ int pixelsOf(const Picture &shown, qsizetype size, bool seal = true)
 
 } // namespace
 
-int main(int, char *argv[])
+int main(int argc, char *argv[])
 {
     QFile modeFile(QFile::decodeName(argv[0]) + QStringLiteral(".mode"));
     const QByteArray mode = modeFile.open(QIODevice::ReadOnly) ? modeFile.readAll().trimmed() : "";
+    // Started ahead of time, it waits for its picture as the real one does,
+    // then misbehaves; its name in errors is the request's.
+    QByteArray name = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    if (name == "--wait") {
+        QByteArray request;
+        const int picture = DecoderReply::receiveRequest(AnswerFd, &request);
+        if (picture < 0)
+            return 0;
+        name = DecoderReply::requestArguments(request).value(0);
+    }
     const Picture shown = picture();
     const qsizetype size = shown.image.sizeInBytes();
     if (mode == "crash") {
@@ -118,8 +129,7 @@ int main(int, char *argv[])
         static const char said[] = "\x1b]0;a new title\x07\x1b[2Jcleared\n";
         [[maybe_unused]] const ssize_t written = ::write(2, said, sizeof(said) - 1);
         const PausaError error{
-            481,
-            QStringLiteral("Invalid picture: %1: \x1b[31mred\r").arg(QFile::decodeName(argv[1]))
+            481, QStringLiteral("Invalid picture: %1: \x1b[31mred\r").arg(QFile::decodeName(name))
         };
         return DecoderReply::sendAnswer(AnswerFd, DecoderReply::errorAnswer(error, 0)) ? 0 : 1;
     }

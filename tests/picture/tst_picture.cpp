@@ -547,14 +547,17 @@ private slots:
         ProgramFolderFixture folder;
         folder.addPicture(name, size, QColor(30, 140, 210));
         const int descriptors = openDescriptors();
-        const Decoded decoded = decodedBy(folder.decoder(), folder.file(name));
-        QVERIFY2(decoded.failure.number == 0, qPrintable(decoded.failure.description));
         const Picture here = LoadPicture(folder.file(name), Screen96);
-        QCOMPARE(decoded.picture.image.convertToFormat(QImage::Format_ARGB32),
-                 here.image.convertToFormat(QImage::Format_ARGB32));
-        QCOMPARE(decoded.picture.widthHimetric, here.widthHimetric);
-        QCOMPARE(decoded.picture.heightHimetric, here.heightHimetric);
-        QCOMPARE(openDescriptors(), descriptors); // the mapping keeps no descriptor
+        // Started for the picture, or ahead of time and waiting for it.
+        for (const bool ahead : { false, true }) {
+            const Decoded decoded = decodedBy(folder.decoder(), folder.file(name), ahead);
+            QVERIFY2(decoded.failure.number == 0, qPrintable(decoded.failure.description));
+            QCOMPARE(decoded.picture.image.convertToFormat(QImage::Format_ARGB32),
+                     here.image.convertToFormat(QImage::Format_ARGB32));
+            QCOMPARE(decoded.picture.widthHimetric, here.widthHimetric);
+            QCOMPARE(decoded.picture.heightHimetric, here.heightHimetric);
+            QCOMPARE(openDescriptors(), descriptors); // the mapping keeps no descriptor
+        }
     }
 
     void theDecoderSaysWhatTheLoaderSays_data()
@@ -612,17 +615,48 @@ private slots:
         folder.write(QStringLiteral("x.bmp"), bmp());
         folder.useStandInDecoder(mode);
         const int descriptors = openDescriptors();
-        QElapsedTimer clock;
-        clock.start();
-        const Decoded decoded = decodedBy(folder.decoder(), folder.file(QStringLiteral("x.bmp")));
-        QCOMPARE(decoded.failure.number, 481);
-        QCOMPARE(decoded.failure.description,
-                 QStringLiteral("Invalid picture: %1: %2")
-                     .arg(folder.file(QStringLiteral("x.bmp")), says));
-        // The events ran all the while, and nothing of the decoder is left.
-        QVERIFY2(decoded.ticks >= clock.elapsed() / 50 / 2,
-                 qPrintable(QString::number(decoded.ticks)));
-        QCOMPARE(openDescriptors(), descriptors);
+        // Started for the picture, or ahead of time (the deadline, ten
+        // seconds, is the same either way).
+        for (const bool ahead : { false, true }) {
+            if (ahead && mode == "silent")
+                continue;
+            QElapsedTimer clock;
+            clock.start();
+            const Decoded decoded
+                = decodedBy(folder.decoder(), folder.file(QStringLiteral("x.bmp")), ahead);
+            QCOMPARE(decoded.failure.number, 481);
+            QCOMPARE(decoded.failure.description,
+                     QStringLiteral("Invalid picture: %1: %2")
+                         .arg(folder.file(QStringLiteral("x.bmp")), says));
+            // The events ran all the while, and nothing of the decoder is left.
+            QVERIFY2(decoded.ticks >= clock.elapsed() / 50 / 2,
+                     qPrintable(QString::number(decoded.ticks)));
+            QCOMPARE(openDescriptors(), descriptors);
+        }
+    }
+
+    void theDecoderWaitingIsTheOneThatAnswers()
+    {
+        // Its way of answering is read as it starts: one that waits says
+        // what it read then, whatever a decoder started now would say.
+        ProgramFolderFixture folder;
+        folder.write(QStringLiteral("x.bmp"), bmp());
+        folder.useStandInDecoder("good");
+        PictureDecoder decoder(nullptr);
+        QSignalSpy finished(&decoder, &PictureDecoder::finished);
+        decoder.prepare(folder.decoder());
+        QTest::qWait(300); // started, and waiting
+        folder.useStandInDecoder("crash");
+        decoder.start(folder.decoder(), folder.file(QStringLiteral("x.bmp")), QSizeF(96, 96));
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(decoder.takePicture().image.size(), QSize(64, 32));
+        // Another decoder program than the one waiting (which would crash):
+        // that one is ended, and the other started.
+        decoder.prepare(folder.decoder());
+        const QString other = folder.standInDecoder(QStringLiteral("other-decoder"), "good");
+        decoder.start(other, folder.file(QStringLiteral("x.bmp")), QSizeF(96, 96));
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(decoder.takePicture().image.size(), QSize(64, 32));
     }
 
     void aStandInThatAnswersRightIsShown()

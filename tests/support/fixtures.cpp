@@ -43,9 +43,15 @@ ProgramFolderFixture::~ProgramFolderFixture()
 
 void ProgramFolderFixture::useStandInDecoder(const QByteArray &mode) const
 {
-    QFile::remove(decoder());
-    QFile::link(QStringLiteral(PAUSA_STANDIN_DECODER), decoder());
-    write(QStringLiteral("pausa-decoder.mode"), mode);
+    standInDecoder(QStringLiteral("pausa-decoder"), mode);
+}
+
+QString ProgramFolderFixture::standInDecoder(const QString &name, const QByteArray &mode) const
+{
+    QFile::remove(file(name));
+    QFile::link(QStringLiteral(PAUSA_STANDIN_DECODER), file(name));
+    write(name + QStringLiteral(".mode"), mode);
+    return file(name);
 }
 
 QString ProgramFolderFixture::file(const QString &name) const
@@ -177,10 +183,12 @@ Failure failureOf(const std::function<void()> &step)
     return {};
 }
 
-Decoded decodedBy(const QString &decoder, const QString &path)
+Decoded decodedBy(const QString &decoder, const QString &path, bool startedAhead)
 {
     Decoded decoded;
     PictureDecoder picture(nullptr);
+    if (startedAhead)
+        picture.prepare(decoder);
     QSignalSpy finished(&picture, &PictureDecoder::finished);
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&] { ++decoded.ticks; });

@@ -30,6 +30,8 @@ public:
     // Puts a decoder that misbehaves in the given way in the real one's
     // place (see tests/picture/standindecoder.cpp), until the folder goes.
     void useStandInDecoder(const QByteArray &mode) const;
+    // The same under another name in the folder; its path.
+    QString standInDecoder(const QString &name, const QByteArray &mode) const;
     QString decoder() const { return file(QStringLiteral("pausa-decoder")); }
 
     // A picture of the given pixel size and colour, written in the kind its
@@ -108,7 +110,8 @@ struct Decoded
     Failure failure;
     int ticks = 0;
 };
-Decoded decodedBy(const QString &decoder, const QString &path);
+// startedAhead: by a decoder started before the picture is known, waiting for it.
+Decoded decodedBy(const QString &decoder, const QString &path, bool startedAhead = false);
 
 // The rest window's button text.
 QString buttonText();

@@ -6,6 +6,9 @@
 //                                     the answer goes to the socket on 4; a
 //                                     picture larger than WIDTH × HEIGHT
 //                                     pixels is made smaller to fit
+//   pausa-decoder --wait              confines itself, then waits on the
+//                                     socket on 4 for the same arguments
+//                                     and the picture (decoderreply.h)
 //   pausa-decoder --probe ...         confines itself as for a picture, then
 //                                     tries what it must not do and prints
 //                                     what each attempt came to (probe.h)
@@ -32,6 +35,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <new>
+#include <optional>
 #include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
@@ -85,11 +89,42 @@ bool sendError(PausaError error, quint32 missing)
     return DecoderReply::sendAnswer(AnswerFd, DecoderReply::errorAnswer(error, missing));
 }
 
-int decode(const QString &name, QSizeF dotsPerInch, QSize room, quint32 missing)
+// What to decode: the picture, by the arguments of the command line or
+// of a request.
+struct Request
 {
+    QString name;
+    QSizeF dotsPerInch;
+    QSize room; // a larger picture is fitted to it; empty for none
+};
+
+std::optional<Request> readRequest(const QList<QByteArray> &arguments)
+{
+    if (arguments.size() != 3 && arguments.size() != 5)
+        return {};
+    Request request;
+    request.name = QString::fromLocal8Bit(arguments[0]);
+    bool readX = false;
+    bool readY = false;
+    request.dotsPerInch = QSizeF(arguments[1].toDouble(&readX), arguments[2].toDouble(&readY));
+    if (!readX || !readY || !(request.dotsPerInch.width() > 0)
+        || !(request.dotsPerInch.height() > 0))
+        return {};
+    if (arguments.size() == 5) {
+        request.room = QSize(arguments[3].toInt(&readX), arguments[4].toInt(&readY));
+        if (!readX || !readY || request.room.width() < 0 || request.room.height() < 0)
+            return {};
+    }
+    return request;
+}
+
+int decode(int file, const Request &request, quint32 missing)
+{
+    const QString &name = request.name;
     try {
-        Picture picture = fittedPicture(
-            decodePicture(readPictureFile(PictureFd, name), name, dotsPerInch), room, dotsPerInch);
+        Picture picture
+            = fittedPicture(decodePicture(readPictureFile(file, name), name, request.dotsPerInch),
+                            request.room, request.dotsPerInch);
         picture.image = DecoderReply::sendableImage(picture.image);
         if (picture.image.isNull())
             throw std::bad_alloc();
@@ -122,9 +157,13 @@ int main(int argc, char *argv[])
     // A decoder never outlives the program that waits for it.
     ::prctl(PR_SET_PDEATHSIG, SIGKILL, 0, 0, 0);
     const bool probing = argc >= 2 && std::strcmp(argv[1], "--probe") == 0;
-    if (argc != 4 && argc != 6 && !probing)
+    const bool waiting = argc == 2 && std::strcmp(argv[1], "--wait") == 0;
+    if (argc != 4 && argc != 6 && !probing && !waiting)
         return 2;
-    // Nothing of the program's but the picture and the answer's socket.
+    // Nothing of the program's but the picture and the answer's socket;
+    // started ahead of time, the picture comes later.
+    if (waiting)
+        ::close(PictureFd);
     ::close_range(AnswerFd + 1, ~0U, 0);
     leaveTheTerminal();
 
@@ -136,11 +175,27 @@ int main(int argc, char *argv[])
     loadWhatDecodingNeeds();
     if (probing)
         ::_exit(probe(argc, argv, missing)); // as a decoder ends
-    const QString name = QString::fromLocal8Bit(argv[1]);
     // A connection made while loading would outlast every wall, and a
     // thread started meanwhile would be outside Landlock's.
     const int socket = DecoderConfinement::socketBesides(AnswerFd);
     const int threads = DecoderConfinement::threadCount();
+    missing |= DecoderConfinement::confine(DecoderConfinement::readablePaths(), AnswerFd);
+
+    QList<QByteArray> arguments;
+    int file = PictureFd;
+    if (waiting) {
+        QByteArray request;
+        file = DecoderReply::receiveRequest(AnswerFd, &request);
+        if (file < 0)
+            ::_exit(0); // no picture came: the program has no more to ask
+        arguments = DecoderReply::requestArguments(request);
+    } else {
+        for (int i = 1; i < argc; ++i)
+            arguments << QByteArray(argv[i]);
+    }
+    const std::optional<Request> request = readRequest(arguments);
+    if (!request)
+        ::_exit(2);
     if (socket >= 0 || threads != 1) {
         const QString found = socket >= 0
             ? QStringLiteral("a connection open (descriptor %1)").arg(socket)
@@ -149,27 +204,12 @@ int main(int argc, char *argv[])
                                 errorName(ErrorNumber::InvalidPicture)
                                     + QStringLiteral(": %1: the picture decoder found %2 and did "
                                                      "not decode it")
-                                          .arg(name, found) };
-        return sendError(error, missing) ? 0 : 1;
-    }
-    missing |= DecoderConfinement::confine(DecoderConfinement::readablePaths(), AnswerFd);
-
-    bool readX = false;
-    bool readY = false;
-    const QSizeF dotsPerInch(QByteArray(argv[2]).toDouble(&readX),
-                             QByteArray(argv[3]).toDouble(&readY));
-    if (!readX || !readY || !(dotsPerInch.width() > 0) || !(dotsPerInch.height() > 0))
-        return 2;
-    // The room a picture may take, if it is given: a larger one is fitted.
-    QSize room;
-    if (argc == 6) {
-        room = QSize(QByteArray(argv[4]).toInt(&readX), QByteArray(argv[5]).toInt(&readY));
-        if (!readX || !readY || room.width() < 0 || room.height() < 0)
-            return 2;
+                                          .arg(request->name, found) };
+        ::_exit(sendError(error, missing) ? 0 : 1);
     }
     // Once the answer is sent nothing is left to do: the process ends at
     // once, without tearing down what it loaded, which would only make
     // more system calls (and, in sanitizer builds, a leak check that needs
     // to trace the process, which the walls refuse).
-    ::_exit(decode(name, dotsPerInch, room, missing));
+    ::_exit(decode(file, *request, missing));
 }

@@ -131,6 +131,8 @@ bool filterSystemCalls(int answerFd)
     for (int call : { SCMP_SYS(write), SCMP_SYS(writev), SCMP_SYS(memfd_create) })
         allow(call);
     allow(SCMP_SYS(sendmsg), { SCMP_A0(SCMP_CMP_EQ, scmp_datum_t(answerFd)) });
+    // A decoder started ahead of time is asked for its picture on the same socket.
+    allow(SCMP_SYS(recvmsg), { SCMP_A0(SCMP_CMP_EQ, scmp_datum_t(answerFd)) });
     // Descriptor flags and the memfd's seals; not F_SETOWN, which would
     // have the kernel signal another process.
     for (int command :
