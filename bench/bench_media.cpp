@@ -12,18 +12,24 @@
 #include "filelistbox.h"
 #include "form.h"
 #include "frmcomic.h"
+#include "picturefile.h"
+#include "pictureloader.h"
 #include "programinfo.h"
+#include "twips.h"
 #include "wmfrenderer.h"
 #include "wmfwriter.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QColorSpace>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -118,14 +124,28 @@ void stepToPicture()
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
 }
 
+// Lets the events run for a while, outside the measured time: as between
+// two steps of the comic window, where the next decoder starts and waits.
+void pauseBetweenSteps(benchmark::State &state)
+{
+    state.PauseTiming();
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    state.ResumeTiming();
+}
+
 void runComicSteps(benchmark::State &state, const QString &folder)
 {
     setProgramFolderForTesting(folder);
     frmComic->lngComicInterval = 3600;
     frmComic->Show();
     stepToPicture();
-    for (auto _ : state)
+    for (auto _ : state) {
+        pauseBetweenSteps(state);
         stepToPicture();
+    }
     frmComic->Unload();
 }
 
@@ -186,11 +206,59 @@ void ComicStepDefaultPictures(benchmark::State &state)
 }
 BENCHMARK(ComicStepDefaultPictures)->Unit(benchmark::kMillisecond);
 
-// The longest time between two frames of the default clip, playing in a
-// window of its own, while the comic window loads a 32-megapixel photo.
-void ClipPauseDuringComicStep(benchmark::State &state)
+// The same steps with the pictures loaded in the program itself, as the
+// comic window did before it had a decoder process: the cost of the
+// process, side by side.
+void DefaultPicturesInProcess(benchmark::State &state)
 {
-    const QString file = photo(QStringLiteral("photo32"), QSize(8000, 4000));
+    const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin"));
+    const QStringList pictures
+        = folder.entryList(QString::fromLatin1(PicturePattern).split(u';'), QDir::Files);
+    const QSize room = Screen::centredRoom();
+    qsizetype next = 0;
+    for (auto _ : state) {
+        const Picture picture = fittedPicture(
+            LoadPicture(folder.filePath(pictures[next++ % pictures.size()]), QSizeF(96, 96)),
+            room, QSizeF(96, 96));
+        benchmark::DoNotOptimize(picture.image.constBits());
+    }
+}
+BENCHMARK(DefaultPicturesInProcess)->Unit(benchmark::kMillisecond);
+
+// A 12-megapixel phone photo as HEIC (made by libheif's own encoder) beside
+// the same photo as JPEG.
+QString heicPhoto()
+{
+    const QString jpeg = photo(QStringLiteral("jpeg12"), QSize(4000, 3000));
+    QDir().mkpath(scratch().filePath(QStringLiteral("heic12")));
+    QFile::link(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/pausa-decoder"),
+                scratch().filePath(QStringLiteral("heic12/pausa-decoder")));
+    const QString heic = scratch().filePath(QStringLiteral("heic12/photo.heic"));
+    if (!QFile::exists(heic))
+        QProcess::execute(QStringLiteral("heif-enc"), { QStringLiteral("-q"), QStringLiteral("85"),
+                                                         jpeg, QStringLiteral("-o"), heic });
+    return heic;
+}
+
+void ComicStepJpeg12MP(benchmark::State &state)
+{
+    runComicSteps(state, QFileInfo(photo(QStringLiteral("jpeg12"), QSize(4000, 3000))).path());
+}
+BENCHMARK(ComicStepJpeg12MP)->Unit(benchmark::kMillisecond);
+
+void ComicStepHeic12MP(benchmark::State &state)
+{
+    runComicSteps(state, QFileInfo(heicPhoto()).path());
+}
+BENCHMARK(ComicStepHeic12MP)->Unit(benchmark::kMillisecond);
+
+// The longest time between two frames of the default clip, playing in a
+// window of its own, while the comic window loads a photo: 32 megapixels,
+// the largest allowed, and a 12-megapixel phone photo.
+void ClipPauseDuringComicStep(benchmark::State &state, QSize size)
+{
+    const QString file
+        = photo(QStringLiteral("photo%1").arg(size.width() * size.height() / 1000000), size);
     QWidget window;
     window.resize(240, 140);
     AnimationControl player(&window);
@@ -230,7 +298,12 @@ void ClipPauseDuringComicStep(benchmark::State &state)
     frmComic->Unload();
     state.counters["longest_pause_ms"] = double(longestOfAll) / 1e6;
 }
-BENCHMARK(ClipPauseDuringComicStep)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(ClipPauseDuringComicStep, photo32, QSize(8000, 4000))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(ClipPauseDuringComicStep, photo12, QSize(4000, 3000))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 void FileListOf20000(benchmark::State &state)
 {

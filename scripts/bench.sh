@@ -29,7 +29,7 @@ mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 # A display without a window manager (windows map straight away) and a
 # sound server with a null sink, as on a desktop.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -noreset -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$work/display") QT_QPA_PLATFORM=xcb
 pulseaudio --daemonize=no -n --exit-idle-time=-1 --disable-shm \
@@ -112,20 +112,25 @@ peak_kb=$(tail -1 "$work/peak")
 # 4-6. In-process figures.
 # (Two runs: the CSV report wants the same counters in every row.)
 "$build/bench/bench_media" --benchmark_min_time="$min_time" --benchmark_format=csv \
-    --benchmark_filter='^(QtReaderAlone|ComicStep|ComicStepDefaultPictures|ComicStepAdobeRgb|ComicStepTurned|ColourConversion24MP|FileListOf20000|ClipFrame320x240)' 2>/dev/null >"$work/media.csv"
+    --benchmark_filter='^(QtReaderAlone|ComicStep|ComicStepDefaultPictures|DefaultPicturesInProcess|ComicStepJpeg12MP|ComicStepHeic12MP|ComicStepAdobeRgb|ComicStepTurned|ColourConversion24MP|FileListOf20000|ClipFrame320x240)' 2>/dev/null >"$work/media.csv"
 "$build/bench/bench_media" --benchmark_format=csv --benchmark_filter=ClipMemory 2>/dev/null >"$work/memory.csv"
 "$build/bench/bench_media" --benchmark_format=csv --benchmark_filter=ClipPause 2>/dev/null >"$work/pause.csv"
 figure() { awk -F, -v name="\"$1" 'index($1, name) == 1 {print $'"$2"'}' "$work/media.csv"; }
 reader_ms=$(figure QtReaderAlone 3)
 comic_ms=$(figure 'ComicStep"' 3)
 default_ms=$(figure ComicStepDefaultPictures 3)
+inprocess_ms=$(figure DefaultPicturesInProcess 3)
+jpeg12_ms=$(figure ComicStepJpeg12MP 3)
+heic12_ms=$(figure ComicStepHeic12MP 3)
 adobe_ms=$(figure ComicStepAdobeRgb 3)
 turned_ms=$(figure ComicStepTurned 3)
 conversion_ms=$(figure ColourConversion24MP 3)
 list_ms=$(figure FileListOf20000 3)
 frame_us=$(figure ClipFrame320x240 3)
-pause_ms=$(awk -F, '$1 ~ /^name/ {for (i = 1; i <= NF; i++) if ($i ~ /longest_pause_ms/) c = i}
-                    $1 ~ /ClipPause/ {printf "%.0f\n", $c}' "$work/pause.csv")
+pause_of() { awk -F, -v which="$1" '$1 ~ /^name/ {for (i = 1; i <= NF; i++) if ($i ~ /longest_pause_ms/) c = i}
+                    $1 ~ "ClipPause.*" which {printf "%.0f\n", $c}' "$work/pause.csv"; }
+pause_ms=$(pause_of photo32)
+pause12_ms=$(pause_of photo12)
 drift_kb=$(awk -F, '$1 ~ /^name/ {for (i = 1; i <= NF; i++) if ($i ~ /rss_drift_kb/) c = i}
                     $1 ~ /ClipMemory/ {print $c}' "$work/memory.csv")
 
@@ -148,11 +153,13 @@ table=$(cat <<TABLE
 | 3a | processor while the clip loops, under openbox (median of $cpu_rounds × ${cpu_seconds} s) | ${cpu_loop} % | QMovie: ${cpu_movie} % | $(ratio "$cpu_loop" "$cpu_movie") | ≤ 0.6× and ≤ 0.25 % | $(awk -v r="$(ratio "$cpu_loop" "$cpu_movie")" -v c="$cpu_loop" 'BEGIN {print (r <= 0.6 && c <= 0.25) ? "met" : "MISSED"}') |
 | 3b | processor once the period is over (${cpu_seconds} s) | ${cpu_over} % | | | ≤ 0.05 % | $(check "$cpu_over" 0.05) |
 | 4 | one comic step on a 24-megapixel JPEG, to the picture shown (decoded in its own process) | ${comic_ms} ms | Qt's reader alone: ${reader_ms} ms | $(ratio "$comic_ms" "$reader_ms") | ≤ 2× | $(check "$(ratio "$comic_ms" "$reader_ms")" 2) |
-| 4b | one comic step on the default pictures, to the picture shown | ${default_ms} ms | | | | |
+| 4b | one comic step on the default pictures, to the picture shown (the decoder started ahead) | ${default_ms} ms | loaded in process: ${inprocess_ms} ms | $(awk -v a="$default_ms" -v b="$inprocess_ms" 'BEGIN {printf "+%.1f ms", a - b}') | ≤ +20 ms | $(check "$(awk -v a="$default_ms" -v b="$inprocess_ms" 'BEGIN {print a - b}')" 20) |
+| 4g | one comic step on a 12-megapixel HEIC photo (fitted to the screen) | ${heic12_ms} ms | the same photo as JPEG: ${jpeg12_ms} ms | $(ratio "$heic12_ms" "$jpeg12_ms") | | |
 | 4d | the same 24-megapixel step, the photo in Adobe RGB (converted to sRGB) | ${adobe_ms} ms | step without a profile: ${comic_ms} ms | $(ratio "$adobe_ms" "$comic_ms") | | |
 | 4e | the same 24-megapixel step, the photo stored sideways (turned upright) | ${turned_ms} ms | step stored upright: ${comic_ms} ms | $(ratio "$turned_ms" "$comic_ms") | | |
 | 4f | converting 24 megapixels from Adobe RGB to sRGB alone, in process | ${conversion_ms} ms | | | | |
 | 4c | the longest pause of the clip while the comic window loads a 32-megapixel photo | ${pause_ms} ms | | | ≤ 250 ms | $(check "$pause_ms" 250) |
+| 4h | the same with a 12-megapixel phone photo | ${pause12_ms} ms | | | ≤ 250 ms | $(check "$pause12_ms" 250) |
 | 5 | filling the file list from 20 000 files | ${list_ms} ms | | | ≤ 50 ms | $(check "$list_ms" 50) |
 | 6a | decoding one 320 × 240 RLE8 frame | ${frame_us} µs | | | ≤ 1000 µs | $(check "$frame_us" 1000) |
 | 6b | resident memory drift over 100 000 frames | ${drift_kb} KB | | | < 1024 KB | $(check "$drift_kb" 1023) |
