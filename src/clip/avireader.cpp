@@ -217,7 +217,7 @@ void AviReader::parseHeaderList(qint64 begin, qint64 end)
                 headerFrameMs_ = numberAt<quint32>(avih, 0) / 1000.0;
                 const qint64 width = numberAt<quint32>(avih, 32);
                 const qint64 height = numberAt<quint32>(avih, 36);
-                if (width > MaxFrameSide || height > MaxFrameSide)
+                if (width > maxSide_ || height > maxSide_)
                     fail(ErrorNumber::InvalidFileFormat,
                          QStringLiteral("frames of %1 × %2 pixels are too large")
                              .arg(width)
@@ -272,7 +272,7 @@ void AviReader::parseFormat(const QByteArray &format)
     bitCount_ = numberAt<quint16>(format, 14);
     compression_ = numberAt<quint32>(format, 16);
 
-    if (width <= 0 || height == 0 || width > MaxFrameSide || std::abs(height) > MaxFrameSide)
+    if (width <= 0 || height == 0 || width > maxSide_ || std::abs(height) > maxSide_)
         fail(ErrorNumber::InvalidFileFormat,
              QStringLiteral("frames of %1 × %2 pixels are not supported").arg(width).arg(height));
     width_ = int(width);

@@ -25,6 +25,14 @@ class AviReader
 public:
     static constexpr int MaxFrameSide = 4096;
 
+    AviReader() = default;
+    // A reader of frames no larger than maxSide on either side (at most
+    // MaxFrameSide): the fuzzer's, whose time is better spent on the file's
+    // structure than on filling and copying pictures of 64 MB.
+    explicit AviReader(int maxSide)
+        : maxSide_(qBound(1, maxSide, MaxFrameSide))
+    { }
+
     // Opens the clip file at path.
     void open(const QString &path);
     // Reads the clip from a device that is open for reading and can seek,
@@ -86,6 +94,7 @@ private:
     // A clip's frames up to this size are held in memory; of a larger one,
     // one frame is read at a time, never the whole file.
     static constexpr qint64 MaxHeldBytes = 1 << 20;
+    int maxSide_ = MaxFrameSide;
     QIODevice *device_ = nullptr;
     QByteArray heldMovi_; // the frame list, when held
     std::unique_ptr<QFile> ownFile_;

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+#include <QtEndian>
 
 namespace {
 
@@ -305,6 +306,10 @@ private slots:
         QTest::newRow("a JPEG XL cut in half")
             << "x.jxl" << QStringList{ "cjxl", "-d", "1", "IN", "OUT" } << "half"
             << "*";
+        QTest::newRow("an animated WebP of 100 000 frames: its first picture")
+            << "x.webp" << QStringList{ "cwebp", "-quiet", "-lossless", "IN", "-o", "OUT" }
+            << "frames100000"
+            << "";
         QTest::newRow("a lossless WebP cut in half")
             << "x.webp" << QStringList{ "cwebp", "-quiet", "-lossless", "IN", "-o", "OUT" }
             << "half"
@@ -334,6 +339,24 @@ private slots:
             const qsizetype extents = bytes.indexOf("ispe");
             QVERIFY(extents > 0);
             bytes.replace(extents + 8, 8, QByteArray("\0\x03\x0d\x40\0\x03\x0d\x40", 8));
+        } else if (change == QLatin1String("frames100000")) {
+            // An animation by webpmux: the picture, then a frame of one
+            // pixel, repeated until there are 100 000 (the RIFF size to match).
+            const QString dot = folder.file(QStringLiteral("dot.png"));
+            QImage(1, 1, QImage::Format_RGB32).save(dot);
+            QVERIFY(
+                run(QStringLiteral("cwebp"), { "-quiet", "-lossless", dot, "-o", dot + ".webp" }));
+            QVERIFY(run(QStringLiteral("webpmux"),
+                        { "-frame", folder.file(name), "+100", "-frame", dot + ".webp", "+100",
+                          "-loop", "0", "-o", folder.file(name) }));
+            bytes = bytesOf(folder.file(name));
+            const qsizetype frame = bytes.lastIndexOf("ANMF");
+            QVERIFY(frame > 0);
+            const quint32 size = qFromLittleEndian<quint32>(bytes.constData() + frame + 4);
+            const QByteArray chunk = bytes.mid(frame, 8 + size + (size & 1));
+            bytes += chunk.repeated(100000 - 2);
+            qToLittleEndian<quint32>(quint32(bytes.size() - 8), bytes.data() + 4);
+            QCOMPARE(bytes.count("ANMF"), 100000);
         } else if (change == QLatin1String("half")) {
             bytes.truncate(bytes.size() / 2);
         }
