@@ -16,8 +16,9 @@ QMargins &lastKnownFrame()
     return frame;
 }
 
-// A pause between the steps asked of sway: time for the X11 requests Qt has
-// queued to reach it first, since each of them makes it centre the window.
+// A pause between the steps asked of sway, in real time: time for the X11
+// requests Qt has queued to reach it first, since each of them makes it
+// centre the window.
 constexpr int CompositorStepMilliseconds = 50;
 // How often the window is looked for (for a second after it is shown), and
 // how often a move is asked before the compositor is left to it.
@@ -61,11 +62,10 @@ void giveUpOnCompositor(const QString &problem)
 FormWindow::FormWindow(Form &form, QWidget *owner)
     : QDialog(owner)
     , form_(form)
+    , compositorTimer_(CompositorStepMilliseconds, nullptr)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
-    compositorTimer_.setSingleShot(true);
-    compositorTimer_.setInterval(CompositorStepMilliseconds);
-    connect(&compositorTimer_, &QTimer::timeout, this, &FormWindow::compositorStep);
+    connect(&compositorTimer_, &RealTimeTimer::timeout, this, &FormWindow::compositorStep);
 }
 
 void FormWindow::setPicture(const QImage &picture)

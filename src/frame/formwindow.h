@@ -1,10 +1,11 @@
 #pragma once
 
+#include "realtimetimer.h"
+
 #include <QDialog>
 #include <QImage>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 
 #include <optional>
 
@@ -69,7 +70,7 @@ private:
     // What is still to be asked of sway, one request at a time, none of
     // them waited for: the frame, learnt once the compositor lists the
     // window, and a move, asked again while sway's own centring undoes it.
-    QTimer compositorTimer_;
+    RealTimeTimer compositorTimer_;
     QPointer<QObject> compositorRequest_;
     std::optional<QMargins> compositorFrame_;
     std::optional<QPoint> frameAtAsked_;

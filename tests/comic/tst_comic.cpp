@@ -243,6 +243,11 @@ private slots:
         QVERIFY2(offCentre.isEmpty(), qPrintable(offCentre));
         const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY(work.contains(window->frameGeometry()));
+        qInfo("%d × %d shown as %d × %d, framed %d × %d at %d,%d in a work area of %d × %d",
+              size.width(), size.height(), shown.width(), shown.height(),
+              window->frameGeometry().width(), window->frameGeometry().height(),
+              window->frameGeometry().x(), window->frameGeometry().y(), work.width(),
+              work.height());
         if (!fitted) {
             QCOMPARE(shown, size); // pixel for pixel
             return;
