@@ -11,8 +11,13 @@ packages=(
     libbenchmark-dev libx11-dev
     libwmf-dev libseccomp-dev libexpat1-dev libjpeg-dev libfreetype-dev libpng-dev zlib1g-dev
     libheif-dev libjxl-dev qt6-image-formats-plugins
+    # translations: Qt Linguist's tools, and Qt's own translations of its texts
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     # run: a sound server, fonts and a substitute for Tahoma
     pulseaudio pulseaudio-utils fonts-dejavu-core fonts-liberation fontconfig
+    # fonts for the languages the program speaks: Arabic, Hebrew, Japanese,
+    # Chinese and Korean
+    fonts-noto-core fonts-noto-cjk
     # test rigs: a real X server with a window manager, a fast clock
     dpkg-dev desktop-file-utils appstream lintian groff-base man-db
     xvfb xauth openbox x11-utils xdotool wmctrl imagemagick faketime ffmpeg python3

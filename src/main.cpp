@@ -3,6 +3,7 @@
 #include "frmcomic.h"
 #include "frmdialog.h"
 #include "frmpausa.h"
+#include "language.h"
 #include "platformchoice.h"
 #include "programinfo.h"
 #include "versionrecord.h"
@@ -18,6 +19,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(ProductName());
     QApplication::setApplicationVersion(QString::fromLatin1(VersionRecord::FileVersion));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pausa.ico")));
+    // The user's language, where there is a translation for it.
+    Language::loadTranslations(ProgramFolder() + QStringLiteral("/translations"));
 
     // The program ends when none of its windows is loaded, not when the
     // last visible one closes.

@@ -22,7 +22,7 @@ const QString StoreKey = QStringLiteral("File");
 } // namespace
 
 FrmComic::FrmComic()
-    : Form(FormDesign{ QStringLiteral("Comic"), 4680, 3195, false, true })
+    : Form(FormDesign{ QStringLiteral(QT_TR_NOOP("Comic")), 4680, 3195, false, true })
 { }
 
 void FrmComic::createControls(FormWindow &window)
@@ -96,7 +96,7 @@ void FrmComic::GetNext()
         if (position >= filFiles->ListCount())
             position = 0;
         const QString name = filFiles->List(checkedNarrow(position));
-        const QString caption = QStringLiteral("Comic - ") + name;
+        const QString caption = tr("Comic - %1").arg(name);
         // A picture that cannot even be started on is named at once, with its box.
         auto nameItOnFailure = qScopeGuard([&] { setCaption(caption); });
 

@@ -1,34 +1,37 @@
 #include "pausaerror.h"
 
+#include <QCoreApplication>
+
 QString errorName(ErrorNumber number)
 {
     switch (number) {
     case ErrorNumber::InvalidProcedureCall:
-        return QStringLiteral("Invalid procedure call or argument");
+        return QCoreApplication::translate("PausaError", "Invalid procedure call or argument");
     case ErrorNumber::Overflow:
-        return QStringLiteral("Overflow");
+        return QCoreApplication::translate("PausaError", "Overflow");
     case ErrorNumber::OutOfMemory:
-        return QStringLiteral("Out of memory");
+        return QCoreApplication::translate("PausaError", "Out of memory");
     case ErrorNumber::TypeMismatch:
-        return QStringLiteral("Type mismatch");
+        return QCoreApplication::translate("PausaError", "Type mismatch");
     case ErrorNumber::InternalError:
-        return QStringLiteral("Internal error");
+        return QCoreApplication::translate("PausaError", "Internal error");
     case ErrorNumber::FileNotFound:
-        return QStringLiteral("File not found");
+        return QCoreApplication::translate("PausaError", "File not found");
     case ErrorNumber::PathFileAccessError:
-        return QStringLiteral("Path/File access error");
+        return QCoreApplication::translate("PausaError", "Path/File access error");
     case ErrorNumber::PathNotFound:
-        return QStringLiteral("Path not found");
+        return QCoreApplication::translate("PausaError", "Path not found");
     case ErrorNumber::InvalidFileFormat:
-        return QStringLiteral("Invalid file format");
+        return QCoreApplication::translate("PausaError", "Invalid file format");
     case ErrorNumber::InvalidPropertyValue:
-        return QStringLiteral("Invalid property value");
+        return QCoreApplication::translate("PausaError", "Invalid property value");
     case ErrorNumber::FormAlreadyDisplayed:
-        return QStringLiteral("Form already displayed; can't show modally");
+        return QCoreApplication::translate("PausaError",
+                                           "Form already displayed; can't show modally");
     case ErrorNumber::InvalidPicture:
-        return QStringLiteral("Invalid picture");
+        return QCoreApplication::translate("PausaError", "Invalid picture");
     }
-    return QStringLiteral("Application-defined or object-defined error");
+    return QCoreApplication::translate("PausaError", "Application-defined or object-defined error");
 }
 
 void raiseError(ErrorNumber number, const QString &detail)

@@ -3,6 +3,7 @@
 #include "numbertext.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QSet>
 #include <QtDebug>
@@ -19,8 +20,9 @@ QSet<QPair<QString, QString>> &openBoxes()
 
 QString errorReportText(const PausaError &error)
 {
-    return QStringLiteral("Unexpected Runtime Error '") + decimalText(error.number)
-        + QStringLiteral("':\r\n\r\n") + error.description;
+    return QCoreApplication::translate("ErrorPath", "Unexpected Runtime Error '%1':")
+               .arg(decimalText(error.number))
+        + QStringLiteral("\r\n\r\n") + error.description;
 }
 
 void ReportError(Form &window, const PausaError &error)

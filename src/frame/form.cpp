@@ -103,7 +103,9 @@ void Form::loadOwnedBy(Form *owner)
 
 void Form::createWindow(Form *owner)
 {
-    caption_ = design_.caption;
+    // Translated at each loading, in the language of this moment.
+    caption_ = QCoreApplication::translate(metaObject()->className(),
+                                           design_.caption.toUtf8().constData());
     shownSinceLoad_ = false;
     movedSinceLoad_ = false;
     placedBeforeFraming_ = false;
@@ -348,7 +350,12 @@ void Form::moveControl(QWidget *control, double left, double top, std::optional<
 {
     const int w = width ? Twips::toPixelsX(*width) : control->width();
     const int h = height ? Twips::toPixelsY(*height) : control->height();
-    control->setGeometry(Twips::toPixelsX(left), Twips::toPixelsY(top), w, h);
+    int x = Twips::toPixelsX(left);
+    // In a language written right to left the window is mirrored: left
+    // counts from the inner area's right edge.
+    if (control->parentWidget() && control->isRightToLeft())
+        x = control->parentWidget()->width() - x - w;
+    control->setGeometry(x, Twips::toPixelsY(top), w, h);
 }
 
 void Form::DoEvents()

@@ -15,7 +15,7 @@ class QWidget;
 // How a window looks and where it first appears; fixed per window class.
 struct FormDesign
 {
-    QString caption;
+    QString caption; // as written; shown translated, in the form class's context
     double innerWidth = 0; // twips
     double innerHeight = 0; // twips
     bool showInTaskbar = true;
@@ -64,7 +64,8 @@ public:
     float ScaleWidth() const; // inner area
     float ScaleHeight() const; // inner area
 
-    // Places a control of this window, in twips from the inner area's corner.
+    // Places a control of this window, in twips from the inner area's corner
+    // (its right one where the language is written right to left).
     void moveControl(QWidget *control, double left, double top, std::optional<double> width = {},
                      std::optional<double> height = {});
 

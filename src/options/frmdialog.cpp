@@ -4,12 +4,24 @@
 #include "formwindow.h"
 #include "numbertext.h"
 #include "textbox.h"
+#include "twips.h"
 
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// The layout's columns, in twips: the labels, their boxes, the buttons.
+constexpr double LabelLeft = 300;
+constexpr double BoxLeft = 1860;
+constexpr double ButtonLeft = 2520;
+constexpr double ButtonWidth = 1280;
+} // namespace
+
 FrmDialog::FrmDialog()
-    : Form(FormDesign{ QStringLiteral("Options"), 3975, 1755, false, true })
+    : Form(FormDesign{ QStringLiteral(QT_TR_NOOP("Options")), 3975, 1755, false, true })
 { }
 
 void FrmDialog::createControls(FormWindow &window)
@@ -22,35 +34,73 @@ void FrmDialog::createControls(FormWindow &window)
     window.setFont(font);
 
     // Created in tab order, so that Tab follows it; labels take no focus.
-    auto label = [&](const char *name, const QString &caption, double left, double top) {
-        auto *control = new QLabel(caption, &window);
+    // Each caption is measured in English first: the English layout is kept
+    // exactly, and a language whose words need more room than English's
+    // widens the labels' column, or the buttons, and the window with them,
+    // just enough.
+    double englishLabels = 0;
+    double englishButtons = 0;
+    auto label = [&](const char *name, const char *caption) {
+        auto *control = new QLabel(QString::fromUtf8(caption), &window);
         control->setObjectName(QLatin1String(name));
-        moveControl(control, left, top);
-        control->adjustSize(); // a label sizes itself to its caption
+        englishLabels = std::max(englishLabels, Twips::fromPixelsX(control->sizeHint().width()));
+        control->setText(tr(caption));
         return control;
     };
-    auto box = [&](const char *name, const QString &accessibleName, double left, double top) {
+    auto box = [&](const char *name, const QString &accessibleName) {
         auto *control = new TextBox(&window);
         control->setObjectName(QLatin1String(name));
         control->setAccessibleName(accessibleName); // its label's words
-        moveControl(control, left, top, 435, 375);
         return control;
     };
-    auto button = [&](const char *name, const QString &caption, double left, double top) {
-        auto *control = new QPushButton(caption, &window);
+    auto button = [&](const char *name, const char *caption) {
+        auto *control = new QPushButton(QString::fromUtf8(caption), &window);
         control->setObjectName(QLatin1String(name));
-        moveControl(control, left, top, 1280, 330);
+        englishButtons = std::max(englishButtons, Twips::fromPixelsX(control->sizeHint().width()));
+        control->setText(tr(caption));
         return control;
     };
 
-    lblRemaining = label("lblRemaining", QStringLiteral("Minutes &Remaining:"), 300, 240);
-    txtRemaining = box("txtRemaining", QStringLiteral("Minutes Remaining"), 1860, 180);
-    lblShow = label("lblShow", QStringLiteral("&Show Comic At:"), 300, 780);
-    txtShow = box("txtShow", QStringLiteral("Show Comic At"), 1860, 720);
-    lblComicInterval = label("lblComicInterval", QStringLiteral("&Comic Interval:"), 300, 1320);
-    txtComicInterval = box("txtComicInterval", QStringLiteral("Comic Interval"), 1860, 1260);
-    cmdOK = button("cmdOK", QStringLiteral("OK"), 2520, 180);
-    cmdCancel = button("cmdCancel", QStringLiteral("Cancel"), 2520, 600);
+    lblRemaining = label("lblRemaining", QT_TR_NOOP("Minutes &Remaining:"));
+    txtRemaining = box("txtRemaining", tr("Minutes Remaining"));
+    lblShow = label("lblShow", QT_TR_NOOP("&Show Comic At:"));
+    txtShow = box("txtShow", tr("Show Comic At"));
+    lblComicInterval = label("lblComicInterval", QT_TR_NOOP("&Comic Interval:"));
+    txtComicInterval = box("txtComicInterval", tr("Comic Interval"));
+    cmdOK = button("cmdOK", QT_TR_NOOP("OK"));
+    cmdCancel = button("cmdCancel", QT_TR_NOOP("Cancel"));
+
+    double labelsWide = 0;
+    for (const QLabel *caption : { lblRemaining, lblShow, lblComicInterval })
+        labelsWide = std::max(labelsWide, Twips::fromPixelsX(caption->sizeHint().width()));
+    double buttonsWide = 0;
+    for (const QPushButton *caption : { cmdOK, cmdCancel })
+        buttonsWide = std::max(buttonsWide, Twips::fromPixelsX(caption->sizeHint().width()));
+    const double moreForLabels
+        = std::max(0.0, labelsWide - std::max(englishLabels, BoxLeft - LabelLeft));
+    const double moreForButtons
+        = std::max(0.0, buttonsWide - std::max(englishButtons, ButtonWidth));
+    if (moreForLabels > 0 || moreForButtons > 0)
+        window.setFixedWidth(
+            Twips::toPixelsX(ScaleWidth() + std::ceil(moreForLabels + moreForButtons)));
+
+    const double boxLeft = BoxLeft + std::ceil(moreForLabels);
+    const double buttonLeft = ButtonLeft + std::ceil(moreForLabels);
+    const double buttonWidth = ButtonWidth + std::ceil(moreForButtons);
+    // A label is as large as its caption.
+    const auto placeLabel = [&](QLabel *caption, double top) {
+        const QSize size = caption->sizeHint();
+        moveControl(caption, LabelLeft, top, Twips::fromPixelsX(size.width()),
+                    Twips::fromPixelsY(size.height()));
+    };
+    placeLabel(lblRemaining, 240);
+    placeLabel(lblShow, 780);
+    placeLabel(lblComicInterval, 1320);
+    moveControl(txtRemaining, boxLeft, 180, 435, 375);
+    moveControl(txtShow, boxLeft, 720, 435, 375);
+    moveControl(txtComicInterval, boxLeft, 1260, 435, 375);
+    moveControl(cmdOK, buttonLeft, 180, buttonWidth, 330);
+    moveControl(cmdCancel, buttonLeft, 600, buttonWidth, 330);
 
     // An access key gives the focus to the control after the label: its box.
     lblRemaining->setBuddy(txtRemaining);

@@ -34,7 +34,7 @@ void FrmPausa::tmrCountdown_Timer()
             frmComic->Unload();
             Move(Screen::centred(Screen::Width(), Width()),
                  Screen::centred(Screen::Height(), Height()));
-            cmdMinutesRemaining->setText(QStringLiteral("Pausa Is Over!"));
+            cmdMinutesRemaining->setText(tr("Pausa Is Over!"));
             tmrCountdown->setEnabled(false);
             PlayCue(QStringLiteral("endpau.wav"));
             aniMovement->setAutoPlay(false);

@@ -26,8 +26,7 @@ void FrmPausa::createControls(FormWindow &window)
     // desktop the program was designed for; it is the window's only button.
     cmdMinutesRemaining->setAutoDefault(true);
     // Its accessible name is its text, which always tells the minutes left.
-    cmdMinutesRemaining->setAccessibleDescription(
-        QStringLiteral("Opens the options of the rest period"));
+    cmdMinutesRemaining->setAccessibleDescription(tr("Opens the options of the rest period"));
     moveControl(cmdMinutesRemaining, 60, 60, 3555, 495);
 
     mciWakeup = new SoundControl(&window);
@@ -35,9 +34,8 @@ void FrmPausa::createControls(FormWindow &window)
 
     aniMovement = new AnimationControl(&window);
     aniMovement->setObjectName(QStringLiteral("aniMovement"));
-    aniMovement->setAccessibleName(QStringLiteral("Animation"));
-    aniMovement->setAccessibleDescription(
-        QStringLiteral("A looping animation while the rest period runs"));
+    aniMovement->setAccessibleName(tr("Animation"));
+    aniMovement->setAccessibleDescription(tr("A looping animation while the rest period runs"));
     moveControl(aniMovement, 60, 600, 3555, 1935);
 
     tmrCountdown = new Timer(&window, 60000);
@@ -49,8 +47,18 @@ void FrmPausa::createControls(FormWindow &window)
 
 QString FrmPausa::RemainingCaption() const
 {
-    return decimalText(lngCountdown) + QStringLiteral(" Minute")
+    // English is written out, exactly; another language has a form for
+    // each of its plural kinds.
+    const QString english = decimalText(lngCountdown) + QStringLiteral(" Minute")
         + (lngCountdown == 1 ? QString() : QStringLiteral("s")) + QStringLiteral(" Remaining");
+    const char *source = QT_TR_N_NOOP("%n Minutes Remaining");
+    // Qt fills in %n only for a count that is not negative.
+    const QString count = decimalText(lngCountdown);
+    const QString translated
+        = tr(source, nullptr, lngCountdown).replace(QLatin1String("%n"), count);
+    return translated == QString::fromLatin1(source).replace(QLatin1String("%n"), count)
+        ? english
+        : translated;
 }
 
 void FrmPausa::PlayCue(const QString &fileName)

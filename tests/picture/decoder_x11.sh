@@ -141,7 +141,9 @@ run() {
 # A tick a minute: at 15 times the speed the period lasts 40 s, the comic
 # point comes after 28 s, and a 10-second deadline ends before the period.
 run "a JPEG whose scans repeat" scans real 15 1 40
-run "a metafile of 200 000 lines" lines real 120 0 5
+# The comic window appears once its picture is drawn: at 15 times the speed
+# it lives 12 s, time enough for these lines.
+run "a metafile of 200 000 lines" lines real 15 0 40
 run "a decoder that crashes" good crash 120 1 5
 run "a decoder that never answers" good silent 15 1 40
 run "a decoder that says a wrong size" good huge 120 1 5

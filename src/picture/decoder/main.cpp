@@ -18,6 +18,7 @@
 #include "confinement.h"
 #include "decoderenvironment.h"
 #include "decoderreply.h"
+#include "language.h"
 #include "modernformats.h"
 #include "pausaerror.h"
 #include "picturelimits.h"
@@ -173,6 +174,9 @@ int main(int argc, char *argv[])
     int applicationArgc = 1;
     QGuiApplication application(applicationArgc, argv);
     loadWhatDecodingNeeds();
+    // What it says, it says in the user's language, as the program does.
+    Language::loadTranslations(QCoreApplication::applicationDirPath()
+                               + QStringLiteral("/translations"));
     if (probing)
         ::_exit(probe(argc, argv, missing)); // as a decoder ends
     // A connection made while loading would outlast every wall, and a
