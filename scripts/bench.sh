@@ -59,20 +59,26 @@ cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{s += $1} END {printf "%.0f\n"
 # seconds after start: each program started on its own (two at once would
 # split their shared libraries' pages between them), alternating.
 : >"$work/start-bare" && : >"$work/start-pausa" && : >"$work/pss-bare" && : >"$work/pss-pausa"
+: >"$work/start-german" && : >"$work/pss-german"
 for ((i = 0; i < runs; i++)); do
     start_ms Bare "$bare" >>"$work/start-bare"
-    start_ms Pausa "$pausa" >>"$work/start-pausa"
+    start_ms Pausa env LANG=C "$pausa" >>"$work/start-pausa"
+    start_ms Pausa env LANG=de_DE.UTF-8 "$pausa" >>"$work/start-german"
 done
 for ((i = 0; i < runs; i++)); do
     "$bare" & pid=$!
     sleep "$settle"; pss_kb $pid >>"$work/pss-bare"; kill $pid; wait $pid 2>/dev/null || true
-    "$pausa" 2>/dev/null & pid=$!
+    LANG=C "$pausa" 2>/dev/null & pid=$!
     sleep "$settle"; pss_kb $pid >>"$work/pss-pausa"; kill $pid; wait $pid 2>/dev/null || true
+    LANG=de_DE.UTF-8 "$pausa" 2>/dev/null & pid=$!
+    sleep "$settle"; pss_kb $pid >>"$work/pss-german"; kill $pid; wait $pid 2>/dev/null || true
 done
 start_bare=$(median <"$work/start-bare")
 start_pausa=$(median <"$work/start-pausa")
 pss_bare=$(median <"$work/pss-bare")
 pss_pausa=$(median <"$work/pss-pausa")
+start_german=$(median <"$work/start-german")
+pss_german=$(median <"$work/pss-german")
 
 # 3. Processor time while the clip loops, beside the same clip in QMovie,
 # under a window manager as on a desktop: alternating, one program at a
@@ -148,8 +154,10 @@ fi
 table=$(cat <<TABLE
 | # | Figure | Pausa | Bare Qt window | Ratio | Target | |
 |---|---|---|---|---|---|---|
-| 1 | start to first mapped window, each alone (median of $runs) | ${start_pausa} ms | ${start_bare} ms | $(ratio "$start_pausa" "$start_bare") | ≤ 1.15× | $(check "$(ratio "$start_pausa" "$start_bare")" 1.15) |
+| 1 | start to first mapped window, each alone (LANG=C, median of $runs) | ${start_pausa} ms | ${start_bare} ms | $(ratio "$start_pausa" "$start_bare") | ≤ 1.15× | $(check "$(ratio "$start_pausa" "$start_bare")" 1.15) |
+| 1b | the same in German (LANG=de_DE.UTF-8, its translation loaded) | ${start_german} ms | ${start_bare} ms | $(ratio "$start_german" "$start_bare") | ≤ 1.15× | $(check "$(ratio "$start_german" "$start_bare")" 1.15) |
 | 2 | proportional memory (PSS) ${settle} s after start, each alone (median of $runs) | ${pss_pausa} KB | ${pss_bare} KB | $(ratio "$pss_pausa" "$pss_bare") | ≤ 1.2× | $(check "$(ratio "$pss_pausa" "$pss_bare")" 1.2) |
+| 2b | the same in German | ${pss_german} KB | ${pss_bare} KB | $(ratio "$pss_german" "$pss_bare") | ≤ 1.2× | $(check "$(ratio "$pss_german" "$pss_bare")" 1.2) |
 | 3a | processor while the clip loops, under openbox (median of $cpu_rounds × ${cpu_seconds} s) | ${cpu_loop} % | QMovie: ${cpu_movie} % | $(ratio "$cpu_loop" "$cpu_movie") | ≤ 0.6× and ≤ 0.25 % | $(awk -v r="$(ratio "$cpu_loop" "$cpu_movie")" -v c="$cpu_loop" 'BEGIN {print (r <= 0.6 && c <= 0.25) ? "met" : "MISSED"}') |
 | 3b | processor once the period is over (${cpu_seconds} s) | ${cpu_over} % | | | ≤ 0.05 % | $(check "$cpu_over" 0.05) |
 | 4 | one comic step on a 24-megapixel JPEG, to the picture shown (decoded in its own process) | ${comic_ms} ms | Qt's reader alone: ${reader_ms} ms | $(ratio "$comic_ms" "$reader_ms") | ≤ 2× | $(check "$(ratio "$comic_ms" "$reader_ms")" 2) |

@@ -30,6 +30,8 @@ packages=(
     # compositor and sway as Wayland sessions with XWayland, two monitors
     # through RandR
     xfwm4 icewm metacity i3-wm mutter sway xwayland x11-xserver-utils dbus
+    # what a screen reader reads, through AT-SPI
+    at-spi2-core python3-pyatspi
 )
 
 missing=()

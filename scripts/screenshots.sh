@@ -7,11 +7,39 @@
 #   docs/screenshots/3-over.png     the end: "Pausa Is Over!" centred
 #   docs/screenshots/4-options.png  the options dialog
 # Then closes the window and checks that the program ends cleanly.
+#   bash scripts/screenshots.sh [BUILD] LANGUAGE...   instead, the rest window
+# and the options dialog in each language given as a locale (de_DE, ja_JP,
+# ar_EG): docs/screenshots/<language>-1-start.png and <language>-4-options.png
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 out=docs/screenshots
 mkdir -p "$out"
+
+if (($# > 1)); then
+    shift
+    xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+        set -euo pipefail
+        build=$1 out=$2
+        shift 2
+        openbox >/dev/null 2>&1 &
+        sleep 1
+        config=$(mktemp -d)
+        for locale in "$@"; do
+            language=${locale%%_*}
+            LANG=$locale.UTF-8 XDG_CONFIG_HOME=$config "$build/bin/pausa" 2>/dev/null &
+            pausa=$!
+            sleep 1.5; import -window root "$out/$language-1-start.png"
+            xdotool key --clearmodifiers space
+            sleep 0.7; import -window root "$out/$language-4-options.png"
+            xdotool key Escape
+            sleep 0.3
+            wmctrl -c Pausa
+            wait $pausa
+        done
+    ' _ "$build" "$out" "$@"
+    exit 0
+fi
 
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     set -euo pipefail

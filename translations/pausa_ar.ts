@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>FileListBox</name>
+    <message>
+        <source>%1 cannot be listed</source>
+        <translation>تعذّر سرد محتويات %1</translation>
+    </message>
+</context>
+<context>
     <name>FrmComic</name>
     <message>
         <source>Comic</source>
@@ -89,6 +96,21 @@
     </message>
 </context>
 <context>
+    <name>NumberText</name>
+    <message>
+        <source>%1 is not a whole number</source>
+        <translation>%1 ليس عددًا صحيحًا</translation>
+    </message>
+    <message>
+        <source>%1 lies outside -2147483648 to 2147483647</source>
+        <translation>%1 خارج النطاق من -2147483648 إلى 2147483647</translation>
+    </message>
+    <message>
+        <source>%1 lies outside -32768 to 32767</source>
+        <translation>%1 خارج النطاق من -32768 إلى 32767</translation>
+    </message>
+</context>
+<context>
     <name>PausaError</name>
     <message>
         <source>Invalid procedure call or argument</source>
@@ -149,6 +171,39 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>LTR for languages written left to right, RTL for those written right to left</extracomment>
         <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>cannot write the settings file %1</source>
+        <translation>تعذّرت كتابة ملف الإعدادات %1</translation>
+    </message>
+</context>
+<context>
+    <name>SoundControl</name>
+    <message>
+        <source>cue not played: %1: %2</source>
+        <translation>لم يُشغَّل التنبيه الصوتي: %1: %2</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>لا يوجد ملف بهذا الاسم</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>ليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>not a WAV file</source>
+        <translation>ليس ملف WAV</translation>
+    </message>
+</context>
+<context>
+    <name>Timer</name>
+    <message>
+        <source>a timer interval of %1 ms</source>
+        <translation>فاصل مؤقت قدره %1 ملّي ثانية</translation>
     </message>
 </context>
 </TS>

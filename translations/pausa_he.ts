@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>FileListBox</name>
+    <message>
+        <source>%1 cannot be listed</source>
+        <translation>לא ניתן להציג את תוכן %1</translation>
+    </message>
+</context>
+<context>
     <name>FrmComic</name>
     <message>
         <source>Comic</source>
@@ -85,6 +92,21 @@
     </message>
 </context>
 <context>
+    <name>NumberText</name>
+    <message>
+        <source>%1 is not a whole number</source>
+        <translation>%1 אינו מספר שלם</translation>
+    </message>
+    <message>
+        <source>%1 lies outside -2147483648 to 2147483647</source>
+        <translation>%1 מחוץ לטווח ‎-2147483648 עד 2147483647</translation>
+    </message>
+    <message>
+        <source>%1 lies outside -32768 to 32767</source>
+        <translation>%1 מחוץ לטווח ‎-32768 עד 32767</translation>
+    </message>
+</context>
+<context>
     <name>PausaError</name>
     <message>
         <source>Invalid procedure call or argument</source>
@@ -145,6 +167,39 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>LTR for languages written left to right, RTL for those written right to left</extracomment>
         <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>cannot write the settings file %1</source>
+        <translation>לא ניתן לכתוב את קובץ ההגדרות %1</translation>
+    </message>
+</context>
+<context>
+    <name>SoundControl</name>
+    <message>
+        <source>cue not played: %1: %2</source>
+        <translation>הצליל לא הושמע: %1: %2</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>הקובץ אינו קיים</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>אינו קובץ רגיל</translation>
+    </message>
+    <message>
+        <source>not a WAV file</source>
+        <translation>אינו קובץ WAV</translation>
+    </message>
+</context>
+<context>
+    <name>Timer</name>
+    <message>
+        <source>a timer interval of %1 ms</source>
+        <translation>מרווח קוצב זמן של %1 אלפיות שנייה</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>FileListBox</name>
+    <message>
+        <source>%1 cannot be listed</source>
+        <translation>impossibile elencare %1</translation>
+    </message>
+</context>
+<context>
     <name>FrmComic</name>
     <message>
         <source>Comic</source>
@@ -85,6 +92,21 @@
     </message>
 </context>
 <context>
+    <name>NumberText</name>
+    <message>
+        <source>%1 is not a whole number</source>
+        <translation>%1 non è un numero intero</translation>
+    </message>
+    <message>
+        <source>%1 lies outside -2147483648 to 2147483647</source>
+        <translation>%1 è fuori dall&apos;intervallo da -2147483648 a 2147483647</translation>
+    </message>
+    <message>
+        <source>%1 lies outside -32768 to 32767</source>
+        <translation>%1 è fuori dall&apos;intervallo da -32768 a 32767</translation>
+    </message>
+</context>
+<context>
     <name>PausaError</name>
     <message>
         <source>Invalid procedure call or argument</source>
@@ -145,6 +167,39 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>LTR for languages written left to right, RTL for those written right to left</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>cannot write the settings file %1</source>
+        <translation>impossibile scrivere il file delle impostazioni %1</translation>
+    </message>
+</context>
+<context>
+    <name>SoundControl</name>
+    <message>
+        <source>cue not played: %1: %2</source>
+        <translation>segnale acustico non riprodotto: %1: %2</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>file inesistente</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>not a WAV file</source>
+        <translation>non è un file WAV</translation>
+    </message>
+</context>
+<context>
+    <name>Timer</name>
+    <message>
+        <source>a timer interval of %1 ms</source>
+        <translation>un intervallo del timer di %1 ms</translation>
     </message>
 </context>
 </TS>

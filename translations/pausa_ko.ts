@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>FileListBox</name>
+    <message>
+        <source>%1 cannot be listed</source>
+        <translation>%1의 목록을 가져올 수 없습니다</translation>
+    </message>
+</context>
+<context>
     <name>FrmComic</name>
     <message>
         <source>Comic</source>
@@ -84,6 +91,21 @@
     </message>
 </context>
 <context>
+    <name>NumberText</name>
+    <message>
+        <source>%1 is not a whole number</source>
+        <translation>%1은(는) 정수가 아닙니다</translation>
+    </message>
+    <message>
+        <source>%1 lies outside -2147483648 to 2147483647</source>
+        <translation>%1은(는) -2147483648에서 2147483647 범위를 벗어납니다</translation>
+    </message>
+    <message>
+        <source>%1 lies outside -32768 to 32767</source>
+        <translation>%1은(는) -32768에서 32767 범위를 벗어납니다</translation>
+    </message>
+</context>
+<context>
     <name>PausaError</name>
     <message>
         <source>Invalid procedure call or argument</source>
@@ -144,6 +166,39 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>LTR for languages written left to right, RTL for those written right to left</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>cannot write the settings file %1</source>
+        <translation>설정 파일 %1에 쓸 수 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>SoundControl</name>
+    <message>
+        <source>cue not played: %1: %2</source>
+        <translation>알림음을 재생하지 않았습니다: %1: %2</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>파일이 없습니다</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>일반 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>not a WAV file</source>
+        <translation>WAV 파일이 아닙니다</translation>
+    </message>
+</context>
+<context>
+    <name>Timer</name>
+    <message>
+        <source>a timer interval of %1 ms</source>
+        <translation>%1ms의 타이머 간격</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>FileListBox</name>
+    <message>
+        <source>%1 cannot be listed</source>
+        <translation>%1 kan niet worden weergegeven</translation>
+    </message>
+</context>
+<context>
     <name>FrmComic</name>
     <message>
         <source>Comic</source>
@@ -85,6 +92,21 @@
     </message>
 </context>
 <context>
+    <name>NumberText</name>
+    <message>
+        <source>%1 is not a whole number</source>
+        <translation>%1 is geen geheel getal</translation>
+    </message>
+    <message>
+        <source>%1 lies outside -2147483648 to 2147483647</source>
+        <translation>%1 ligt buiten -2147483648 tot 2147483647</translation>
+    </message>
+    <message>
+        <source>%1 lies outside -32768 to 32767</source>
+        <translation>%1 ligt buiten -32768 tot 32767</translation>
+    </message>
+</context>
+<context>
     <name>PausaError</name>
     <message>
         <source>Invalid procedure call or argument</source>
@@ -145,6 +167,39 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>LTR for languages written left to right, RTL for those written right to left</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>cannot write the settings file %1</source>
+        <translation>kan het instellingenbestand %1 niet schrijven</translation>
+    </message>
+</context>
+<context>
+    <name>SoundControl</name>
+    <message>
+        <source>cue not played: %1: %2</source>
+        <translation>signaal niet afgespeeld: %1: %2</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>bestand bestaat niet</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>not a WAV file</source>
+        <translation>geen WAV-bestand</translation>
+    </message>
+</context>
+<context>
+    <name>Timer</name>
+    <message>
+        <source>a timer interval of %1 ms</source>
+        <translation>een timerinterval van %1 ms</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>FileListBox</name>
+    <message>
+        <source>%1 cannot be listed</source>
+        <translation>nie można wyświetlić zawartości %1</translation>
+    </message>
+</context>
+<context>
     <name>FrmComic</name>
     <message>
         <source>Comic</source>
@@ -86,6 +93,21 @@
     </message>
 </context>
 <context>
+    <name>NumberText</name>
+    <message>
+        <source>%1 is not a whole number</source>
+        <translation>%1 nie jest liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>%1 lies outside -2147483648 to 2147483647</source>
+        <translation>%1 wykracza poza zakres od -2147483648 do 2147483647</translation>
+    </message>
+    <message>
+        <source>%1 lies outside -32768 to 32767</source>
+        <translation>%1 wykracza poza zakres od -32768 do 32767</translation>
+    </message>
+</context>
+<context>
     <name>PausaError</name>
     <message>
         <source>Invalid procedure call or argument</source>
@@ -146,6 +168,39 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>LTR for languages written left to right, RTL for those written right to left</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>cannot write the settings file %1</source>
+        <translation>nie można zapisać pliku ustawień %1</translation>
+    </message>
+</context>
+<context>
+    <name>SoundControl</name>
+    <message>
+        <source>cue not played: %1: %2</source>
+        <translation>nie odtworzono sygnału: %1: %2</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>plik nie istnieje</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>not a WAV file</source>
+        <translation>to nie jest plik WAV</translation>
+    </message>
+</context>
+<context>
+    <name>Timer</name>
+    <message>
+        <source>a timer interval of %1 ms</source>
+        <translation>odstęp czasomierza %1 ms</translation>
     </message>
 </context>
 </TS>

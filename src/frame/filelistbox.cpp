@@ -2,6 +2,7 @@
 
 #include "pausaerror.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -21,7 +22,7 @@ void FileListBox::setPath(const QString &folder)
         raiseError(ErrorNumber::PathNotFound, folder);
     if (!info.isReadable() || !info.isExecutable())
         raiseError(ErrorNumber::PathFileAccessError,
-                   QStringLiteral("%1 cannot be listed").arg(folder));
+                   QCoreApplication::translate("FileListBox", "%1 cannot be listed").arg(folder));
 
     names_.clear();
 
@@ -68,7 +69,7 @@ void FileListBox::setPath(const QString &folder)
     }
     if (error)
         raiseError(ErrorNumber::PathFileAccessError,
-                   QStringLiteral("%1 cannot be listed").arg(folder));
+                   QCoreApplication::translate("FileListBox", "%1 cannot be listed").arg(folder));
     std::sort(names_.begin(), names_.end(), [](const QString &a, const QString &b) {
         const int order = a.compare(b, Qt::CaseInsensitive);
         return order != 0 ? order < 0 : a < b;

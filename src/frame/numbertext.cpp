@@ -2,6 +2,8 @@
 
 #include "pausaerror.h"
 
+#include <QCoreApplication>
+
 #include <limits>
 
 QString decimalText(qint32 value)
@@ -18,6 +20,11 @@ QString quoted(const QString &text)
     if (text.size() <= shown)
         return u'"' + text + u'"';
     return u'"' + text.left(shown) + QStringLiteral("…\"");
+}
+
+QString notAWholeNumber(const QString &text)
+{
+    return QCoreApplication::translate("NumberText", "%1 is not a whole number").arg(quoted(text));
 }
 
 bool isBlank(QChar c)
@@ -42,8 +49,7 @@ qint32 integerOfText(const QString &text)
         ++begin;
     }
     if (begin == end)
-        raiseError(ErrorNumber::TypeMismatch,
-                   quoted(text) + QStringLiteral(" is not a whole number"));
+        raiseError(ErrorNumber::TypeMismatch, notAWholeNumber(text));
 
     // Accumulate as a negative magnitude so that -2147483648 fits, and stop
     // checking the range once it is exceeded (but keep checking the digits:
@@ -54,16 +60,17 @@ qint32 integerOfText(const QString &text)
     for (qsizetype i = begin; i < end; ++i) {
         const QChar c = text[i];
         if (c < u'0' || c > u'9')
-            raiseError(ErrorNumber::TypeMismatch,
-                       quoted(text) + QStringLiteral(" is not a whole number"));
+            raiseError(ErrorNumber::TypeMismatch, notAWholeNumber(text));
         if (!tooLarge) {
             magnitude = magnitude * 10 + (c.unicode() - u'0');
             tooLarge = magnitude > limit;
         }
     }
     if (tooLarge || (!negative && magnitude == limit))
-        raiseError(ErrorNumber::Overflow,
-                   quoted(text) + QStringLiteral(" lies outside -2147483648 to 2147483647"));
+        raiseError(
+            ErrorNumber::Overflow,
+            QCoreApplication::translate("NumberText", "%1 lies outside -2147483648 to 2147483647")
+                .arg(quoted(text)));
     return static_cast<qint32>(negative ? -magnitude : magnitude);
 }
 
@@ -87,6 +94,7 @@ qint16 checkedNarrow(qint32 value)
 {
     if (value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max())
         raiseError(ErrorNumber::Overflow,
-                   QStringLiteral("%1 lies outside -32768 to 32767").arg(value));
+                   QCoreApplication::translate("NumberText", "%1 lies outside -32768 to 32767")
+                       .arg(value));
     return static_cast<qint16>(value);
 }

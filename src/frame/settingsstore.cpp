@@ -2,6 +2,7 @@
 
 #include "pausaerror.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 namespace {
@@ -38,7 +39,8 @@ void SaveSetting(const QString &application, const QString &section, const QStri
     // by a clean one. Only a failed write is a failure here.
     if (store.status() == QSettings::AccessError)
         raiseError(ErrorNumber::PathFileAccessError,
-                   QStringLiteral("cannot write the settings file %1").arg(store.fileName()));
+                   QCoreApplication::translate("SettingsStore", "cannot write the settings file %1")
+                       .arg(store.fileName()));
 }
 
 QString settingsFilePath(const QString &application)

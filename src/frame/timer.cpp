@@ -2,6 +2,8 @@
 
 #include "pausaerror.h"
 
+#include <QCoreApplication>
+
 Timer::Timer(QObject *parent, qint32 interval)
     : QObject(parent)
 {
@@ -17,8 +19,9 @@ Timer::Timer(QObject *parent, qint32 interval)
 void Timer::setInterval(qint32 milliseconds)
 {
     if (milliseconds < 0)
-        raiseError(ErrorNumber::InvalidPropertyValue,
-                   QStringLiteral("a timer interval of %1 ms").arg(milliseconds));
+        raiseError(
+            ErrorNumber::InvalidPropertyValue,
+            QCoreApplication::translate("Timer", "a timer interval of %1 ms").arg(milliseconds));
     interval_ = milliseconds;
     restart();
 }

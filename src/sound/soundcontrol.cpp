@@ -36,7 +36,8 @@ void SoundControl::setCommand(const QString &command)
 
 void SoundControl::warn(const QString &why)
 {
-    qWarning().noquote() << QStringLiteral("cue not played: %1: %2").arg(fileName_, why);
+    qWarning().noquote() << QCoreApplication::translate("SoundControl", "cue not played: %1: %2")
+                                .arg(fileName_, why);
 }
 
 void SoundControl::open()
@@ -44,11 +45,11 @@ void SoundControl::open()
     openFile_.clear();
     const QFileInfo info(fileName_);
     if (!info.exists()) {
-        warn(QStringLiteral("no such file"));
+        warn(QCoreApplication::translate("SoundControl", "no such file"));
         return;
     }
     if (!info.isFile()) {
-        warn(QStringLiteral("not a plain file"));
+        warn(QCoreApplication::translate("SoundControl", "not a plain file"));
         return;
     }
     QFile file(fileName_);
@@ -58,7 +59,7 @@ void SoundControl::open()
     }
     const QByteArray head = file.read(12);
     if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE") {
-        warn(QStringLiteral("not a WAV file"));
+        warn(QCoreApplication::translate("SoundControl", "not a WAV file"));
         return;
     }
     openFile_ = fileName_;

@@ -212,7 +212,8 @@ private slots:
         const qsizetype firstPaint = order.seen.indexOf(QEvent::Paint);
         for (const QEvent::Type change : { QEvent::WindowTitleChange, QEvent::Resize }) {
             QVERIFY(order.seen.contains(change));
-            QVERIFY2(order.seen.indexOf(change) < firstPaint, QTest::toString(change));
+            QVERIFY2(order.seen.indexOf(change) < firstPaint,
+                     QByteArray::number(int(change)).constData());
         }
     }
 
