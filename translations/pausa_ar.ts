@@ -2,6 +2,159 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar_EG">
 <context>
+    <name>AviReader</name>
+    <message>
+        <source>no such file</source>
+        <translation>لا يوجد ملف بهذا الاسم</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>ليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>not a readable file</source>
+        <translation>ليس ملفًا قابلًا للقراءة</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>تتعذّر قراءته</translation>
+    </message>
+    <message>
+        <source>not a RIFF AVI file</source>
+        <translation>ليس ملف RIFF AVI</translation>
+    </message>
+    <message>
+        <source>no video stream</source>
+        <translation>لا يوجد مسار فيديو</translation>
+    </message>
+    <message>
+        <source>no frames</source>
+        <translation>لا توجد إطارات</translation>
+    </message>
+    <message>
+        <source>frame of %1 × %2</source>
+        <translation>إطار بحجم %1 × %2</translation>
+    </message>
+    <message>
+        <source>frames of %1 × %2 pixels are too large</source>
+        <translation>الإطارات بحجم %1 × %2 بكسل كبيرة جدًا</translation>
+    </message>
+    <message>
+        <source>damaged stream format</source>
+        <translation>تنسيق مسار تالف</translation>
+    </message>
+    <message>
+        <source>damaged bitmap header</source>
+        <translation>ترويسة صورة نقطية تالفة</translation>
+    </message>
+    <message>
+        <source>frames of %1 × %2 pixels are not supported</source>
+        <translation>الإطارات بحجم %1 × %2 بكسل غير مدعومة</translation>
+    </message>
+    <message>
+        <source>unsupported compression &apos;%1&apos; at %2 bits per pixel</source>
+        <translation>الضغط &apos;%1&apos; غير مدعوم بعمق %2 بت لكل بكسل</translation>
+    </message>
+    <message>
+        <source>top-down compressed frames</source>
+        <translation>إطارات مضغوطة مرتّبة من الأعلى إلى الأسفل</translation>
+    </message>
+    <message>
+        <source>missing bit-field masks</source>
+        <translation>أقنعة حقول البتات مفقودة</translation>
+    </message>
+</context>
+<context>
+    <name>BitmapFile</name>
+    <message>
+        <source>the file is cut short</source>
+        <translation>الملف مقطوع قبل نهايته</translation>
+    </message>
+    <message>
+        <source>a bitmap header of %1 bytes, which no bitmap has</source>
+        <translation>ترويسة صورة نقطية بحجم %1 بايت، وهو حجم لا تملكه أي صورة نقطية</translation>
+    </message>
+    <message>
+        <source>%1 bits a pixel, which no bitmap has (1, 4, 8, 16, 24 or 32)</source>
+        <translation>%1 بت لكل بكسل، وهو ما لا تملكه أي صورة نقطية (1 أو 4 أو 8 أو 16 أو 24 أو 32)</translation>
+    </message>
+    <message>
+        <source>an impossible size of %1 × %2 pixels</source>
+        <translation>حجم مستحيل قدره %1 × %2 بكسل</translation>
+    </message>
+    <message>
+        <source>compression %1 with %2 bits a pixel, which do not go together</source>
+        <translation>الضغط %1 مع %2 بت لكل بكسل، وهما لا يجتمعان</translation>
+    </message>
+    <message>
+        <source>a top-down run-length bitmap, which the format does not allow</source>
+        <translation>صورة نقطية بترميز طول التشغيل مرتّبة من الأعلى إلى الأسفل، وهو ما لا يسمح به التنسيق</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderReply</name>
+    <message>
+        <source>the picture decoder&apos;s answer is damaged: %1</source>
+        <translation>إجابة مفكّك ترميز الصور تالفة: %1</translation>
+    </message>
+    <message>
+        <source>it is no answer at all</source>
+        <translation>ليست إجابة على الإطلاق</translation>
+    </message>
+    <message>
+        <source>an error of the wrong length</source>
+        <translation>خطأ بطول غير صحيح</translation>
+    </message>
+    <message>
+        <source>error number %1</source>
+        <translation>رقم الخطأ %1</translation>
+    </message>
+    <message>
+        <source>an error description that is not text</source>
+        <translation>وصف خطأ ليس نصًا</translation>
+    </message>
+    <message>
+        <source>an answer of kind %1</source>
+        <translation>إجابة من النوع %1</translation>
+    </message>
+    <message>
+        <source>a picture header of %1 bytes</source>
+        <translation>ترويسة صورة بحجم %1 بايت</translation>
+    </message>
+    <message>
+        <source>a picture of %1 × %2 pixels</source>
+        <translation>صورة بحجم %1 × %2 بكسل</translation>
+    </message>
+    <message>
+        <source>pixels of format %1</source>
+        <translation>بكسلات بالتنسيق %1</translation>
+    </message>
+    <message>
+        <source>rows of %1 bytes for %2 pixels</source>
+        <translation>صفوف بحجم %1 بايت لعرض %2 بكسل</translation>
+    </message>
+    <message>
+        <source>a negative size</source>
+        <translation>حجم سالب</translation>
+    </message>
+    <message>
+        <source>no pixels came with it</source>
+        <translation>لم تصل معها أي بكسلات</translation>
+    </message>
+    <message>
+        <source>its pixels are not in a memfd</source>
+        <translation>بكسلاتها ليست في memfd</translation>
+    </message>
+    <message>
+        <source>its pixels may still change (seals %1)</source>
+        <translation>قد تتغيّر بكسلاتها بعد (الأختام %1)</translation>
+    </message>
+    <message>
+        <source>%1 bytes of pixels for %2 × %3</source>
+        <translation>%1 بايت من البكسلات لحجم %2 × %3</translation>
+    </message>
+</context>
+<context>
     <name>ErrorPath</name>
     <message>
         <source>Unexpected Runtime Error &apos;%1&apos;:</source>
@@ -96,6 +249,33 @@
     </message>
 </context>
 <context>
+    <name>ModernFormats</name>
+    <message>
+        <source>not a HEIF picture</source>
+        <translation>ليست صورة HEIF</translation>
+    </message>
+    <message>
+        <source>no picture in the file</source>
+        <translation>لا توجد صورة في الملف</translation>
+    </message>
+    <message>
+        <source>a damaged JPEG XL header</source>
+        <translation>ترويسة JPEG XL تالفة</translation>
+    </message>
+    <message>
+        <source>a JPEG XL picture of an unexpected size</source>
+        <translation>صورة JPEG XL بحجم غير متوقّع</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>الملف مقطوع قبل نهايته</translation>
+    </message>
+    <message>
+        <source>not a JPEG XL picture, or a damaged one</source>
+        <translation>ليست صورة JPEG XL، أو أنها تالفة</translation>
+    </message>
+</context>
+<context>
     <name>NumberText</name>
     <message>
         <source>%1 is not a whole number</source>
@@ -166,6 +346,137 @@
     </message>
 </context>
 <context>
+    <name>PictureDecoder</name>
+    <message>
+        <source>(the decoder was refused the system call %1)</source>
+        <translation>(رُفض للمفكّك استدعاء النظام %1)</translation>
+    </message>
+    <message>
+        <source>a connection open (descriptor %1)</source>
+        <translation>اتصالًا مفتوحًا (الواصف %1)</translation>
+    </message>
+    <message>
+        <source>%1: the picture decoder found %2 and did not decode it</source>
+        <translation>%1: وجد مفكّك ترميز الصور %2 فلم يفكّ ترميزها</translation>
+    </message>
+    <message>
+        <source>a user namespace without network</source>
+        <translation>نطاق أسماء مستخدم بلا شبكة</translation>
+    </message>
+    <message>
+        <source>Landlock (no writing, reading only system files)</source>
+        <translation>Landlock (بلا كتابة، وقراءة ملفات النظام فقط)</translation>
+    </message>
+    <message>
+        <source>the system-call filter</source>
+        <translation>مرشّح استدعاءات النظام</translation>
+    </message>
+    <message>
+        <source>Pictures are decoded without %1, which this system does not provide; the other limits hold.</source>
+        <translation>يُفكّ ترميز الصور بدون %1، إذ لا يوفّره هذا النظام؛ أما القيود الأخرى فسارية.</translation>
+    </message>
+    <message>
+        <source>Pictures are decoded with a Landlock older than version 6, which does not keep the decoder from signalling other processes or reaching abstract sockets; the system-call filter refuses both instead.</source>
+        <translation>يُفكّ ترميز الصور باستخدام Landlock أقدم من الإصدار 6، وهو لا يمنع المفكّك من إرسال الإشارات إلى العمليات الأخرى أو الوصول إلى المقابس المجرّدة؛ لذا يرفض مرشّح استدعاءات النظام كليهما بدلًا منه.</translation>
+    </message>
+    <message>
+        <source>signal %1, %2</source>
+        <translation>الإشارة %1، %2</translation>
+    </message>
+    <message>
+        <source>more than one descriptor came with it</source>
+        <translation>وصل معها أكثر من واصف واحد</translation>
+    </message>
+    <message>
+        <source>it is too long</source>
+        <translation>إنها طويلة جدًا</translation>
+    </message>
+    <message>
+        <source>it took longer than %1 seconds to decode</source>
+        <translation>تجاوز فكّ ترميزها المهلة البالغة %1 ث</translation>
+    </message>
+    <message>
+        <source>the picture decoder&apos;s answer is damaged: %1</source>
+        <translation>إجابة مفكّك ترميز الصور تالفة: %1</translation>
+    </message>
+    <message>
+        <source>the picture decoder could not be started: %1</source>
+        <translation>تعذّر تشغيل مفكّك ترميز الصور: %1</translation>
+    </message>
+    <message>
+        <source>the picture decoder was killed (%1), perhaps for want of memory</source>
+        <translation>أُنهي مفكّك ترميز الصور قسرًا (%1)، ربما لنقص الذاكرة</translation>
+    </message>
+    <message>
+        <source>the picture decoder crashed (%1)</source>
+        <translation>انهار مفكّك ترميز الصور (%1)</translation>
+    </message>
+    <message>
+        <source>the picture decoder ended with exit code %1 and no answer</source>
+        <translation>انتهى مفكّك ترميز الصور برمز الخروج %1 دون إجابة</translation>
+    </message>
+    <message>
+        <source>no picture decoded</source>
+        <translation>لم يُفكّ ترميز أي صورة</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n threads running</source>
+        <translation>
+            <numerusform>خيوطًا قيد التشغيل عددها %n</numerusform>
+            <numerusform>خيوطًا قيد التشغيل عددها %n</numerusform>
+            <numerusform>خيوطًا قيد التشغيل عددها %n</numerusform>
+            <numerusform>خيوطًا قيد التشغيل عددها %n</numerusform>
+            <numerusform>خيوطًا قيد التشغيل عددها %n</numerusform>
+            <numerusform>خيوطًا قيد التشغيل عددها %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>the file is larger than %1 MB</source>
+        <translation>حجم الملف أكبر من %1 ميغابايت</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 ليس ملفًا عاديًا</translation>
+    </message>
+</context>
+<context>
+    <name>PictureLimits</name>
+    <message>
+        <source>%1 × %2 pixels is more than the %3-megapixel limit</source>
+        <translation>%1 × %2 بكسل أكثر من الحدّ البالغ %3 ميغابكسل</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels is more than the limit of %3 pixels a side</source>
+        <translation>%1 × %2 بكسل أكثر من الحدّ البالغ %3 بكسل لكل ضلع</translation>
+    </message>
+</context>
+<context>
+    <name>PictureLoader</name>
+    <message>
+        <source>not a picture of a kind shown here</source>
+        <translation>ليست صورة من نوع يُعرض هنا</translation>
+    </message>
+    <message>
+        <source>the metafile is too large</source>
+        <translation>الملف الوصفي كبير جدًا</translation>
+    </message>
+    <message>
+        <source>a metafile of %1 × %2 pixels</source>
+        <translation>ملف وصفي بحجم %1 × %2 بكسل</translation>
+    </message>
+    <message>
+        <source>a metafile without a placeable header, which gives no size to show it at</source>
+        <translation>ملف وصفي بلا ترويسة قابلة للتموضع، فلا حجم يُعرض به</translation>
+    </message>
+    <message>
+        <source>not a metafile</source>
+        <translation>ليس ملفًا وصفيًا</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -204,6 +515,77 @@
     <message>
         <source>a timer interval of %1 ms</source>
         <translation>فاصل مؤقت قدره %1 ملّي ثانية</translation>
+    </message>
+</context>
+<context>
+    <name>WmfRenderer</name>
+    <message>
+        <source>a bitmap record too short for its bitmap</source>
+        <translation>سجل صورة نقطية أقصر من صورته النقطية</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap with a header of %1 bytes</source>
+        <translation>صورة نقطية مضمّنة بترويسة حجمها %1 بايت</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap of %1 × %2 pixels</source>
+        <translation>صورة نقطية مضمّنة بحجم %1 × %2 بكسل</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap claiming %1 colours</source>
+        <translation>صورة نقطية مضمّنة تدّعي أن عدد ألوانها %1</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap cut short</source>
+        <translation>صورة نقطية مضمّنة مقطوعة قبل نهايتها</translation>
+    </message>
+    <message>
+        <source>the records run past the end of the file</source>
+        <translation>تمتدّ السجلات إلى ما بعد نهاية الملف</translation>
+    </message>
+    <message>
+        <source>a record of size %1</source>
+        <translation>سجل حجمه %1</translation>
+    </message>
+    <message>
+        <source>no placeable metafile header</source>
+        <translation>لا توجد ترويسة ملف وصفي قابلة للتموضع</translation>
+    </message>
+    <message>
+        <source>zero units per inch</source>
+        <translation>صفر وحدة لكل بوصة</translation>
+    </message>
+    <message>
+        <source>an empty bounding box</source>
+        <translation>مربّع إحاطة فارغ</translation>
+    </message>
+    <message>
+        <source>a damaged metafile header</source>
+        <translation>ترويسة ملف وصفي تالفة</translation>
+    </message>
+    <message>
+        <source>the metafile library could not start</source>
+        <translation>تعذّر تشغيل مكتبة الملفات الوصفية</translation>
+    </message>
+    <message>
+        <source>the metafile cannot be opened</source>
+        <translation>تعذّر فتح الملف الوصفي</translation>
+    </message>
+    <message>
+        <source>the metafile is damaged</source>
+        <translation>الملف الوصفي تالف</translation>
+    </message>
+    <message>
+        <source>the metafile draws too much</source>
+        <translation>يرسم الملف الوصفي أكثر من اللازم</translation>
+    </message>
+    <message>
+        <source>the metafile could not be drawn</source>
+        <translation>تعذّر رسم الملف الوصفي</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>نفدت الذاكرة</translation>
     </message>
 </context>
 </TS>

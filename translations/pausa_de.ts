@@ -2,6 +2,159 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AviReader</name>
+    <message>
+        <source>no such file</source>
+        <translation>Datei nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>keine normale Datei</translation>
+    </message>
+    <message>
+        <source>not a readable file</source>
+        <translation>keine lesbare Datei</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>not a RIFF AVI file</source>
+        <translation>keine RIFF-AVI-Datei</translation>
+    </message>
+    <message>
+        <source>no video stream</source>
+        <translation>kein Videostrom</translation>
+    </message>
+    <message>
+        <source>no frames</source>
+        <translation>keine Einzelbilder</translation>
+    </message>
+    <message>
+        <source>frame of %1 × %2</source>
+        <translation>Einzelbild von %1 × %2</translation>
+    </message>
+    <message>
+        <source>frames of %1 × %2 pixels are too large</source>
+        <translation>Einzelbilder von %1 × %2 Pixeln sind zu groß</translation>
+    </message>
+    <message>
+        <source>damaged stream format</source>
+        <translation>beschädigtes Stream-Format</translation>
+    </message>
+    <message>
+        <source>damaged bitmap header</source>
+        <translation>beschädigter Bitmap-Header</translation>
+    </message>
+    <message>
+        <source>frames of %1 × %2 pixels are not supported</source>
+        <translation>Einzelbilder von %1 × %2 Pixeln werden nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>unsupported compression &apos;%1&apos; at %2 bits per pixel</source>
+        <translation>nicht unterstützte Kompression „%1“ bei %2 Bit pro Pixel</translation>
+    </message>
+    <message>
+        <source>top-down compressed frames</source>
+        <translation>von oben nach unten gespeicherte komprimierte Einzelbilder</translation>
+    </message>
+    <message>
+        <source>missing bit-field masks</source>
+        <translation>fehlende Bitfeld-Masken</translation>
+    </message>
+</context>
+<context>
+    <name>BitmapFile</name>
+    <message>
+        <source>the file is cut short</source>
+        <translation>die Datei ist unvollständig</translation>
+    </message>
+    <message>
+        <source>a bitmap header of %1 bytes, which no bitmap has</source>
+        <translation>ein Bitmap-Header von %1 Byte, den keine Bitmap hat</translation>
+    </message>
+    <message>
+        <source>%1 bits a pixel, which no bitmap has (1, 4, 8, 16, 24 or 32)</source>
+        <translation>%1 Bit pro Pixel, was keine Bitmap hat (1, 4, 8, 16, 24 oder 32)</translation>
+    </message>
+    <message>
+        <source>an impossible size of %1 × %2 pixels</source>
+        <translation>eine unmögliche Größe von %1 × %2 Pixeln</translation>
+    </message>
+    <message>
+        <source>compression %1 with %2 bits a pixel, which do not go together</source>
+        <translation>Kompression %1 bei %2 Bit pro Pixel, was nicht zusammenpasst</translation>
+    </message>
+    <message>
+        <source>a top-down run-length bitmap, which the format does not allow</source>
+        <translation>eine lauflängenkodierte Bitmap von oben nach unten, was das Format nicht erlaubt</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderReply</name>
+    <message>
+        <source>the picture decoder&apos;s answer is damaged: %1</source>
+        <translation>die Antwort des Bilddecoders ist beschädigt: %1</translation>
+    </message>
+    <message>
+        <source>it is no answer at all</source>
+        <translation>sie ist gar keine Antwort</translation>
+    </message>
+    <message>
+        <source>an error of the wrong length</source>
+        <translation>ein Fehler mit falscher Länge</translation>
+    </message>
+    <message>
+        <source>error number %1</source>
+        <translation>Fehlernummer %1</translation>
+    </message>
+    <message>
+        <source>an error description that is not text</source>
+        <translation>eine Fehlerbeschreibung, die kein Text ist</translation>
+    </message>
+    <message>
+        <source>an answer of kind %1</source>
+        <translation>eine Antwort der Art %1</translation>
+    </message>
+    <message>
+        <source>a picture header of %1 bytes</source>
+        <translation>ein Bild-Header von %1 Byte</translation>
+    </message>
+    <message>
+        <source>a picture of %1 × %2 pixels</source>
+        <translation>ein Bild von %1 × %2 Pixeln</translation>
+    </message>
+    <message>
+        <source>pixels of format %1</source>
+        <translation>Pixel im Format %1</translation>
+    </message>
+    <message>
+        <source>rows of %1 bytes for %2 pixels</source>
+        <translation>Zeilen von %1 Byte für %2 Pixel</translation>
+    </message>
+    <message>
+        <source>a negative size</source>
+        <translation>eine negative Größe</translation>
+    </message>
+    <message>
+        <source>no pixels came with it</source>
+        <translation>es kamen keine Pixel mit</translation>
+    </message>
+    <message>
+        <source>its pixels are not in a memfd</source>
+        <translation>ihre Pixel liegen nicht in einem memfd</translation>
+    </message>
+    <message>
+        <source>its pixels may still change (seals %1)</source>
+        <translation>ihre Pixel können sich noch ändern (Siegel %1)</translation>
+    </message>
+    <message>
+        <source>%1 bytes of pixels for %2 × %3</source>
+        <translation>%1 Byte Pixel für %2 × %3</translation>
+    </message>
+</context>
+<context>
     <name>ErrorPath</name>
     <message>
         <source>Unexpected Runtime Error &apos;%1&apos;:</source>
@@ -92,6 +245,33 @@
     </message>
 </context>
 <context>
+    <name>ModernFormats</name>
+    <message>
+        <source>not a HEIF picture</source>
+        <translation>kein HEIF-Bild</translation>
+    </message>
+    <message>
+        <source>no picture in the file</source>
+        <translation>kein Bild in der Datei</translation>
+    </message>
+    <message>
+        <source>a damaged JPEG XL header</source>
+        <translation>ein beschädigter JPEG-XL-Header</translation>
+    </message>
+    <message>
+        <source>a JPEG XL picture of an unexpected size</source>
+        <translation>ein JPEG-XL-Bild unerwarteter Größe</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>die Datei ist unvollständig</translation>
+    </message>
+    <message>
+        <source>not a JPEG XL picture, or a damaged one</source>
+        <translation>kein JPEG-XL-Bild oder ein beschädigtes</translation>
+    </message>
+</context>
+<context>
     <name>NumberText</name>
     <message>
         <source>%1 is not a whole number</source>
@@ -162,6 +342,133 @@
     </message>
 </context>
 <context>
+    <name>PictureDecoder</name>
+    <message>
+        <source>(the decoder was refused the system call %1)</source>
+        <translation>(dem Decoder wurde der Systemaufruf %1 verweigert)</translation>
+    </message>
+    <message>
+        <source>a connection open (descriptor %1)</source>
+        <translation>eine offene Verbindung (Deskriptor %1)</translation>
+    </message>
+    <message>
+        <source>%1: the picture decoder found %2 and did not decode it</source>
+        <translation>%1: der Bilddecoder fand %2 vor und hat es nicht dekodiert</translation>
+    </message>
+    <message>
+        <source>a user namespace without network</source>
+        <translation>einen Benutzer-Namensraum ohne Netzwerk</translation>
+    </message>
+    <message>
+        <source>Landlock (no writing, reading only system files)</source>
+        <translation>Landlock (kein Schreiben, Lesen nur von Systemdateien)</translation>
+    </message>
+    <message>
+        <source>the system-call filter</source>
+        <translation>den Systemaufruf-Filter</translation>
+    </message>
+    <message>
+        <source>Pictures are decoded without %1, which this system does not provide; the other limits hold.</source>
+        <translation>Bilder werden ohne %1 dekodiert, da dieses System es nicht bietet; die übrigen Grenzen gelten weiter.</translation>
+    </message>
+    <message>
+        <source>Pictures are decoded with a Landlock older than version 6, which does not keep the decoder from signalling other processes or reaching abstract sockets; the system-call filter refuses both instead.</source>
+        <translation>Bilder werden mit einem Landlock älter als Version 6 dekodiert, das den Decoder nicht davon abhält, anderen Prozessen Signale zu senden oder abstrakte Sockets zu erreichen; stattdessen verweigert der Systemaufruf-Filter beides.</translation>
+    </message>
+    <message>
+        <source>signal %1, %2</source>
+        <translation>Signal %1, %2</translation>
+    </message>
+    <message>
+        <source>more than one descriptor came with it</source>
+        <translation>es kam mehr als ein Deskriptor mit</translation>
+    </message>
+    <message>
+        <source>it is too long</source>
+        <translation>sie ist zu lang</translation>
+    </message>
+    <message>
+        <source>it took longer than %1 seconds to decode</source>
+        <translation>das Dekodieren dauerte länger als %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>the picture decoder&apos;s answer is damaged: %1</source>
+        <translation>die Antwort des Bilddecoders ist beschädigt: %1</translation>
+    </message>
+    <message>
+        <source>the picture decoder could not be started: %1</source>
+        <translation>der Bilddecoder konnte nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>the picture decoder was killed (%1), perhaps for want of memory</source>
+        <translation>der Bilddecoder wurde beendet (%1), vielleicht aus Speichermangel</translation>
+    </message>
+    <message>
+        <source>the picture decoder crashed (%1)</source>
+        <translation>der Bilddecoder ist abgestürzt (%1)</translation>
+    </message>
+    <message>
+        <source>the picture decoder ended with exit code %1 and no answer</source>
+        <translation>der Bilddecoder endete mit Exit-Code %1 ohne Antwort</translation>
+    </message>
+    <message>
+        <source>no picture decoded</source>
+        <translation>kein Bild dekodiert</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n threads running</source>
+        <translation>
+            <numerusform>%n laufenden Thread</numerusform>
+            <numerusform>%n laufende Threads</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>the file is larger than %1 MB</source>
+        <translation>die Datei ist größer als %1 MB</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 ist keine normale Datei</translation>
+    </message>
+</context>
+<context>
+    <name>PictureLimits</name>
+    <message>
+        <source>%1 × %2 pixels is more than the %3-megapixel limit</source>
+        <translation>%1 × %2 Pixel überschreiten die Grenze von %3 Megapixeln</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels is more than the limit of %3 pixels a side</source>
+        <translation>%1 × %2 Pixel überschreiten die Grenze von %3 Pixeln je Seite</translation>
+    </message>
+</context>
+<context>
+    <name>PictureLoader</name>
+    <message>
+        <source>not a picture of a kind shown here</source>
+        <translation>kein Bild einer Art, die hier gezeigt wird</translation>
+    </message>
+    <message>
+        <source>the metafile is too large</source>
+        <translation>die Metadatei ist zu groß</translation>
+    </message>
+    <message>
+        <source>a metafile of %1 × %2 pixels</source>
+        <translation>eine Metadatei von %1 × %2 Pixeln</translation>
+    </message>
+    <message>
+        <source>a metafile without a placeable header, which gives no size to show it at</source>
+        <translation>eine Metadatei ohne Placeable-Header, die keine Größe zum Anzeigen angibt</translation>
+    </message>
+    <message>
+        <source>not a metafile</source>
+        <translation>keine Metadatei</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -200,6 +507,77 @@
     <message>
         <source>a timer interval of %1 ms</source>
         <translation>ein Zeitgeberintervall von %1 ms</translation>
+    </message>
+</context>
+<context>
+    <name>WmfRenderer</name>
+    <message>
+        <source>a bitmap record too short for its bitmap</source>
+        <translation>ein Bitmap-Datensatz, zu kurz für seine Bitmap</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap with a header of %1 bytes</source>
+        <translation>eine eingebettete Bitmap mit einem Header von %1 Byte</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap of %1 × %2 pixels</source>
+        <translation>eine eingebettete Bitmap von %1 × %2 Pixeln</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap claiming %1 colours</source>
+        <translation>eine eingebettete Bitmap, die %1 Farben angibt</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap cut short</source>
+        <translation>eine unvollständige eingebettete Bitmap</translation>
+    </message>
+    <message>
+        <source>the records run past the end of the file</source>
+        <translation>die Datensätze reichen über das Dateiende hinaus</translation>
+    </message>
+    <message>
+        <source>a record of size %1</source>
+        <translation>ein Datensatz der Größe %1</translation>
+    </message>
+    <message>
+        <source>no placeable metafile header</source>
+        <translation>kein Placeable-Metadatei-Header</translation>
+    </message>
+    <message>
+        <source>zero units per inch</source>
+        <translation>null Einheiten pro Zoll</translation>
+    </message>
+    <message>
+        <source>an empty bounding box</source>
+        <translation>ein leeres Begrenzungsrechteck</translation>
+    </message>
+    <message>
+        <source>a damaged metafile header</source>
+        <translation>ein beschädigter Metadatei-Header</translation>
+    </message>
+    <message>
+        <source>the metafile library could not start</source>
+        <translation>die Metadatei-Bibliothek konnte nicht starten</translation>
+    </message>
+    <message>
+        <source>the metafile cannot be opened</source>
+        <translation>die Metadatei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>the metafile is damaged</source>
+        <translation>die Metadatei ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the metafile draws too much</source>
+        <translation>die Metadatei zeichnet zu viel</translation>
+    </message>
+    <message>
+        <source>the metafile could not be drawn</source>
+        <translation>die Metadatei konnte nicht gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>nicht genügend Speicher</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,159 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AviReader</name>
+    <message>
+        <source>no such file</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>not a readable file</source>
+        <translation>no es un archivo legible</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>not a RIFF AVI file</source>
+        <translation>no es un archivo RIFF AVI</translation>
+    </message>
+    <message>
+        <source>no video stream</source>
+        <translation>no hay flujo de vídeo</translation>
+    </message>
+    <message>
+        <source>no frames</source>
+        <translation>no hay fotogramas</translation>
+    </message>
+    <message>
+        <source>frame of %1 × %2</source>
+        <translation>fotograma de %1 × %2</translation>
+    </message>
+    <message>
+        <source>frames of %1 × %2 pixels are too large</source>
+        <translation>los fotogramas de %1 × %2 píxeles son demasiado grandes</translation>
+    </message>
+    <message>
+        <source>damaged stream format</source>
+        <translation>formato de flujo dañado</translation>
+    </message>
+    <message>
+        <source>damaged bitmap header</source>
+        <translation>cabecera de mapa de bits dañada</translation>
+    </message>
+    <message>
+        <source>frames of %1 × %2 pixels are not supported</source>
+        <translation>no se admiten fotogramas de %1 × %2 píxeles</translation>
+    </message>
+    <message>
+        <source>unsupported compression &apos;%1&apos; at %2 bits per pixel</source>
+        <translation>compresión «%1» no admitida con %2 bits por píxel</translation>
+    </message>
+    <message>
+        <source>top-down compressed frames</source>
+        <translation>fotogramas comprimidos de arriba abajo</translation>
+    </message>
+    <message>
+        <source>missing bit-field masks</source>
+        <translation>faltan las máscaras de campos de bits</translation>
+    </message>
+</context>
+<context>
+    <name>BitmapFile</name>
+    <message>
+        <source>the file is cut short</source>
+        <translation>el archivo está incompleto</translation>
+    </message>
+    <message>
+        <source>a bitmap header of %1 bytes, which no bitmap has</source>
+        <translation>una cabecera de mapa de bits de %1 bytes, que ningún mapa de bits tiene</translation>
+    </message>
+    <message>
+        <source>%1 bits a pixel, which no bitmap has (1, 4, 8, 16, 24 or 32)</source>
+        <translation>%1 bits por píxel, que ningún mapa de bits tiene (1, 4, 8, 16, 24 o 32)</translation>
+    </message>
+    <message>
+        <source>an impossible size of %1 × %2 pixels</source>
+        <translation>un tamaño imposible de %1 × %2 píxeles</translation>
+    </message>
+    <message>
+        <source>compression %1 with %2 bits a pixel, which do not go together</source>
+        <translation>compresión %1 con %2 bits por píxel, que no son compatibles</translation>
+    </message>
+    <message>
+        <source>a top-down run-length bitmap, which the format does not allow</source>
+        <translation>un mapa de bits RLE de arriba abajo, que el formato no permite</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderReply</name>
+    <message>
+        <source>the picture decoder&apos;s answer is damaged: %1</source>
+        <translation>la respuesta del decodificador de imágenes está dañada: %1</translation>
+    </message>
+    <message>
+        <source>it is no answer at all</source>
+        <translation>no es una respuesta en absoluto</translation>
+    </message>
+    <message>
+        <source>an error of the wrong length</source>
+        <translation>un error de longitud incorrecta</translation>
+    </message>
+    <message>
+        <source>error number %1</source>
+        <translation>número de error %1</translation>
+    </message>
+    <message>
+        <source>an error description that is not text</source>
+        <translation>una descripción de error que no es texto</translation>
+    </message>
+    <message>
+        <source>an answer of kind %1</source>
+        <translation>una respuesta de tipo %1</translation>
+    </message>
+    <message>
+        <source>a picture header of %1 bytes</source>
+        <translation>una cabecera de imagen de %1 bytes</translation>
+    </message>
+    <message>
+        <source>a picture of %1 × %2 pixels</source>
+        <translation>una imagen de %1 × %2 píxeles</translation>
+    </message>
+    <message>
+        <source>pixels of format %1</source>
+        <translation>píxeles en el formato %1</translation>
+    </message>
+    <message>
+        <source>rows of %1 bytes for %2 pixels</source>
+        <translation>filas de %1 bytes para %2 píxeles</translation>
+    </message>
+    <message>
+        <source>a negative size</source>
+        <translation>un tamaño negativo</translation>
+    </message>
+    <message>
+        <source>no pixels came with it</source>
+        <translation>no llegaron píxeles con ella</translation>
+    </message>
+    <message>
+        <source>its pixels are not in a memfd</source>
+        <translation>sus píxeles no están en un memfd</translation>
+    </message>
+    <message>
+        <source>its pixels may still change (seals %1)</source>
+        <translation>sus píxeles aún pueden cambiar (sellos %1)</translation>
+    </message>
+    <message>
+        <source>%1 bytes of pixels for %2 × %3</source>
+        <translation>%1 bytes de píxeles para %2 × %3</translation>
+    </message>
+</context>
+<context>
     <name>ErrorPath</name>
     <message>
         <source>Unexpected Runtime Error &apos;%1&apos;:</source>
@@ -92,6 +245,33 @@
     </message>
 </context>
 <context>
+    <name>ModernFormats</name>
+    <message>
+        <source>not a HEIF picture</source>
+        <translation>no es una imagen HEIF</translation>
+    </message>
+    <message>
+        <source>no picture in the file</source>
+        <translation>no hay ninguna imagen en el archivo</translation>
+    </message>
+    <message>
+        <source>a damaged JPEG XL header</source>
+        <translation>una cabecera JPEG XL dañada</translation>
+    </message>
+    <message>
+        <source>a JPEG XL picture of an unexpected size</source>
+        <translation>una imagen JPEG XL de un tamaño inesperado</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>el archivo está incompleto</translation>
+    </message>
+    <message>
+        <source>not a JPEG XL picture, or a damaged one</source>
+        <translation>no es una imagen JPEG XL, o está dañada</translation>
+    </message>
+</context>
+<context>
     <name>NumberText</name>
     <message>
         <source>%1 is not a whole number</source>
@@ -162,6 +342,133 @@
     </message>
 </context>
 <context>
+    <name>PictureDecoder</name>
+    <message>
+        <source>(the decoder was refused the system call %1)</source>
+        <translation>(se denegó al decodificador la llamada al sistema %1)</translation>
+    </message>
+    <message>
+        <source>a connection open (descriptor %1)</source>
+        <translation>una conexión abierta (descriptor %1)</translation>
+    </message>
+    <message>
+        <source>%1: the picture decoder found %2 and did not decode it</source>
+        <translation>%1: el decodificador de imágenes encontró %2 y no lo decodificó</translation>
+    </message>
+    <message>
+        <source>a user namespace without network</source>
+        <translation>un espacio de nombres de usuario sin red</translation>
+    </message>
+    <message>
+        <source>Landlock (no writing, reading only system files)</source>
+        <translation>Landlock (sin escritura, lectura solo de archivos del sistema)</translation>
+    </message>
+    <message>
+        <source>the system-call filter</source>
+        <translation>el filtro de llamadas al sistema</translation>
+    </message>
+    <message>
+        <source>Pictures are decoded without %1, which this system does not provide; the other limits hold.</source>
+        <translation>Las imágenes se decodifican sin %1, que este sistema no ofrece; los demás límites se mantienen.</translation>
+    </message>
+    <message>
+        <source>Pictures are decoded with a Landlock older than version 6, which does not keep the decoder from signalling other processes or reaching abstract sockets; the system-call filter refuses both instead.</source>
+        <translation>Las imágenes se decodifican con un Landlock anterior a la versión 6, que no impide al decodificador enviar señales a otros procesos ni alcanzar sockets abstractos; en su lugar, el filtro de llamadas al sistema rechaza ambas cosas.</translation>
+    </message>
+    <message>
+        <source>signal %1, %2</source>
+        <translation>señal %1, %2</translation>
+    </message>
+    <message>
+        <source>more than one descriptor came with it</source>
+        <translation>llegó con ella más de un descriptor</translation>
+    </message>
+    <message>
+        <source>it is too long</source>
+        <translation>es demasiado larga</translation>
+    </message>
+    <message>
+        <source>it took longer than %1 seconds to decode</source>
+        <translation>la decodificación tardó más de %1 segundos</translation>
+    </message>
+    <message>
+        <source>the picture decoder&apos;s answer is damaged: %1</source>
+        <translation>la respuesta del decodificador de imágenes está dañada: %1</translation>
+    </message>
+    <message>
+        <source>the picture decoder could not be started: %1</source>
+        <translation>no se pudo iniciar el decodificador de imágenes: %1</translation>
+    </message>
+    <message>
+        <source>the picture decoder was killed (%1), perhaps for want of memory</source>
+        <translation>el decodificador de imágenes fue terminado (%1), quizá por falta de memoria</translation>
+    </message>
+    <message>
+        <source>the picture decoder crashed (%1)</source>
+        <translation>el decodificador de imágenes se bloqueó (%1)</translation>
+    </message>
+    <message>
+        <source>the picture decoder ended with exit code %1 and no answer</source>
+        <translation>el decodificador de imágenes terminó con el código de salida %1 y sin respuesta</translation>
+    </message>
+    <message>
+        <source>no picture decoded</source>
+        <translation>no se decodificó ninguna imagen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n threads running</source>
+        <translation>
+            <numerusform>%n hilo en ejecución</numerusform>
+            <numerusform>%n hilos en ejecución</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>the file is larger than %1 MB</source>
+        <translation>el archivo ocupa más de %1 MB</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 no es un archivo normal</translation>
+    </message>
+</context>
+<context>
+    <name>PictureLimits</name>
+    <message>
+        <source>%1 × %2 pixels is more than the %3-megapixel limit</source>
+        <translation>%1 × %2 píxeles superan el límite de %3 megapíxeles</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels is more than the limit of %3 pixels a side</source>
+        <translation>%1 × %2 píxeles superan el límite de %3 píxeles por lado</translation>
+    </message>
+</context>
+<context>
+    <name>PictureLoader</name>
+    <message>
+        <source>not a picture of a kind shown here</source>
+        <translation>no es una imagen de un tipo que se muestre aquí</translation>
+    </message>
+    <message>
+        <source>the metafile is too large</source>
+        <translation>el metarchivo es demasiado grande</translation>
+    </message>
+    <message>
+        <source>a metafile of %1 × %2 pixels</source>
+        <translation>un metarchivo de %1 × %2 píxeles</translation>
+    </message>
+    <message>
+        <source>a metafile without a placeable header, which gives no size to show it at</source>
+        <translation>un metarchivo sin cabecera «placeable», que no indica el tamaño con el que mostrarlo</translation>
+    </message>
+    <message>
+        <source>not a metafile</source>
+        <translation>no es un metarchivo</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -200,6 +507,77 @@
     <message>
         <source>a timer interval of %1 ms</source>
         <translation>un intervalo de temporizador de %1 ms</translation>
+    </message>
+</context>
+<context>
+    <name>WmfRenderer</name>
+    <message>
+        <source>a bitmap record too short for its bitmap</source>
+        <translation>un registro de mapa de bits demasiado corto para su mapa de bits</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap with a header of %1 bytes</source>
+        <translation>un mapa de bits incrustado con una cabecera de %1 bytes</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap of %1 × %2 pixels</source>
+        <translation>un mapa de bits incrustado de %1 × %2 píxeles</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap claiming %1 colours</source>
+        <translation>un mapa de bits incrustado que declara %1 colores</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap cut short</source>
+        <translation>un mapa de bits incrustado incompleto</translation>
+    </message>
+    <message>
+        <source>the records run past the end of the file</source>
+        <translation>los registros van más allá del final del archivo</translation>
+    </message>
+    <message>
+        <source>a record of size %1</source>
+        <translation>un registro de tamaño %1</translation>
+    </message>
+    <message>
+        <source>no placeable metafile header</source>
+        <translation>no hay cabecera de metarchivo «placeable»</translation>
+    </message>
+    <message>
+        <source>zero units per inch</source>
+        <translation>cero unidades por pulgada</translation>
+    </message>
+    <message>
+        <source>an empty bounding box</source>
+        <translation>un rectángulo delimitador vacío</translation>
+    </message>
+    <message>
+        <source>a damaged metafile header</source>
+        <translation>una cabecera de metarchivo dañada</translation>
+    </message>
+    <message>
+        <source>the metafile library could not start</source>
+        <translation>la biblioteca de metarchivos no pudo iniciarse</translation>
+    </message>
+    <message>
+        <source>the metafile cannot be opened</source>
+        <translation>no se puede abrir el metarchivo</translation>
+    </message>
+    <message>
+        <source>the metafile is damaged</source>
+        <translation>el metarchivo está dañado</translation>
+    </message>
+    <message>
+        <source>the metafile draws too much</source>
+        <translation>el metarchivo dibuja demasiado</translation>
+    </message>
+    <message>
+        <source>the metafile could not be drawn</source>
+        <translation>no se pudo dibujar el metarchivo</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memoria insuficiente</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,159 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AviReader</name>
+    <message>
+        <source>no such file</source>
+        <translation>fichier inexistant</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>not a readable file</source>
+        <translation>pas un fichier lisible</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>illisible</translation>
+    </message>
+    <message>
+        <source>not a RIFF AVI file</source>
+        <translation>pas un fichier RIFF AVI</translation>
+    </message>
+    <message>
+        <source>no video stream</source>
+        <translation>aucun flux vidéo</translation>
+    </message>
+    <message>
+        <source>no frames</source>
+        <translation>aucune image</translation>
+    </message>
+    <message>
+        <source>frame of %1 × %2</source>
+        <translation>image de %1 × %2</translation>
+    </message>
+    <message>
+        <source>frames of %1 × %2 pixels are too large</source>
+        <translation>des images de %1 × %2 pixels sont trop grandes</translation>
+    </message>
+    <message>
+        <source>damaged stream format</source>
+        <translation>format de flux endommagé</translation>
+    </message>
+    <message>
+        <source>damaged bitmap header</source>
+        <translation>en-tête de bitmap endommagé</translation>
+    </message>
+    <message>
+        <source>frames of %1 × %2 pixels are not supported</source>
+        <translation>les images de %1 × %2 pixels ne sont pas prises en charge</translation>
+    </message>
+    <message>
+        <source>unsupported compression &apos;%1&apos; at %2 bits per pixel</source>
+        <translation>compression « %1 » non prise en charge à %2 bits par pixel</translation>
+    </message>
+    <message>
+        <source>top-down compressed frames</source>
+        <translation>images compressées de haut en bas</translation>
+    </message>
+    <message>
+        <source>missing bit-field masks</source>
+        <translation>masques de champs de bits manquants</translation>
+    </message>
+</context>
+<context>
+    <name>BitmapFile</name>
+    <message>
+        <source>the file is cut short</source>
+        <translation>le fichier est tronqué</translation>
+    </message>
+    <message>
+        <source>a bitmap header of %1 bytes, which no bitmap has</source>
+        <translation>un en-tête de bitmap de %1 octets, ce qu&apos;aucun bitmap n&apos;a</translation>
+    </message>
+    <message>
+        <source>%1 bits a pixel, which no bitmap has (1, 4, 8, 16, 24 or 32)</source>
+        <translation>%1 bits par pixel, ce qu&apos;aucun bitmap n&apos;a (1, 4, 8, 16, 24 ou 32)</translation>
+    </message>
+    <message>
+        <source>an impossible size of %1 × %2 pixels</source>
+        <translation>une taille impossible de %1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source>compression %1 with %2 bits a pixel, which do not go together</source>
+        <translation>compression %1 avec %2 bits par pixel, qui ne vont pas ensemble</translation>
+    </message>
+    <message>
+        <source>a top-down run-length bitmap, which the format does not allow</source>
+        <translation>un bitmap RLE de haut en bas, ce que le format n&apos;autorise pas</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderReply</name>
+    <message>
+        <source>the picture decoder&apos;s answer is damaged: %1</source>
+        <translation>la réponse du décodeur d&apos;images est endommagée : %1</translation>
+    </message>
+    <message>
+        <source>it is no answer at all</source>
+        <translation>ce n&apos;est pas une réponse</translation>
+    </message>
+    <message>
+        <source>an error of the wrong length</source>
+        <translation>une erreur de longueur incorrecte</translation>
+    </message>
+    <message>
+        <source>error number %1</source>
+        <translation>numéro d&apos;erreur %1</translation>
+    </message>
+    <message>
+        <source>an error description that is not text</source>
+        <translation>une description d&apos;erreur qui n&apos;est pas du texte</translation>
+    </message>
+    <message>
+        <source>an answer of kind %1</source>
+        <translation>une réponse de type %1</translation>
+    </message>
+    <message>
+        <source>a picture header of %1 bytes</source>
+        <translation>un en-tête d&apos;image de %1 octets</translation>
+    </message>
+    <message>
+        <source>a picture of %1 × %2 pixels</source>
+        <translation>une image de %1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source>pixels of format %1</source>
+        <translation>des pixels au format %1</translation>
+    </message>
+    <message>
+        <source>rows of %1 bytes for %2 pixels</source>
+        <translation>des lignes de %1 octets pour %2 pixels</translation>
+    </message>
+    <message>
+        <source>a negative size</source>
+        <translation>une taille négative</translation>
+    </message>
+    <message>
+        <source>no pixels came with it</source>
+        <translation>aucun pixel ne l&apos;accompagnait</translation>
+    </message>
+    <message>
+        <source>its pixels are not in a memfd</source>
+        <translation>ses pixels ne sont pas dans un memfd</translation>
+    </message>
+    <message>
+        <source>its pixels may still change (seals %1)</source>
+        <translation>ses pixels peuvent encore changer (scellés %1)</translation>
+    </message>
+    <message>
+        <source>%1 bytes of pixels for %2 × %3</source>
+        <translation>%1 octets de pixels pour %2 × %3</translation>
+    </message>
+</context>
+<context>
     <name>ErrorPath</name>
     <message>
         <source>Unexpected Runtime Error &apos;%1&apos;:</source>
@@ -92,6 +245,33 @@
     </message>
 </context>
 <context>
+    <name>ModernFormats</name>
+    <message>
+        <source>not a HEIF picture</source>
+        <translation>pas une image HEIF</translation>
+    </message>
+    <message>
+        <source>no picture in the file</source>
+        <translation>aucune image dans le fichier</translation>
+    </message>
+    <message>
+        <source>a damaged JPEG XL header</source>
+        <translation>un en-tête JPEG XL endommagé</translation>
+    </message>
+    <message>
+        <source>a JPEG XL picture of an unexpected size</source>
+        <translation>une image JPEG XL d&apos;une taille inattendue</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>le fichier est tronqué</translation>
+    </message>
+    <message>
+        <source>not a JPEG XL picture, or a damaged one</source>
+        <translation>pas une image JPEG XL, ou une image endommagée</translation>
+    </message>
+</context>
+<context>
     <name>NumberText</name>
     <message>
         <source>%1 is not a whole number</source>
@@ -162,6 +342,133 @@
     </message>
 </context>
 <context>
+    <name>PictureDecoder</name>
+    <message>
+        <source>(the decoder was refused the system call %1)</source>
+        <translation>(l&apos;appel système %1 a été refusé au décodeur)</translation>
+    </message>
+    <message>
+        <source>a connection open (descriptor %1)</source>
+        <translation>une connexion ouverte (descripteur %1)</translation>
+    </message>
+    <message>
+        <source>%1: the picture decoder found %2 and did not decode it</source>
+        <translation>%1 : le décodeur d&apos;images a trouvé %2 et ne l&apos;a pas décodé</translation>
+    </message>
+    <message>
+        <source>a user namespace without network</source>
+        <translation>un espace de noms utilisateur sans réseau</translation>
+    </message>
+    <message>
+        <source>Landlock (no writing, reading only system files)</source>
+        <translation>Landlock (aucune écriture, lecture des seuls fichiers système)</translation>
+    </message>
+    <message>
+        <source>the system-call filter</source>
+        <translation>le filtre d&apos;appels système</translation>
+    </message>
+    <message>
+        <source>Pictures are decoded without %1, which this system does not provide; the other limits hold.</source>
+        <translation>Les images sont décodées sans %1, que ce système ne fournit pas ; les autres limites restent en vigueur.</translation>
+    </message>
+    <message>
+        <source>Pictures are decoded with a Landlock older than version 6, which does not keep the decoder from signalling other processes or reaching abstract sockets; the system-call filter refuses both instead.</source>
+        <translation>Les images sont décodées avec un Landlock antérieur à la version 6, qui n&apos;empêche pas le décodeur d&apos;envoyer des signaux à d&apos;autres processus ni d&apos;atteindre des sockets abstraits ; le filtre d&apos;appels système refuse les deux à la place.</translation>
+    </message>
+    <message>
+        <source>signal %1, %2</source>
+        <translation>signal %1, %2</translation>
+    </message>
+    <message>
+        <source>more than one descriptor came with it</source>
+        <translation>plus d&apos;un descripteur l&apos;accompagnait</translation>
+    </message>
+    <message>
+        <source>it is too long</source>
+        <translation>elle est trop longue</translation>
+    </message>
+    <message>
+        <source>it took longer than %1 seconds to decode</source>
+        <translation>le décodage a pris plus de %1 secondes</translation>
+    </message>
+    <message>
+        <source>the picture decoder&apos;s answer is damaged: %1</source>
+        <translation>la réponse du décodeur d&apos;images est endommagée : %1</translation>
+    </message>
+    <message>
+        <source>the picture decoder could not be started: %1</source>
+        <translation>impossible de démarrer le décodeur d&apos;images : %1</translation>
+    </message>
+    <message>
+        <source>the picture decoder was killed (%1), perhaps for want of memory</source>
+        <translation>le décodeur d&apos;images a été tué (%1), peut-être faute de mémoire</translation>
+    </message>
+    <message>
+        <source>the picture decoder crashed (%1)</source>
+        <translation>le décodeur d&apos;images a planté (%1)</translation>
+    </message>
+    <message>
+        <source>the picture decoder ended with exit code %1 and no answer</source>
+        <translation>le décodeur d&apos;images s&apos;est terminé avec le code de sortie %1 sans réponse</translation>
+    </message>
+    <message>
+        <source>no picture decoded</source>
+        <translation>aucune image décodée</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n threads running</source>
+        <translation>
+            <numerusform>%n thread en cours</numerusform>
+            <numerusform>%n threads en cours</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>the file is larger than %1 MB</source>
+        <translation>le fichier dépasse %1 Mo</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
+    <name>PictureLimits</name>
+    <message>
+        <source>%1 × %2 pixels is more than the %3-megapixel limit</source>
+        <translation>%1 × %2 pixels dépassent la limite de %3 mégapixels</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels is more than the limit of %3 pixels a side</source>
+        <translation>%1 × %2 pixels dépassent la limite de %3 pixels par côté</translation>
+    </message>
+</context>
+<context>
+    <name>PictureLoader</name>
+    <message>
+        <source>not a picture of a kind shown here</source>
+        <translation>pas une image d&apos;un type affiché ici</translation>
+    </message>
+    <message>
+        <source>the metafile is too large</source>
+        <translation>le métafichier est trop grand</translation>
+    </message>
+    <message>
+        <source>a metafile of %1 × %2 pixels</source>
+        <translation>un métafichier de %1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source>a metafile without a placeable header, which gives no size to show it at</source>
+        <translation>un métafichier sans en-tête « placeable », qui ne donne aucune taille d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>not a metafile</source>
+        <translation>pas un métafichier</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -200,6 +507,77 @@
     <message>
         <source>a timer interval of %1 ms</source>
         <translation>un intervalle de minuterie de %1 ms</translation>
+    </message>
+</context>
+<context>
+    <name>WmfRenderer</name>
+    <message>
+        <source>a bitmap record too short for its bitmap</source>
+        <translation>un enregistrement de bitmap trop court pour son bitmap</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap with a header of %1 bytes</source>
+        <translation>un bitmap incorporé avec un en-tête de %1 octets</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap of %1 × %2 pixels</source>
+        <translation>un bitmap incorporé de %1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap claiming %1 colours</source>
+        <translation>un bitmap incorporé qui annonce %1 couleurs</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap cut short</source>
+        <translation>un bitmap incorporé tronqué</translation>
+    </message>
+    <message>
+        <source>the records run past the end of the file</source>
+        <translation>les enregistrements dépassent la fin du fichier</translation>
+    </message>
+    <message>
+        <source>a record of size %1</source>
+        <translation>un enregistrement de taille %1</translation>
+    </message>
+    <message>
+        <source>no placeable metafile header</source>
+        <translation>aucun en-tête de métafichier « placeable »</translation>
+    </message>
+    <message>
+        <source>zero units per inch</source>
+        <translation>zéro unité par pouce</translation>
+    </message>
+    <message>
+        <source>an empty bounding box</source>
+        <translation>un cadre de délimitation vide</translation>
+    </message>
+    <message>
+        <source>a damaged metafile header</source>
+        <translation>un en-tête de métafichier endommagé</translation>
+    </message>
+    <message>
+        <source>the metafile library could not start</source>
+        <translation>la bibliothèque de métafichiers n&apos;a pas pu démarrer</translation>
+    </message>
+    <message>
+        <source>the metafile cannot be opened</source>
+        <translation>impossible d&apos;ouvrir le métafichier</translation>
+    </message>
+    <message>
+        <source>the metafile is damaged</source>
+        <translation>le métafichier est endommagé</translation>
+    </message>
+    <message>
+        <source>the metafile draws too much</source>
+        <translation>le métafichier dessine trop</translation>
+    </message>
+    <message>
+        <source>the metafile could not be drawn</source>
+        <translation>impossible de dessiner le métafichier</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>mémoire insuffisante</translation>
     </message>
 </context>
 </TS>

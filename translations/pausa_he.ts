@@ -2,6 +2,159 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="he_IL">
 <context>
+    <name>AviReader</name>
+    <message>
+        <source>no such file</source>
+        <translation>הקובץ אינו קיים</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>אינו קובץ רגיל</translation>
+    </message>
+    <message>
+        <source>not a readable file</source>
+        <translation>אינו קובץ קריא</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>לא ניתן לקרוא אותו</translation>
+    </message>
+    <message>
+        <source>not a RIFF AVI file</source>
+        <translation>אינו קובץ RIFF AVI</translation>
+    </message>
+    <message>
+        <source>no video stream</source>
+        <translation>אין זרם וידאו</translation>
+    </message>
+    <message>
+        <source>no frames</source>
+        <translation>אין פריימים</translation>
+    </message>
+    <message>
+        <source>frame of %1 × %2</source>
+        <translation>פריים בגודל %1 × %2</translation>
+    </message>
+    <message>
+        <source>frames of %1 × %2 pixels are too large</source>
+        <translation>פריימים בגודל %1 × %2 פיקסלים גדולים מדי</translation>
+    </message>
+    <message>
+        <source>damaged stream format</source>
+        <translation>תבנית זרם פגומה</translation>
+    </message>
+    <message>
+        <source>damaged bitmap header</source>
+        <translation>כותרת מפת סיביות פגומה</translation>
+    </message>
+    <message>
+        <source>frames of %1 × %2 pixels are not supported</source>
+        <translation>פריימים בגודל %1 × %2 פיקסלים אינם נתמכים</translation>
+    </message>
+    <message>
+        <source>unsupported compression &apos;%1&apos; at %2 bits per pixel</source>
+        <translation>דחיסה &apos;%1&apos; אינה נתמכת ב־%2 סיביות לפיקסל</translation>
+    </message>
+    <message>
+        <source>top-down compressed frames</source>
+        <translation>פריימים דחוסים מלמעלה למטה</translation>
+    </message>
+    <message>
+        <source>missing bit-field masks</source>
+        <translation>חסרות מסכות שדות סיביות</translation>
+    </message>
+</context>
+<context>
+    <name>BitmapFile</name>
+    <message>
+        <source>the file is cut short</source>
+        <translation>הקובץ קטוע</translation>
+    </message>
+    <message>
+        <source>a bitmap header of %1 bytes, which no bitmap has</source>
+        <translation>כותרת מפת סיביות בגודל %1 בתים, שאין לאף מפת סיביות</translation>
+    </message>
+    <message>
+        <source>%1 bits a pixel, which no bitmap has (1, 4, 8, 16, 24 or 32)</source>
+        <translation>%1 סיביות לפיקסל, שאין לאף מפת סיביות (1, 4, 8, 16, 24 או 32)</translation>
+    </message>
+    <message>
+        <source>an impossible size of %1 × %2 pixels</source>
+        <translation>גודל בלתי אפשרי של %1 × %2 פיקסלים</translation>
+    </message>
+    <message>
+        <source>compression %1 with %2 bits a pixel, which do not go together</source>
+        <translation>דחיסה %1 עם %2 סיביות לפיקסל, שאינן מתאימות זו לזו</translation>
+    </message>
+    <message>
+        <source>a top-down run-length bitmap, which the format does not allow</source>
+        <translation>מפת סיביות בקידוד RLE מלמעלה למטה, שהתבנית אינה מתירה</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderReply</name>
+    <message>
+        <source>the picture decoder&apos;s answer is damaged: %1</source>
+        <translation>התשובה של מפענח התמונות פגומה: %1</translation>
+    </message>
+    <message>
+        <source>it is no answer at all</source>
+        <translation>זו כלל אינה תשובה</translation>
+    </message>
+    <message>
+        <source>an error of the wrong length</source>
+        <translation>שגיאה באורך שגוי</translation>
+    </message>
+    <message>
+        <source>error number %1</source>
+        <translation>מספר שגיאה %1</translation>
+    </message>
+    <message>
+        <source>an error description that is not text</source>
+        <translation>תיאור שגיאה שאינו טקסט</translation>
+    </message>
+    <message>
+        <source>an answer of kind %1</source>
+        <translation>תשובה מסוג %1</translation>
+    </message>
+    <message>
+        <source>a picture header of %1 bytes</source>
+        <translation>כותרת תמונה בגודל %1 בתים</translation>
+    </message>
+    <message>
+        <source>a picture of %1 × %2 pixels</source>
+        <translation>תמונה בגודל %1 × %2 פיקסלים</translation>
+    </message>
+    <message>
+        <source>pixels of format %1</source>
+        <translation>פיקסלים בתבנית %1</translation>
+    </message>
+    <message>
+        <source>rows of %1 bytes for %2 pixels</source>
+        <translation>שורות של %1 בתים עבור %2 פיקסלים</translation>
+    </message>
+    <message>
+        <source>a negative size</source>
+        <translation>גודל שלילי</translation>
+    </message>
+    <message>
+        <source>no pixels came with it</source>
+        <translation>לא הגיעו איתה פיקסלים</translation>
+    </message>
+    <message>
+        <source>its pixels are not in a memfd</source>
+        <translation>הפיקסלים שלה אינם ב־memfd</translation>
+    </message>
+    <message>
+        <source>its pixels may still change (seals %1)</source>
+        <translation>הפיקסלים שלה עדיין עשויים להשתנות (חותמות %1)</translation>
+    </message>
+    <message>
+        <source>%1 bytes of pixels for %2 × %3</source>
+        <translation>%1 בתים של פיקסלים עבור %2 × %3</translation>
+    </message>
+</context>
+<context>
     <name>ErrorPath</name>
     <message>
         <source>Unexpected Runtime Error &apos;%1&apos;:</source>
@@ -92,6 +245,33 @@
     </message>
 </context>
 <context>
+    <name>ModernFormats</name>
+    <message>
+        <source>not a HEIF picture</source>
+        <translation>אינה תמונת HEIF</translation>
+    </message>
+    <message>
+        <source>no picture in the file</source>
+        <translation>אין תמונה בקובץ</translation>
+    </message>
+    <message>
+        <source>a damaged JPEG XL header</source>
+        <translation>כותרת JPEG XL פגומה</translation>
+    </message>
+    <message>
+        <source>a JPEG XL picture of an unexpected size</source>
+        <translation>תמונת JPEG XL בגודל לא צפוי</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>הקובץ קטוע</translation>
+    </message>
+    <message>
+        <source>not a JPEG XL picture, or a damaged one</source>
+        <translation>אינה תמונת JPEG XL, או שהיא פגומה</translation>
+    </message>
+</context>
+<context>
     <name>NumberText</name>
     <message>
         <source>%1 is not a whole number</source>
@@ -162,6 +342,133 @@
     </message>
 </context>
 <context>
+    <name>PictureDecoder</name>
+    <message>
+        <source>(the decoder was refused the system call %1)</source>
+        <translation>(נדחתה למפענח קריאת המערכת %1)</translation>
+    </message>
+    <message>
+        <source>a connection open (descriptor %1)</source>
+        <translation>חיבור פתוח (מתאר %1)</translation>
+    </message>
+    <message>
+        <source>%1: the picture decoder found %2 and did not decode it</source>
+        <translation>%1: מפענח התמונות מצא %2 ולא פענח אותה</translation>
+    </message>
+    <message>
+        <source>a user namespace without network</source>
+        <translation>מרחב שמות משתמש ללא רשת</translation>
+    </message>
+    <message>
+        <source>Landlock (no writing, reading only system files)</source>
+        <translation>Landlock (ללא כתיבה, קריאה של קובצי מערכת בלבד)</translation>
+    </message>
+    <message>
+        <source>the system-call filter</source>
+        <translation>מסנן קריאות המערכת</translation>
+    </message>
+    <message>
+        <source>Pictures are decoded without %1, which this system does not provide; the other limits hold.</source>
+        <translation>התמונות מפוענחות ללא %1, שמערכת זו אינה מספקת; שאר המגבלות בתוקף.</translation>
+    </message>
+    <message>
+        <source>Pictures are decoded with a Landlock older than version 6, which does not keep the decoder from signalling other processes or reaching abstract sockets; the system-call filter refuses both instead.</source>
+        <translation>התמונות מפוענחות עם Landlock ישן מגרסה 6, שאינו מונע מהמפענח לשלוח אותות לתהליכים אחרים או להגיע לשקעים מופשטים; במקומו מסנן קריאות המערכת דוחה את שניהם.</translation>
+    </message>
+    <message>
+        <source>signal %1, %2</source>
+        <translation>אות %1, %2</translation>
+    </message>
+    <message>
+        <source>more than one descriptor came with it</source>
+        <translation>הגיע איתה יותר ממתאר אחד</translation>
+    </message>
+    <message>
+        <source>it is too long</source>
+        <translation>היא ארוכה מדי</translation>
+    </message>
+    <message>
+        <source>it took longer than %1 seconds to decode</source>
+        <translation>הפענוח נמשך יותר מ־%1 שניות</translation>
+    </message>
+    <message>
+        <source>the picture decoder&apos;s answer is damaged: %1</source>
+        <translation>התשובה של מפענח התמונות פגומה: %1</translation>
+    </message>
+    <message>
+        <source>the picture decoder could not be started: %1</source>
+        <translation>לא ניתן להפעיל את מפענח התמונות: %1</translation>
+    </message>
+    <message>
+        <source>the picture decoder was killed (%1), perhaps for want of memory</source>
+        <translation>מפענח התמונות הופסק בכוח (%1), אולי בגלל מחסור בזיכרון</translation>
+    </message>
+    <message>
+        <source>the picture decoder crashed (%1)</source>
+        <translation>מפענח התמונות קרס (%1)</translation>
+    </message>
+    <message>
+        <source>the picture decoder ended with exit code %1 and no answer</source>
+        <translation>מפענח התמונות הסתיים עם קוד יציאה %1 וללא תשובה</translation>
+    </message>
+    <message>
+        <source>no picture decoded</source>
+        <translation>לא פוענחה תמונה</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n threads running</source>
+        <translation>
+            <numerusform>%n תהליכון פעיל</numerusform>
+            <numerusform>%n תהליכונים פעילים</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>the file is larger than %1 MB</source>
+        <translation>הקובץ גדול מ־%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 אינו קובץ רגיל</translation>
+    </message>
+</context>
+<context>
+    <name>PictureLimits</name>
+    <message>
+        <source>%1 × %2 pixels is more than the %3-megapixel limit</source>
+        <translation>%1 × %2 פיקסלים חורגים מהמגבלה של %3 מגה־פיקסל</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels is more than the limit of %3 pixels a side</source>
+        <translation>%1 × %2 פיקסלים חורגים מהמגבלה של %3 פיקסלים לצלע</translation>
+    </message>
+</context>
+<context>
+    <name>PictureLoader</name>
+    <message>
+        <source>not a picture of a kind shown here</source>
+        <translation>אינה תמונה מסוג שמוצג כאן</translation>
+    </message>
+    <message>
+        <source>the metafile is too large</source>
+        <translation>קובץ המטא גדול מדי</translation>
+    </message>
+    <message>
+        <source>a metafile of %1 × %2 pixels</source>
+        <translation>קובץ מטא בגודל %1 × %2 פיקסלים</translation>
+    </message>
+    <message>
+        <source>a metafile without a placeable header, which gives no size to show it at</source>
+        <translation>קובץ מטא ללא כותרת הצבה, שאינו מציין גודל להצגתו</translation>
+    </message>
+    <message>
+        <source>not a metafile</source>
+        <translation>אינו קובץ מטא</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -200,6 +507,77 @@
     <message>
         <source>a timer interval of %1 ms</source>
         <translation>מרווח קוצב זמן של %1 אלפיות שנייה</translation>
+    </message>
+</context>
+<context>
+    <name>WmfRenderer</name>
+    <message>
+        <source>a bitmap record too short for its bitmap</source>
+        <translation>רשומת מפת סיביות קצרה מדי עבור מפת הסיביות שלה</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap with a header of %1 bytes</source>
+        <translation>מפת סיביות משובצת עם כותרת בגודל %1 בתים</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap of %1 × %2 pixels</source>
+        <translation>מפת סיביות משובצת בגודל %1 × %2 פיקסלים</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap claiming %1 colours</source>
+        <translation>מפת סיביות משובצת שטוענת ל־%1 צבעים</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap cut short</source>
+        <translation>מפת סיביות משובצת קטועה</translation>
+    </message>
+    <message>
+        <source>the records run past the end of the file</source>
+        <translation>הרשומות חורגות מסוף הקובץ</translation>
+    </message>
+    <message>
+        <source>a record of size %1</source>
+        <translation>רשומה בגודל %1</translation>
+    </message>
+    <message>
+        <source>no placeable metafile header</source>
+        <translation>אין כותרת הצבה של קובץ מטא</translation>
+    </message>
+    <message>
+        <source>zero units per inch</source>
+        <translation>אפס יחידות לאינץ&apos;</translation>
+    </message>
+    <message>
+        <source>an empty bounding box</source>
+        <translation>תיבה תוחמת ריקה</translation>
+    </message>
+    <message>
+        <source>a damaged metafile header</source>
+        <translation>כותרת קובץ מטא פגומה</translation>
+    </message>
+    <message>
+        <source>the metafile library could not start</source>
+        <translation>לא ניתן להפעיל את ספריית קובצי המטא</translation>
+    </message>
+    <message>
+        <source>the metafile cannot be opened</source>
+        <translation>לא ניתן לפתוח את קובץ המטא</translation>
+    </message>
+    <message>
+        <source>the metafile is damaged</source>
+        <translation>קובץ המטא פגום</translation>
+    </message>
+    <message>
+        <source>the metafile draws too much</source>
+        <translation>קובץ המטא מצייר יותר מדי</translation>
+    </message>
+    <message>
+        <source>the metafile could not be drawn</source>
+        <translation>לא ניתן לצייר את קובץ המטא</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>אין די זיכרון</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,159 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>AviReader</name>
+    <message>
+        <source>no such file</source>
+        <translation>file inesistente</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>not a readable file</source>
+        <translation>non è un file leggibile</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>non può essere letto</translation>
+    </message>
+    <message>
+        <source>not a RIFF AVI file</source>
+        <translation>non è un file RIFF AVI</translation>
+    </message>
+    <message>
+        <source>no video stream</source>
+        <translation>nessun flusso video</translation>
+    </message>
+    <message>
+        <source>no frames</source>
+        <translation>nessun fotogramma</translation>
+    </message>
+    <message>
+        <source>frame of %1 × %2</source>
+        <translation>fotogramma di %1 × %2</translation>
+    </message>
+    <message>
+        <source>frames of %1 × %2 pixels are too large</source>
+        <translation>fotogrammi di %1 × %2 pixel troppo grandi</translation>
+    </message>
+    <message>
+        <source>damaged stream format</source>
+        <translation>formato del flusso danneggiato</translation>
+    </message>
+    <message>
+        <source>damaged bitmap header</source>
+        <translation>intestazione bitmap danneggiata</translation>
+    </message>
+    <message>
+        <source>frames of %1 × %2 pixels are not supported</source>
+        <translation>fotogrammi di %1 × %2 pixel non supportati</translation>
+    </message>
+    <message>
+        <source>unsupported compression &apos;%1&apos; at %2 bits per pixel</source>
+        <translation>compressione &apos;%1&apos; non supportata a %2 bit per pixel</translation>
+    </message>
+    <message>
+        <source>top-down compressed frames</source>
+        <translation>fotogrammi compressi dall&apos;alto in basso</translation>
+    </message>
+    <message>
+        <source>missing bit-field masks</source>
+        <translation>maschere dei campi di bit mancanti</translation>
+    </message>
+</context>
+<context>
+    <name>BitmapFile</name>
+    <message>
+        <source>the file is cut short</source>
+        <translation>il file è troncato</translation>
+    </message>
+    <message>
+        <source>a bitmap header of %1 bytes, which no bitmap has</source>
+        <translation>un&apos;intestazione bitmap di %1 byte, che nessuna bitmap ha</translation>
+    </message>
+    <message>
+        <source>%1 bits a pixel, which no bitmap has (1, 4, 8, 16, 24 or 32)</source>
+        <translation>%1 bit per pixel, che nessuna bitmap ha (1, 4, 8, 16, 24 o 32)</translation>
+    </message>
+    <message>
+        <source>an impossible size of %1 × %2 pixels</source>
+        <translation>una dimensione impossibile di %1 × %2 pixel</translation>
+    </message>
+    <message>
+        <source>compression %1 with %2 bits a pixel, which do not go together</source>
+        <translation>compressione %1 con %2 bit per pixel, che non sono compatibili</translation>
+    </message>
+    <message>
+        <source>a top-down run-length bitmap, which the format does not allow</source>
+        <translation>una bitmap RLE dall&apos;alto in basso, che il formato non consente</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderReply</name>
+    <message>
+        <source>the picture decoder&apos;s answer is damaged: %1</source>
+        <translation>la risposta del decodificatore di immagini è danneggiata: %1</translation>
+    </message>
+    <message>
+        <source>it is no answer at all</source>
+        <translation>non è affatto una risposta</translation>
+    </message>
+    <message>
+        <source>an error of the wrong length</source>
+        <translation>un errore di lunghezza errata</translation>
+    </message>
+    <message>
+        <source>error number %1</source>
+        <translation>numero di errore %1</translation>
+    </message>
+    <message>
+        <source>an error description that is not text</source>
+        <translation>una descrizione dell&apos;errore che non è testo</translation>
+    </message>
+    <message>
+        <source>an answer of kind %1</source>
+        <translation>una risposta di tipo %1</translation>
+    </message>
+    <message>
+        <source>a picture header of %1 bytes</source>
+        <translation>un&apos;intestazione di immagine di %1 byte</translation>
+    </message>
+    <message>
+        <source>a picture of %1 × %2 pixels</source>
+        <translation>un&apos;immagine di %1 × %2 pixel</translation>
+    </message>
+    <message>
+        <source>pixels of format %1</source>
+        <translation>pixel nel formato %1</translation>
+    </message>
+    <message>
+        <source>rows of %1 bytes for %2 pixels</source>
+        <translation>righe di %1 byte per %2 pixel</translation>
+    </message>
+    <message>
+        <source>a negative size</source>
+        <translation>una dimensione negativa</translation>
+    </message>
+    <message>
+        <source>no pixels came with it</source>
+        <translation>non sono arrivati pixel con essa</translation>
+    </message>
+    <message>
+        <source>its pixels are not in a memfd</source>
+        <translation>i suoi pixel non sono in un memfd</translation>
+    </message>
+    <message>
+        <source>its pixels may still change (seals %1)</source>
+        <translation>i suoi pixel possono ancora cambiare (sigilli %1)</translation>
+    </message>
+    <message>
+        <source>%1 bytes of pixels for %2 × %3</source>
+        <translation>%1 byte di pixel per %2 × %3</translation>
+    </message>
+</context>
+<context>
     <name>ErrorPath</name>
     <message>
         <source>Unexpected Runtime Error &apos;%1&apos;:</source>
@@ -92,6 +245,33 @@
     </message>
 </context>
 <context>
+    <name>ModernFormats</name>
+    <message>
+        <source>not a HEIF picture</source>
+        <translation>non è un&apos;immagine HEIF</translation>
+    </message>
+    <message>
+        <source>no picture in the file</source>
+        <translation>nessuna immagine nel file</translation>
+    </message>
+    <message>
+        <source>a damaged JPEG XL header</source>
+        <translation>un&apos;intestazione JPEG XL danneggiata</translation>
+    </message>
+    <message>
+        <source>a JPEG XL picture of an unexpected size</source>
+        <translation>un&apos;immagine JPEG XL di dimensioni impreviste</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>il file è troncato</translation>
+    </message>
+    <message>
+        <source>not a JPEG XL picture, or a damaged one</source>
+        <translation>non è un&apos;immagine JPEG XL, oppure è danneggiata</translation>
+    </message>
+</context>
+<context>
     <name>NumberText</name>
     <message>
         <source>%1 is not a whole number</source>
@@ -162,6 +342,133 @@
     </message>
 </context>
 <context>
+    <name>PictureDecoder</name>
+    <message>
+        <source>(the decoder was refused the system call %1)</source>
+        <translation>(al decodificatore è stata negata la chiamata di sistema %1)</translation>
+    </message>
+    <message>
+        <source>a connection open (descriptor %1)</source>
+        <translation>una connessione aperta (descrittore %1)</translation>
+    </message>
+    <message>
+        <source>%1: the picture decoder found %2 and did not decode it</source>
+        <translation>%1: il decodificatore di immagini ha trovato %2 e non l&apos;ha decodificata</translation>
+    </message>
+    <message>
+        <source>a user namespace without network</source>
+        <translation>uno spazio dei nomi utente senza rete</translation>
+    </message>
+    <message>
+        <source>Landlock (no writing, reading only system files)</source>
+        <translation>Landlock (nessuna scrittura, lettura dei soli file di sistema)</translation>
+    </message>
+    <message>
+        <source>the system-call filter</source>
+        <translation>il filtro delle chiamate di sistema</translation>
+    </message>
+    <message>
+        <source>Pictures are decoded without %1, which this system does not provide; the other limits hold.</source>
+        <translation>Le immagini vengono decodificate senza %1, che questo sistema non fornisce; gli altri limiti restano validi.</translation>
+    </message>
+    <message>
+        <source>Pictures are decoded with a Landlock older than version 6, which does not keep the decoder from signalling other processes or reaching abstract sockets; the system-call filter refuses both instead.</source>
+        <translation>Le immagini vengono decodificate con un Landlock precedente alla versione 6, che non impedisce al decodificatore di inviare segnali ad altri processi né di raggiungere socket astratti; al suo posto il filtro delle chiamate di sistema rifiuta entrambe le cose.</translation>
+    </message>
+    <message>
+        <source>signal %1, %2</source>
+        <translation>segnale %1, %2</translation>
+    </message>
+    <message>
+        <source>more than one descriptor came with it</source>
+        <translation>è arrivato con essa più di un descrittore</translation>
+    </message>
+    <message>
+        <source>it is too long</source>
+        <translation>è troppo lunga</translation>
+    </message>
+    <message>
+        <source>it took longer than %1 seconds to decode</source>
+        <translation>la decodifica ha richiesto più di %1 secondi</translation>
+    </message>
+    <message>
+        <source>the picture decoder&apos;s answer is damaged: %1</source>
+        <translation>la risposta del decodificatore di immagini è danneggiata: %1</translation>
+    </message>
+    <message>
+        <source>the picture decoder could not be started: %1</source>
+        <translation>impossibile avviare il decodificatore di immagini: %1</translation>
+    </message>
+    <message>
+        <source>the picture decoder was killed (%1), perhaps for want of memory</source>
+        <translation>il decodificatore di immagini è stato terminato (%1), forse per mancanza di memoria</translation>
+    </message>
+    <message>
+        <source>the picture decoder crashed (%1)</source>
+        <translation>il decodificatore di immagini si è bloccato (%1)</translation>
+    </message>
+    <message>
+        <source>the picture decoder ended with exit code %1 and no answer</source>
+        <translation>il decodificatore di immagini è terminato con codice di uscita %1 senza risposta</translation>
+    </message>
+    <message>
+        <source>no picture decoded</source>
+        <translation>nessuna immagine decodificata</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n threads running</source>
+        <translation>
+            <numerusform>%n thread in esecuzione</numerusform>
+            <numerusform>%n thread in esecuzione</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>the file is larger than %1 MB</source>
+        <translation>il file supera i %1 MB</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 non è un file normale</translation>
+    </message>
+</context>
+<context>
+    <name>PictureLimits</name>
+    <message>
+        <source>%1 × %2 pixels is more than the %3-megapixel limit</source>
+        <translation>%1 × %2 pixel superano il limite di %3 megapixel</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels is more than the limit of %3 pixels a side</source>
+        <translation>%1 × %2 pixel superano il limite di %3 pixel per lato</translation>
+    </message>
+</context>
+<context>
+    <name>PictureLoader</name>
+    <message>
+        <source>not a picture of a kind shown here</source>
+        <translation>non è un&apos;immagine di un tipo mostrato qui</translation>
+    </message>
+    <message>
+        <source>the metafile is too large</source>
+        <translation>il metafile è troppo grande</translation>
+    </message>
+    <message>
+        <source>a metafile of %1 × %2 pixels</source>
+        <translation>un metafile di %1 × %2 pixel</translation>
+    </message>
+    <message>
+        <source>a metafile without a placeable header, which gives no size to show it at</source>
+        <translation>un metafile senza intestazione «placeable», che non indica a quale dimensione mostrarlo</translation>
+    </message>
+    <message>
+        <source>not a metafile</source>
+        <translation>non è un metafile</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -200,6 +507,77 @@
     <message>
         <source>a timer interval of %1 ms</source>
         <translation>un intervallo del timer di %1 ms</translation>
+    </message>
+</context>
+<context>
+    <name>WmfRenderer</name>
+    <message>
+        <source>a bitmap record too short for its bitmap</source>
+        <translation>un record bitmap troppo corto per la sua bitmap</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap with a header of %1 bytes</source>
+        <translation>una bitmap incorporata con un&apos;intestazione di %1 byte</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap of %1 × %2 pixels</source>
+        <translation>una bitmap incorporata di %1 × %2 pixel</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap claiming %1 colours</source>
+        <translation>una bitmap incorporata che dichiara %1 colori</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap cut short</source>
+        <translation>una bitmap incorporata troncata</translation>
+    </message>
+    <message>
+        <source>the records run past the end of the file</source>
+        <translation>i record vanno oltre la fine del file</translation>
+    </message>
+    <message>
+        <source>a record of size %1</source>
+        <translation>un record di dimensione %1</translation>
+    </message>
+    <message>
+        <source>no placeable metafile header</source>
+        <translation>nessuna intestazione di metafile «placeable»</translation>
+    </message>
+    <message>
+        <source>zero units per inch</source>
+        <translation>zero unità per pollice</translation>
+    </message>
+    <message>
+        <source>an empty bounding box</source>
+        <translation>un riquadro di delimitazione vuoto</translation>
+    </message>
+    <message>
+        <source>a damaged metafile header</source>
+        <translation>un&apos;intestazione di metafile danneggiata</translation>
+    </message>
+    <message>
+        <source>the metafile library could not start</source>
+        <translation>impossibile avviare la libreria dei metafile</translation>
+    </message>
+    <message>
+        <source>the metafile cannot be opened</source>
+        <translation>impossibile aprire il metafile</translation>
+    </message>
+    <message>
+        <source>the metafile is damaged</source>
+        <translation>il metafile è danneggiato</translation>
+    </message>
+    <message>
+        <source>the metafile draws too much</source>
+        <translation>il metafile disegna troppo</translation>
+    </message>
+    <message>
+        <source>the metafile could not be drawn</source>
+        <translation>impossibile disegnare il metafile</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memoria esaurita</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,159 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>AviReader</name>
+    <message>
+        <source>no such file</source>
+        <translation>ファイルがありません</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>not a readable file</source>
+        <translation>読み取り可能なファイルではありません</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>読み取れません</translation>
+    </message>
+    <message>
+        <source>not a RIFF AVI file</source>
+        <translation>RIFF AVI ファイルではありません</translation>
+    </message>
+    <message>
+        <source>no video stream</source>
+        <translation>ビデオストリームがありません</translation>
+    </message>
+    <message>
+        <source>no frames</source>
+        <translation>フレームがありません</translation>
+    </message>
+    <message>
+        <source>frame of %1 × %2</source>
+        <translation>%1 × %2 のフレーム</translation>
+    </message>
+    <message>
+        <source>frames of %1 × %2 pixels are too large</source>
+        <translation>%1 × %2 ピクセルのフレームは大きすぎます</translation>
+    </message>
+    <message>
+        <source>damaged stream format</source>
+        <translation>ストリーム形式が破損しています</translation>
+    </message>
+    <message>
+        <source>damaged bitmap header</source>
+        <translation>ビットマップヘッダーが破損しています</translation>
+    </message>
+    <message>
+        <source>frames of %1 × %2 pixels are not supported</source>
+        <translation>%1 × %2 ピクセルのフレームには対応していません</translation>
+    </message>
+    <message>
+        <source>unsupported compression &apos;%1&apos; at %2 bits per pixel</source>
+        <translation>ピクセルあたり %2 ビットの圧縮 &apos;%1&apos; には対応していません</translation>
+    </message>
+    <message>
+        <source>top-down compressed frames</source>
+        <translation>上から下に格納された圧縮フレーム</translation>
+    </message>
+    <message>
+        <source>missing bit-field masks</source>
+        <translation>ビットフィールドマスクがありません</translation>
+    </message>
+</context>
+<context>
+    <name>BitmapFile</name>
+    <message>
+        <source>the file is cut short</source>
+        <translation>ファイルが途中で切れています</translation>
+    </message>
+    <message>
+        <source>a bitmap header of %1 bytes, which no bitmap has</source>
+        <translation>%1 バイトのビットマップヘッダーは、どのビットマップにもありません</translation>
+    </message>
+    <message>
+        <source>%1 bits a pixel, which no bitmap has (1, 4, 8, 16, 24 or 32)</source>
+        <translation>ピクセルあたり %1 ビットのビットマップはありません (1、4、8、16、24、32 のいずれか)</translation>
+    </message>
+    <message>
+        <source>an impossible size of %1 × %2 pixels</source>
+        <translation>%1 × %2 ピクセルというありえないサイズ</translation>
+    </message>
+    <message>
+        <source>compression %1 with %2 bits a pixel, which do not go together</source>
+        <translation>圧縮 %1 とピクセルあたり %2 ビットの組み合わせはありえません</translation>
+    </message>
+    <message>
+        <source>a top-down run-length bitmap, which the format does not allow</source>
+        <translation>上から下に格納されたランレングス圧縮のビットマップは、この形式では許されていません</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderReply</name>
+    <message>
+        <source>the picture decoder&apos;s answer is damaged: %1</source>
+        <translation>画像デコーダーの応答が破損しています: %1</translation>
+    </message>
+    <message>
+        <source>it is no answer at all</source>
+        <translation>応答として成り立っていません</translation>
+    </message>
+    <message>
+        <source>an error of the wrong length</source>
+        <translation>長さが正しくないエラー</translation>
+    </message>
+    <message>
+        <source>error number %1</source>
+        <translation>エラー番号 %1</translation>
+    </message>
+    <message>
+        <source>an error description that is not text</source>
+        <translation>テキストではないエラーの説明</translation>
+    </message>
+    <message>
+        <source>an answer of kind %1</source>
+        <translation>種類 %1 の応答</translation>
+    </message>
+    <message>
+        <source>a picture header of %1 bytes</source>
+        <translation>%1 バイトの画像ヘッダー</translation>
+    </message>
+    <message>
+        <source>a picture of %1 × %2 pixels</source>
+        <translation>%1 × %2 ピクセルの画像</translation>
+    </message>
+    <message>
+        <source>pixels of format %1</source>
+        <translation>形式 %1 のピクセル</translation>
+    </message>
+    <message>
+        <source>rows of %1 bytes for %2 pixels</source>
+        <translation>%2 ピクセルに対して %1 バイトの行</translation>
+    </message>
+    <message>
+        <source>a negative size</source>
+        <translation>負のサイズ</translation>
+    </message>
+    <message>
+        <source>no pixels came with it</source>
+        <translation>ピクセルが添えられていません</translation>
+    </message>
+    <message>
+        <source>its pixels are not in a memfd</source>
+        <translation>ピクセルが memfd にありません</translation>
+    </message>
+    <message>
+        <source>its pixels may still change (seals %1)</source>
+        <translation>ピクセルがまだ変更される可能性があります (シール %1)</translation>
+    </message>
+    <message>
+        <source>%1 bytes of pixels for %2 × %3</source>
+        <translation>%2 × %3 に対してピクセルが %1 バイト</translation>
+    </message>
+</context>
+<context>
     <name>ErrorPath</name>
     <message>
         <source>Unexpected Runtime Error &apos;%1&apos;:</source>
@@ -91,6 +244,33 @@
     </message>
 </context>
 <context>
+    <name>ModernFormats</name>
+    <message>
+        <source>not a HEIF picture</source>
+        <translation>HEIF 画像ではありません</translation>
+    </message>
+    <message>
+        <source>no picture in the file</source>
+        <translation>ファイルに画像がありません</translation>
+    </message>
+    <message>
+        <source>a damaged JPEG XL header</source>
+        <translation>JPEG XL ヘッダーが破損しています</translation>
+    </message>
+    <message>
+        <source>a JPEG XL picture of an unexpected size</source>
+        <translation>予期しないサイズの JPEG XL 画像</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>ファイルが途中で切れています</translation>
+    </message>
+    <message>
+        <source>not a JPEG XL picture, or a damaged one</source>
+        <translation>JPEG XL 画像ではないか、破損しています</translation>
+    </message>
+</context>
+<context>
     <name>NumberText</name>
     <message>
         <source>%1 is not a whole number</source>
@@ -161,6 +341,132 @@
     </message>
 </context>
 <context>
+    <name>PictureDecoder</name>
+    <message>
+        <source>(the decoder was refused the system call %1)</source>
+        <translation>(デコーダーはシステムコール %1 を拒否されました)</translation>
+    </message>
+    <message>
+        <source>a connection open (descriptor %1)</source>
+        <translation>開いている接続 (記述子 %1)</translation>
+    </message>
+    <message>
+        <source>%1: the picture decoder found %2 and did not decode it</source>
+        <translation>%1: 画像デコーダーは %2 を検出したため、デコードしませんでした</translation>
+    </message>
+    <message>
+        <source>a user namespace without network</source>
+        <translation>ネットワークのないユーザー名前空間</translation>
+    </message>
+    <message>
+        <source>Landlock (no writing, reading only system files)</source>
+        <translation>Landlock (書き込みなし、システムファイルのみ読み取り)</translation>
+    </message>
+    <message>
+        <source>the system-call filter</source>
+        <translation>システムコールフィルター</translation>
+    </message>
+    <message>
+        <source>Pictures are decoded without %1, which this system does not provide; the other limits hold.</source>
+        <translation>このシステムには %1 がないため、それなしで画像をデコードします。その他の制限は有効です。</translation>
+    </message>
+    <message>
+        <source>Pictures are decoded with a Landlock older than version 6, which does not keep the decoder from signalling other processes or reaching abstract sockets; the system-call filter refuses both instead.</source>
+        <translation>バージョン 6 より古い Landlock で画像をデコードします。この Landlock はデコーダーが他のプロセスにシグナルを送ることや抽象ソケットに接続することを防げないため、代わりにシステムコールフィルターが両方を拒否します。</translation>
+    </message>
+    <message>
+        <source>signal %1, %2</source>
+        <translation>シグナル %1、%2</translation>
+    </message>
+    <message>
+        <source>more than one descriptor came with it</source>
+        <translation>複数の記述子が添えられていました</translation>
+    </message>
+    <message>
+        <source>it is too long</source>
+        <translation>長すぎます</translation>
+    </message>
+    <message>
+        <source>it took longer than %1 seconds to decode</source>
+        <translation>デコードに %1 秒以上かかりました</translation>
+    </message>
+    <message>
+        <source>the picture decoder&apos;s answer is damaged: %1</source>
+        <translation>画像デコーダーの応答が破損しています: %1</translation>
+    </message>
+    <message>
+        <source>the picture decoder could not be started: %1</source>
+        <translation>画像デコーダーを起動できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>the picture decoder was killed (%1), perhaps for want of memory</source>
+        <translation>画像デコーダーが強制終了されました (%1)。メモリ不足の可能性があります</translation>
+    </message>
+    <message>
+        <source>the picture decoder crashed (%1)</source>
+        <translation>画像デコーダーがクラッシュしました (%1)</translation>
+    </message>
+    <message>
+        <source>the picture decoder ended with exit code %1 and no answer</source>
+        <translation>画像デコーダーは応答なしで終了コード %1 で終了しました</translation>
+    </message>
+    <message>
+        <source>no picture decoded</source>
+        <translation>画像はデコードされていません</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n threads running</source>
+        <translation>
+            <numerusform>%n 個の実行中のスレッド</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>the file is larger than %1 MB</source>
+        <translation>ファイルが %1 MB を超えています</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 は通常のファイルではありません</translation>
+    </message>
+</context>
+<context>
+    <name>PictureLimits</name>
+    <message>
+        <source>%1 × %2 pixels is more than the %3-megapixel limit</source>
+        <translation>%1 × %2 ピクセルは %3 メガピクセルの上限を超えています</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels is more than the limit of %3 pixels a side</source>
+        <translation>%1 × %2 ピクセルは 1 辺 %3 ピクセルの上限を超えています</translation>
+    </message>
+</context>
+<context>
+    <name>PictureLoader</name>
+    <message>
+        <source>not a picture of a kind shown here</source>
+        <translation>ここで表示できる種類の画像ではありません</translation>
+    </message>
+    <message>
+        <source>the metafile is too large</source>
+        <translation>メタファイルが大きすぎます</translation>
+    </message>
+    <message>
+        <source>a metafile of %1 × %2 pixels</source>
+        <translation>%1 × %2 ピクセルのメタファイル</translation>
+    </message>
+    <message>
+        <source>a metafile without a placeable header, which gives no size to show it at</source>
+        <translation>配置可能ヘッダーのないメタファイルで、表示するサイズがわかりません</translation>
+    </message>
+    <message>
+        <source>not a metafile</source>
+        <translation>メタファイルではありません</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -199,6 +505,77 @@
     <message>
         <source>a timer interval of %1 ms</source>
         <translation>%1 ミリ秒のタイマー間隔</translation>
+    </message>
+</context>
+<context>
+    <name>WmfRenderer</name>
+    <message>
+        <source>a bitmap record too short for its bitmap</source>
+        <translation>ビットマップに対して短すぎるビットマップレコード</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap with a header of %1 bytes</source>
+        <translation>ヘッダーが %1 バイトの埋め込みビットマップ</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap of %1 × %2 pixels</source>
+        <translation>%1 × %2 ピクセルの埋め込みビットマップ</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap claiming %1 colours</source>
+        <translation>%1 色あると称する埋め込みビットマップ</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap cut short</source>
+        <translation>途中で切れた埋め込みビットマップ</translation>
+    </message>
+    <message>
+        <source>the records run past the end of the file</source>
+        <translation>レコードがファイルの終わりを越えています</translation>
+    </message>
+    <message>
+        <source>a record of size %1</source>
+        <translation>サイズ %1 のレコード</translation>
+    </message>
+    <message>
+        <source>no placeable metafile header</source>
+        <translation>配置可能メタファイルヘッダーがありません</translation>
+    </message>
+    <message>
+        <source>zero units per inch</source>
+        <translation>1 インチあたり 0 単位</translation>
+    </message>
+    <message>
+        <source>an empty bounding box</source>
+        <translation>空の境界ボックス</translation>
+    </message>
+    <message>
+        <source>a damaged metafile header</source>
+        <translation>メタファイルヘッダーが破損しています</translation>
+    </message>
+    <message>
+        <source>the metafile library could not start</source>
+        <translation>メタファイルライブラリを開始できませんでした</translation>
+    </message>
+    <message>
+        <source>the metafile cannot be opened</source>
+        <translation>メタファイルを開けません</translation>
+    </message>
+    <message>
+        <source>the metafile is damaged</source>
+        <translation>メタファイルが破損しています</translation>
+    </message>
+    <message>
+        <source>the metafile draws too much</source>
+        <translation>メタファイルの描画量が多すぎます</translation>
+    </message>
+    <message>
+        <source>the metafile could not be drawn</source>
+        <translation>メタファイルを描画できませんでした</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>メモリが不足しています</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,159 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>AviReader</name>
+    <message>
+        <source>no such file</source>
+        <translation>파일이 없습니다</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>일반 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>not a readable file</source>
+        <translation>읽을 수 있는 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>not a RIFF AVI file</source>
+        <translation>RIFF AVI 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>no video stream</source>
+        <translation>비디오 스트림이 없습니다</translation>
+    </message>
+    <message>
+        <source>no frames</source>
+        <translation>프레임이 없습니다</translation>
+    </message>
+    <message>
+        <source>frame of %1 × %2</source>
+        <translation>%1 × %2 크기의 프레임</translation>
+    </message>
+    <message>
+        <source>frames of %1 × %2 pixels are too large</source>
+        <translation>%1 × %2 픽셀 프레임은 너무 큽니다</translation>
+    </message>
+    <message>
+        <source>damaged stream format</source>
+        <translation>스트림 형식이 손상되었습니다</translation>
+    </message>
+    <message>
+        <source>damaged bitmap header</source>
+        <translation>비트맵 헤더가 손상되었습니다</translation>
+    </message>
+    <message>
+        <source>frames of %1 × %2 pixels are not supported</source>
+        <translation>%1 × %2 픽셀 프레임은 지원되지 않습니다</translation>
+    </message>
+    <message>
+        <source>unsupported compression &apos;%1&apos; at %2 bits per pixel</source>
+        <translation>픽셀당 %2비트의 압축 &apos;%1&apos;은(는) 지원되지 않습니다</translation>
+    </message>
+    <message>
+        <source>top-down compressed frames</source>
+        <translation>위에서 아래로 저장된 압축 프레임</translation>
+    </message>
+    <message>
+        <source>missing bit-field masks</source>
+        <translation>비트 필드 마스크가 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>BitmapFile</name>
+    <message>
+        <source>the file is cut short</source>
+        <translation>파일이 중간에 잘렸습니다</translation>
+    </message>
+    <message>
+        <source>a bitmap header of %1 bytes, which no bitmap has</source>
+        <translation>%1바이트 비트맵 헤더는 어떤 비트맵에도 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 bits a pixel, which no bitmap has (1, 4, 8, 16, 24 or 32)</source>
+        <translation>픽셀당 %1비트인 비트맵은 없습니다(1, 4, 8, 16, 24 또는 32)</translation>
+    </message>
+    <message>
+        <source>an impossible size of %1 × %2 pixels</source>
+        <translation>불가능한 크기 %1 × %2 픽셀</translation>
+    </message>
+    <message>
+        <source>compression %1 with %2 bits a pixel, which do not go together</source>
+        <translation>압축 %1과(와) 픽셀당 %2비트는 함께 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>a top-down run-length bitmap, which the format does not allow</source>
+        <translation>위에서 아래로 저장된 RLE 비트맵은 이 형식에서 허용되지 않습니다</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderReply</name>
+    <message>
+        <source>the picture decoder&apos;s answer is damaged: %1</source>
+        <translation>그림 디코더의 응답이 손상되었습니다: %1</translation>
+    </message>
+    <message>
+        <source>it is no answer at all</source>
+        <translation>응답이라고 할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>an error of the wrong length</source>
+        <translation>길이가 잘못된 오류</translation>
+    </message>
+    <message>
+        <source>error number %1</source>
+        <translation>오류 번호 %1</translation>
+    </message>
+    <message>
+        <source>an error description that is not text</source>
+        <translation>텍스트가 아닌 오류 설명</translation>
+    </message>
+    <message>
+        <source>an answer of kind %1</source>
+        <translation>종류 %1의 응답</translation>
+    </message>
+    <message>
+        <source>a picture header of %1 bytes</source>
+        <translation>%1바이트 그림 헤더</translation>
+    </message>
+    <message>
+        <source>a picture of %1 × %2 pixels</source>
+        <translation>%1 × %2 픽셀 그림</translation>
+    </message>
+    <message>
+        <source>pixels of format %1</source>
+        <translation>형식 %1의 픽셀</translation>
+    </message>
+    <message>
+        <source>rows of %1 bytes for %2 pixels</source>
+        <translation>%2픽셀에 대해 %1바이트인 행</translation>
+    </message>
+    <message>
+        <source>a negative size</source>
+        <translation>음수 크기</translation>
+    </message>
+    <message>
+        <source>no pixels came with it</source>
+        <translation>픽셀이 함께 오지 않았습니다</translation>
+    </message>
+    <message>
+        <source>its pixels are not in a memfd</source>
+        <translation>픽셀이 memfd에 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>its pixels may still change (seals %1)</source>
+        <translation>픽셀이 아직 바뀔 수 있습니다(봉인 %1)</translation>
+    </message>
+    <message>
+        <source>%1 bytes of pixels for %2 × %3</source>
+        <translation>%2 × %3에 대해 픽셀 %1바이트</translation>
+    </message>
+</context>
+<context>
     <name>ErrorPath</name>
     <message>
         <source>Unexpected Runtime Error &apos;%1&apos;:</source>
@@ -91,6 +244,33 @@
     </message>
 </context>
 <context>
+    <name>ModernFormats</name>
+    <message>
+        <source>not a HEIF picture</source>
+        <translation>HEIF 그림이 아닙니다</translation>
+    </message>
+    <message>
+        <source>no picture in the file</source>
+        <translation>파일에 그림이 없습니다</translation>
+    </message>
+    <message>
+        <source>a damaged JPEG XL header</source>
+        <translation>JPEG XL 헤더가 손상되었습니다</translation>
+    </message>
+    <message>
+        <source>a JPEG XL picture of an unexpected size</source>
+        <translation>예상하지 못한 크기의 JPEG XL 그림</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>파일이 중간에 잘렸습니다</translation>
+    </message>
+    <message>
+        <source>not a JPEG XL picture, or a damaged one</source>
+        <translation>JPEG XL 그림이 아니거나 손상되었습니다</translation>
+    </message>
+</context>
+<context>
     <name>NumberText</name>
     <message>
         <source>%1 is not a whole number</source>
@@ -161,6 +341,132 @@
     </message>
 </context>
 <context>
+    <name>PictureDecoder</name>
+    <message>
+        <source>(the decoder was refused the system call %1)</source>
+        <translation>(디코더에 시스템 호출 %1이(가) 거부되었습니다)</translation>
+    </message>
+    <message>
+        <source>a connection open (descriptor %1)</source>
+        <translation>열린 연결(기술자 %1)</translation>
+    </message>
+    <message>
+        <source>%1: the picture decoder found %2 and did not decode it</source>
+        <translation>%1: 그림 디코더가 %2을(를) 발견하여 디코딩하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>a user namespace without network</source>
+        <translation>네트워크 없는 사용자 네임스페이스</translation>
+    </message>
+    <message>
+        <source>Landlock (no writing, reading only system files)</source>
+        <translation>Landlock(쓰기 없음, 시스템 파일만 읽기)</translation>
+    </message>
+    <message>
+        <source>the system-call filter</source>
+        <translation>시스템 호출 필터</translation>
+    </message>
+    <message>
+        <source>Pictures are decoded without %1, which this system does not provide; the other limits hold.</source>
+        <translation>이 시스템에서 %1을(를) 제공하지 않아 그것 없이 그림을 디코딩합니다. 다른 제한은 그대로 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>Pictures are decoded with a Landlock older than version 6, which does not keep the decoder from signalling other processes or reaching abstract sockets; the system-call filter refuses both instead.</source>
+        <translation>버전 6보다 오래된 Landlock으로 그림을 디코딩합니다. 이 Landlock은 디코더가 다른 프로세스에 시그널을 보내거나 추상 소켓에 접근하는 것을 막지 못하므로, 대신 시스템 호출 필터가 둘 다 거부합니다.</translation>
+    </message>
+    <message>
+        <source>signal %1, %2</source>
+        <translation>시그널 %1, %2</translation>
+    </message>
+    <message>
+        <source>more than one descriptor came with it</source>
+        <translation>기술자가 둘 이상 함께 왔습니다</translation>
+    </message>
+    <message>
+        <source>it is too long</source>
+        <translation>너무 깁니다</translation>
+    </message>
+    <message>
+        <source>it took longer than %1 seconds to decode</source>
+        <translation>디코딩에 %1초보다 오래 걸렸습니다</translation>
+    </message>
+    <message>
+        <source>the picture decoder&apos;s answer is damaged: %1</source>
+        <translation>그림 디코더의 응답이 손상되었습니다: %1</translation>
+    </message>
+    <message>
+        <source>the picture decoder could not be started: %1</source>
+        <translation>그림 디코더를 시작할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>the picture decoder was killed (%1), perhaps for want of memory</source>
+        <translation>그림 디코더가 강제 종료되었습니다(%1). 메모리가 부족했을 수 있습니다</translation>
+    </message>
+    <message>
+        <source>the picture decoder crashed (%1)</source>
+        <translation>그림 디코더가 비정상 종료되었습니다(%1)</translation>
+    </message>
+    <message>
+        <source>the picture decoder ended with exit code %1 and no answer</source>
+        <translation>그림 디코더가 응답 없이 종료 코드 %1(으)로 끝났습니다</translation>
+    </message>
+    <message>
+        <source>no picture decoded</source>
+        <translation>디코딩된 그림이 없습니다</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n threads running</source>
+        <translation>
+            <numerusform>실행 중인 스레드 %n개</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>the file is larger than %1 MB</source>
+        <translation>파일이 %1MB보다 큽니다</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1은(는) 일반 파일이 아닙니다</translation>
+    </message>
+</context>
+<context>
+    <name>PictureLimits</name>
+    <message>
+        <source>%1 × %2 pixels is more than the %3-megapixel limit</source>
+        <translation>%1 × %2 픽셀은 %3메가픽셀 제한을 넘습니다</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels is more than the limit of %3 pixels a side</source>
+        <translation>%1 × %2 픽셀은 한 변 %3픽셀 제한을 넘습니다</translation>
+    </message>
+</context>
+<context>
+    <name>PictureLoader</name>
+    <message>
+        <source>not a picture of a kind shown here</source>
+        <translation>여기서 보여 줄 수 있는 종류의 그림이 아닙니다</translation>
+    </message>
+    <message>
+        <source>the metafile is too large</source>
+        <translation>메타파일이 너무 큽니다</translation>
+    </message>
+    <message>
+        <source>a metafile of %1 × %2 pixels</source>
+        <translation>%1 × %2 픽셀 메타파일</translation>
+    </message>
+    <message>
+        <source>a metafile without a placeable header, which gives no size to show it at</source>
+        <translation>배치 가능 헤더가 없는 메타파일이라 보여 줄 크기를 알 수 없습니다</translation>
+    </message>
+    <message>
+        <source>not a metafile</source>
+        <translation>메타파일이 아닙니다</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -199,6 +505,77 @@
     <message>
         <source>a timer interval of %1 ms</source>
         <translation>%1ms의 타이머 간격</translation>
+    </message>
+</context>
+<context>
+    <name>WmfRenderer</name>
+    <message>
+        <source>a bitmap record too short for its bitmap</source>
+        <translation>비트맵에 비해 너무 짧은 비트맵 레코드</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap with a header of %1 bytes</source>
+        <translation>헤더가 %1바이트인 포함된 비트맵</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap of %1 × %2 pixels</source>
+        <translation>%1 × %2 픽셀의 포함된 비트맵</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap claiming %1 colours</source>
+        <translation>색이 %1개라고 주장하는 포함된 비트맵</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap cut short</source>
+        <translation>중간에 잘린 포함된 비트맵</translation>
+    </message>
+    <message>
+        <source>the records run past the end of the file</source>
+        <translation>레코드가 파일 끝을 넘어갑니다</translation>
+    </message>
+    <message>
+        <source>a record of size %1</source>
+        <translation>크기가 %1인 레코드</translation>
+    </message>
+    <message>
+        <source>no placeable metafile header</source>
+        <translation>배치 가능 메타파일 헤더가 없습니다</translation>
+    </message>
+    <message>
+        <source>zero units per inch</source>
+        <translation>인치당 0단위</translation>
+    </message>
+    <message>
+        <source>an empty bounding box</source>
+        <translation>빈 경계 상자</translation>
+    </message>
+    <message>
+        <source>a damaged metafile header</source>
+        <translation>메타파일 헤더가 손상되었습니다</translation>
+    </message>
+    <message>
+        <source>the metafile library could not start</source>
+        <translation>메타파일 라이브러리를 시작할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the metafile cannot be opened</source>
+        <translation>메타파일을 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the metafile is damaged</source>
+        <translation>메타파일이 손상되었습니다</translation>
+    </message>
+    <message>
+        <source>the metafile draws too much</source>
+        <translation>메타파일이 너무 많이 그립니다</translation>
+    </message>
+    <message>
+        <source>the metafile could not be drawn</source>
+        <translation>메타파일을 그릴 수 없습니다</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>메모리가 부족합니다</translation>
     </message>
 </context>
 </TS>

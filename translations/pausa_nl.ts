@@ -2,6 +2,159 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>AviReader</name>
+    <message>
+        <source>no such file</source>
+        <translation>bestand bestaat niet</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>not a readable file</source>
+        <translation>geen leesbaar bestand</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>not a RIFF AVI file</source>
+        <translation>geen RIFF AVI-bestand</translation>
+    </message>
+    <message>
+        <source>no video stream</source>
+        <translation>geen videostroom</translation>
+    </message>
+    <message>
+        <source>no frames</source>
+        <translation>geen frames</translation>
+    </message>
+    <message>
+        <source>frame of %1 × %2</source>
+        <translation>frame van %1 × %2</translation>
+    </message>
+    <message>
+        <source>frames of %1 × %2 pixels are too large</source>
+        <translation>frames van %1 × %2 pixels zijn te groot</translation>
+    </message>
+    <message>
+        <source>damaged stream format</source>
+        <translation>beschadigde stroomindeling</translation>
+    </message>
+    <message>
+        <source>damaged bitmap header</source>
+        <translation>beschadigde bitmapheader</translation>
+    </message>
+    <message>
+        <source>frames of %1 × %2 pixels are not supported</source>
+        <translation>frames van %1 × %2 pixels worden niet ondersteund</translation>
+    </message>
+    <message>
+        <source>unsupported compression &apos;%1&apos; at %2 bits per pixel</source>
+        <translation>niet-ondersteunde compressie &apos;%1&apos; bij %2 bits per pixel</translation>
+    </message>
+    <message>
+        <source>top-down compressed frames</source>
+        <translation>gecomprimeerde frames van boven naar beneden</translation>
+    </message>
+    <message>
+        <source>missing bit-field masks</source>
+        <translation>bitveldmaskers ontbreken</translation>
+    </message>
+</context>
+<context>
+    <name>BitmapFile</name>
+    <message>
+        <source>the file is cut short</source>
+        <translation>het bestand is afgebroken</translation>
+    </message>
+    <message>
+        <source>a bitmap header of %1 bytes, which no bitmap has</source>
+        <translation>een bitmapheader van %1 bytes, die geen enkele bitmap heeft</translation>
+    </message>
+    <message>
+        <source>%1 bits a pixel, which no bitmap has (1, 4, 8, 16, 24 or 32)</source>
+        <translation>%1 bits per pixel, wat geen enkele bitmap heeft (1, 4, 8, 16, 24 of 32)</translation>
+    </message>
+    <message>
+        <source>an impossible size of %1 × %2 pixels</source>
+        <translation>een onmogelijke grootte van %1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source>compression %1 with %2 bits a pixel, which do not go together</source>
+        <translation>compressie %1 met %2 bits per pixel, die niet samengaan</translation>
+    </message>
+    <message>
+        <source>a top-down run-length bitmap, which the format does not allow</source>
+        <translation>een run-length-bitmap van boven naar beneden, wat de indeling niet toestaat</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderReply</name>
+    <message>
+        <source>the picture decoder&apos;s answer is damaged: %1</source>
+        <translation>het antwoord van de afbeeldingsdecoder is beschadigd: %1</translation>
+    </message>
+    <message>
+        <source>it is no answer at all</source>
+        <translation>het is helemaal geen antwoord</translation>
+    </message>
+    <message>
+        <source>an error of the wrong length</source>
+        <translation>een fout met de verkeerde lengte</translation>
+    </message>
+    <message>
+        <source>error number %1</source>
+        <translation>foutnummer %1</translation>
+    </message>
+    <message>
+        <source>an error description that is not text</source>
+        <translation>een foutbeschrijving die geen tekst is</translation>
+    </message>
+    <message>
+        <source>an answer of kind %1</source>
+        <translation>een antwoord van soort %1</translation>
+    </message>
+    <message>
+        <source>a picture header of %1 bytes</source>
+        <translation>een afbeeldingsheader van %1 bytes</translation>
+    </message>
+    <message>
+        <source>a picture of %1 × %2 pixels</source>
+        <translation>een afbeelding van %1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source>pixels of format %1</source>
+        <translation>pixels in indeling %1</translation>
+    </message>
+    <message>
+        <source>rows of %1 bytes for %2 pixels</source>
+        <translation>rijen van %1 bytes voor %2 pixels</translation>
+    </message>
+    <message>
+        <source>a negative size</source>
+        <translation>een negatieve grootte</translation>
+    </message>
+    <message>
+        <source>no pixels came with it</source>
+        <translation>er kwamen geen pixels mee</translation>
+    </message>
+    <message>
+        <source>its pixels are not in a memfd</source>
+        <translation>de pixels staan niet in een memfd</translation>
+    </message>
+    <message>
+        <source>its pixels may still change (seals %1)</source>
+        <translation>de pixels kunnen nog veranderen (zegels %1)</translation>
+    </message>
+    <message>
+        <source>%1 bytes of pixels for %2 × %3</source>
+        <translation>%1 bytes aan pixels voor %2 × %3</translation>
+    </message>
+</context>
+<context>
     <name>ErrorPath</name>
     <message>
         <source>Unexpected Runtime Error &apos;%1&apos;:</source>
@@ -92,6 +245,33 @@
     </message>
 </context>
 <context>
+    <name>ModernFormats</name>
+    <message>
+        <source>not a HEIF picture</source>
+        <translation>geen HEIF-afbeelding</translation>
+    </message>
+    <message>
+        <source>no picture in the file</source>
+        <translation>geen afbeelding in het bestand</translation>
+    </message>
+    <message>
+        <source>a damaged JPEG XL header</source>
+        <translation>een beschadigde JPEG XL-header</translation>
+    </message>
+    <message>
+        <source>a JPEG XL picture of an unexpected size</source>
+        <translation>een JPEG XL-afbeelding van een onverwachte grootte</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>het bestand is afgebroken</translation>
+    </message>
+    <message>
+        <source>not a JPEG XL picture, or a damaged one</source>
+        <translation>geen JPEG XL-afbeelding, of een beschadigde</translation>
+    </message>
+</context>
+<context>
     <name>NumberText</name>
     <message>
         <source>%1 is not a whole number</source>
@@ -162,6 +342,133 @@
     </message>
 </context>
 <context>
+    <name>PictureDecoder</name>
+    <message>
+        <source>(the decoder was refused the system call %1)</source>
+        <translation>(de decoder werd de systeemaanroep %1 geweigerd)</translation>
+    </message>
+    <message>
+        <source>a connection open (descriptor %1)</source>
+        <translation>een open verbinding (descriptor %1)</translation>
+    </message>
+    <message>
+        <source>%1: the picture decoder found %2 and did not decode it</source>
+        <translation>%1: de afbeeldingsdecoder vond %2 en heeft het niet gedecodeerd</translation>
+    </message>
+    <message>
+        <source>a user namespace without network</source>
+        <translation>een gebruikersnaamruimte zonder netwerk</translation>
+    </message>
+    <message>
+        <source>Landlock (no writing, reading only system files)</source>
+        <translation>Landlock (niet schrijven, alleen systeembestanden lezen)</translation>
+    </message>
+    <message>
+        <source>the system-call filter</source>
+        <translation>het systeemaanroepfilter</translation>
+    </message>
+    <message>
+        <source>Pictures are decoded without %1, which this system does not provide; the other limits hold.</source>
+        <translation>Afbeeldingen worden gedecodeerd zonder %1, dat dit systeem niet biedt; de andere grenzen blijven gelden.</translation>
+    </message>
+    <message>
+        <source>Pictures are decoded with a Landlock older than version 6, which does not keep the decoder from signalling other processes or reaching abstract sockets; the system-call filter refuses both instead.</source>
+        <translation>Afbeeldingen worden gedecodeerd met een Landlock ouder dan versie 6, dat de decoder niet belet andere processen signalen te sturen of abstracte sockets te bereiken; in plaats daarvan weigert het systeemaanroepfilter beide.</translation>
+    </message>
+    <message>
+        <source>signal %1, %2</source>
+        <translation>signaal %1, %2</translation>
+    </message>
+    <message>
+        <source>more than one descriptor came with it</source>
+        <translation>er kwam meer dan één descriptor mee</translation>
+    </message>
+    <message>
+        <source>it is too long</source>
+        <translation>het is te lang</translation>
+    </message>
+    <message>
+        <source>it took longer than %1 seconds to decode</source>
+        <translation>het decoderen duurde langer dan %1 seconden</translation>
+    </message>
+    <message>
+        <source>the picture decoder&apos;s answer is damaged: %1</source>
+        <translation>het antwoord van de afbeeldingsdecoder is beschadigd: %1</translation>
+    </message>
+    <message>
+        <source>the picture decoder could not be started: %1</source>
+        <translation>de afbeeldingsdecoder kon niet worden gestart: %1</translation>
+    </message>
+    <message>
+        <source>the picture decoder was killed (%1), perhaps for want of memory</source>
+        <translation>de afbeeldingsdecoder werd beëindigd (%1), mogelijk door geheugengebrek</translation>
+    </message>
+    <message>
+        <source>the picture decoder crashed (%1)</source>
+        <translation>de afbeeldingsdecoder is gecrasht (%1)</translation>
+    </message>
+    <message>
+        <source>the picture decoder ended with exit code %1 and no answer</source>
+        <translation>de afbeeldingsdecoder stopte met afsluitcode %1 zonder antwoord</translation>
+    </message>
+    <message>
+        <source>no picture decoded</source>
+        <translation>geen afbeelding gedecodeerd</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n threads running</source>
+        <translation>
+            <numerusform>%n actieve thread</numerusform>
+            <numerusform>%n actieve threads</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>the file is larger than %1 MB</source>
+        <translation>het bestand is groter dan %1 MB</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 is geen gewoon bestand</translation>
+    </message>
+</context>
+<context>
+    <name>PictureLimits</name>
+    <message>
+        <source>%1 × %2 pixels is more than the %3-megapixel limit</source>
+        <translation>%1 × %2 pixels is meer dan de grens van %3 megapixel</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels is more than the limit of %3 pixels a side</source>
+        <translation>%1 × %2 pixels is meer dan de grens van %3 pixels per zijde</translation>
+    </message>
+</context>
+<context>
+    <name>PictureLoader</name>
+    <message>
+        <source>not a picture of a kind shown here</source>
+        <translation>geen afbeelding van een soort die hier wordt getoond</translation>
+    </message>
+    <message>
+        <source>the metafile is too large</source>
+        <translation>het metabestand is te groot</translation>
+    </message>
+    <message>
+        <source>a metafile of %1 × %2 pixels</source>
+        <translation>een metabestand van %1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source>a metafile without a placeable header, which gives no size to show it at</source>
+        <translation>een metabestand zonder placeable-header, dat geen grootte geeft om het op te tonen</translation>
+    </message>
+    <message>
+        <source>not a metafile</source>
+        <translation>geen metabestand</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -200,6 +507,77 @@
     <message>
         <source>a timer interval of %1 ms</source>
         <translation>een timerinterval van %1 ms</translation>
+    </message>
+</context>
+<context>
+    <name>WmfRenderer</name>
+    <message>
+        <source>a bitmap record too short for its bitmap</source>
+        <translation>een bitmaprecord te kort voor de bitmap</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap with a header of %1 bytes</source>
+        <translation>een ingesloten bitmap met een header van %1 bytes</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap of %1 × %2 pixels</source>
+        <translation>een ingesloten bitmap van %1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap claiming %1 colours</source>
+        <translation>een ingesloten bitmap die %1 kleuren opgeeft</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap cut short</source>
+        <translation>een afgebroken ingesloten bitmap</translation>
+    </message>
+    <message>
+        <source>the records run past the end of the file</source>
+        <translation>de records lopen door na het einde van het bestand</translation>
+    </message>
+    <message>
+        <source>a record of size %1</source>
+        <translation>een record van grootte %1</translation>
+    </message>
+    <message>
+        <source>no placeable metafile header</source>
+        <translation>geen placeable-metabestandheader</translation>
+    </message>
+    <message>
+        <source>zero units per inch</source>
+        <translation>nul eenheden per inch</translation>
+    </message>
+    <message>
+        <source>an empty bounding box</source>
+        <translation>een leeg begrenzingsvak</translation>
+    </message>
+    <message>
+        <source>a damaged metafile header</source>
+        <translation>een beschadigde metabestandheader</translation>
+    </message>
+    <message>
+        <source>the metafile library could not start</source>
+        <translation>de metabestandbibliotheek kon niet starten</translation>
+    </message>
+    <message>
+        <source>the metafile cannot be opened</source>
+        <translation>het metabestand kan niet worden geopend</translation>
+    </message>
+    <message>
+        <source>the metafile is damaged</source>
+        <translation>het metabestand is beschadigd</translation>
+    </message>
+    <message>
+        <source>the metafile draws too much</source>
+        <translation>het metabestand tekent te veel</translation>
+    </message>
+    <message>
+        <source>the metafile could not be drawn</source>
+        <translation>het metabestand kon niet worden getekend</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>onvoldoende geheugen</translation>
     </message>
 </context>
 </TS>

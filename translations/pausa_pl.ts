@@ -2,6 +2,159 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>AviReader</name>
+    <message>
+        <source>no such file</source>
+        <translation>plik nie istnieje</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>not a readable file</source>
+        <translation>to nie jest plik do odczytu</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nie można go odczytać</translation>
+    </message>
+    <message>
+        <source>not a RIFF AVI file</source>
+        <translation>to nie jest plik RIFF AVI</translation>
+    </message>
+    <message>
+        <source>no video stream</source>
+        <translation>brak strumienia wideo</translation>
+    </message>
+    <message>
+        <source>no frames</source>
+        <translation>brak klatek</translation>
+    </message>
+    <message>
+        <source>frame of %1 × %2</source>
+        <translation>klatka o rozmiarze %1 × %2</translation>
+    </message>
+    <message>
+        <source>frames of %1 × %2 pixels are too large</source>
+        <translation>klatki o rozmiarze %1 × %2 px są za duże</translation>
+    </message>
+    <message>
+        <source>damaged stream format</source>
+        <translation>uszkodzony format strumienia</translation>
+    </message>
+    <message>
+        <source>damaged bitmap header</source>
+        <translation>uszkodzony nagłówek mapy bitowej</translation>
+    </message>
+    <message>
+        <source>frames of %1 × %2 pixels are not supported</source>
+        <translation>klatki o rozmiarze %1 × %2 px nie są obsługiwane</translation>
+    </message>
+    <message>
+        <source>unsupported compression &apos;%1&apos; at %2 bits per pixel</source>
+        <translation>nieobsługiwana kompresja „%1” (bity na piksel: %2)</translation>
+    </message>
+    <message>
+        <source>top-down compressed frames</source>
+        <translation>skompresowane klatki zapisane od góry do dołu</translation>
+    </message>
+    <message>
+        <source>missing bit-field masks</source>
+        <translation>brak masek pól bitowych</translation>
+    </message>
+</context>
+<context>
+    <name>BitmapFile</name>
+    <message>
+        <source>the file is cut short</source>
+        <translation>plik jest niekompletny</translation>
+    </message>
+    <message>
+        <source>a bitmap header of %1 bytes, which no bitmap has</source>
+        <translation>nagłówek mapy bitowej o rozmiarze %1 B, jakiego nie ma żadna mapa bitowa</translation>
+    </message>
+    <message>
+        <source>%1 bits a pixel, which no bitmap has (1, 4, 8, 16, 24 or 32)</source>
+        <translation>bity na piksel: %1, czego nie ma żadna mapa bitowa (1, 4, 8, 16, 24 lub 32)</translation>
+    </message>
+    <message>
+        <source>an impossible size of %1 × %2 pixels</source>
+        <translation>niemożliwy rozmiar %1 × %2 px</translation>
+    </message>
+    <message>
+        <source>compression %1 with %2 bits a pixel, which do not go together</source>
+        <translation>kompresja %1 przy bitach na piksel: %2 – te wartości do siebie nie pasują</translation>
+    </message>
+    <message>
+        <source>a top-down run-length bitmap, which the format does not allow</source>
+        <translation>mapa bitowa RLE zapisana od góry do dołu, na co format nie pozwala</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderReply</name>
+    <message>
+        <source>the picture decoder&apos;s answer is damaged: %1</source>
+        <translation>odpowiedź dekodera obrazów jest uszkodzona: %1</translation>
+    </message>
+    <message>
+        <source>it is no answer at all</source>
+        <translation>to w ogóle nie jest odpowiedź</translation>
+    </message>
+    <message>
+        <source>an error of the wrong length</source>
+        <translation>błąd o nieprawidłowej długości</translation>
+    </message>
+    <message>
+        <source>error number %1</source>
+        <translation>numer błędu %1</translation>
+    </message>
+    <message>
+        <source>an error description that is not text</source>
+        <translation>opis błędu, który nie jest tekstem</translation>
+    </message>
+    <message>
+        <source>an answer of kind %1</source>
+        <translation>odpowiedź rodzaju %1</translation>
+    </message>
+    <message>
+        <source>a picture header of %1 bytes</source>
+        <translation>nagłówek obrazu o rozmiarze %1 B</translation>
+    </message>
+    <message>
+        <source>a picture of %1 × %2 pixels</source>
+        <translation>obraz o rozmiarze %1 × %2 px</translation>
+    </message>
+    <message>
+        <source>pixels of format %1</source>
+        <translation>piksele w formacie %1</translation>
+    </message>
+    <message>
+        <source>rows of %1 bytes for %2 pixels</source>
+        <translation>wiersze o długości %1 B na %2 px</translation>
+    </message>
+    <message>
+        <source>a negative size</source>
+        <translation>ujemny rozmiar</translation>
+    </message>
+    <message>
+        <source>no pixels came with it</source>
+        <translation>nie dołączono do niej pikseli</translation>
+    </message>
+    <message>
+        <source>its pixels are not in a memfd</source>
+        <translation>jej piksele nie znajdują się w memfd</translation>
+    </message>
+    <message>
+        <source>its pixels may still change (seals %1)</source>
+        <translation>jej piksele mogą się jeszcze zmienić (pieczęcie %1)</translation>
+    </message>
+    <message>
+        <source>%1 bytes of pixels for %2 × %3</source>
+        <translation>%1 B pikseli na %2 × %3</translation>
+    </message>
+</context>
+<context>
     <name>ErrorPath</name>
     <message>
         <source>Unexpected Runtime Error &apos;%1&apos;:</source>
@@ -93,6 +246,33 @@
     </message>
 </context>
 <context>
+    <name>ModernFormats</name>
+    <message>
+        <source>not a HEIF picture</source>
+        <translation>to nie jest obraz HEIF</translation>
+    </message>
+    <message>
+        <source>no picture in the file</source>
+        <translation>w pliku nie ma obrazu</translation>
+    </message>
+    <message>
+        <source>a damaged JPEG XL header</source>
+        <translation>uszkodzony nagłówek JPEG XL</translation>
+    </message>
+    <message>
+        <source>a JPEG XL picture of an unexpected size</source>
+        <translation>obraz JPEG XL o nieoczekiwanym rozmiarze</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>plik jest niekompletny</translation>
+    </message>
+    <message>
+        <source>not a JPEG XL picture, or a damaged one</source>
+        <translation>to nie jest obraz JPEG XL albo jest uszkodzony</translation>
+    </message>
+</context>
+<context>
     <name>NumberText</name>
     <message>
         <source>%1 is not a whole number</source>
@@ -163,6 +343,134 @@
     </message>
 </context>
 <context>
+    <name>PictureDecoder</name>
+    <message>
+        <source>(the decoder was refused the system call %1)</source>
+        <translation>(dekoderowi odmówiono wywołania systemowego %1)</translation>
+    </message>
+    <message>
+        <source>a connection open (descriptor %1)</source>
+        <translation>otwarte połączenie (deskryptor %1)</translation>
+    </message>
+    <message>
+        <source>%1: the picture decoder found %2 and did not decode it</source>
+        <translation>%1: dekoder obrazów wykrył %2 i nie zdekodował go</translation>
+    </message>
+    <message>
+        <source>a user namespace without network</source>
+        <translation>przestrzeni nazw użytkownika bez sieci</translation>
+    </message>
+    <message>
+        <source>Landlock (no writing, reading only system files)</source>
+        <translation>Landlocka (bez zapisu, odczyt tylko plików systemowych)</translation>
+    </message>
+    <message>
+        <source>the system-call filter</source>
+        <translation>filtra wywołań systemowych</translation>
+    </message>
+    <message>
+        <source>Pictures are decoded without %1, which this system does not provide; the other limits hold.</source>
+        <translation>Obrazy są dekodowane bez %1, którego ten system nie zapewnia; pozostałe ograniczenia obowiązują.</translation>
+    </message>
+    <message>
+        <source>Pictures are decoded with a Landlock older than version 6, which does not keep the decoder from signalling other processes or reaching abstract sockets; the system-call filter refuses both instead.</source>
+        <translation>Obrazy są dekodowane z Landlockiem starszym niż wersja 6, który nie powstrzymuje dekodera przed wysyłaniem sygnałów do innych procesów ani przed łączeniem się z gniazdami abstrakcyjnymi; zamiast niego oba odrzuca filtr wywołań systemowych.</translation>
+    </message>
+    <message>
+        <source>signal %1, %2</source>
+        <translation>sygnał %1, %2</translation>
+    </message>
+    <message>
+        <source>more than one descriptor came with it</source>
+        <translation>dołączono do niej więcej niż jeden deskryptor</translation>
+    </message>
+    <message>
+        <source>it is too long</source>
+        <translation>jest za długa</translation>
+    </message>
+    <message>
+        <source>it took longer than %1 seconds to decode</source>
+        <translation>dekodowanie trwało dłużej niż %1 s</translation>
+    </message>
+    <message>
+        <source>the picture decoder&apos;s answer is damaged: %1</source>
+        <translation>odpowiedź dekodera obrazów jest uszkodzona: %1</translation>
+    </message>
+    <message>
+        <source>the picture decoder could not be started: %1</source>
+        <translation>nie można uruchomić dekodera obrazów: %1</translation>
+    </message>
+    <message>
+        <source>the picture decoder was killed (%1), perhaps for want of memory</source>
+        <translation>dekoder obrazów został zabity (%1), być może z braku pamięci</translation>
+    </message>
+    <message>
+        <source>the picture decoder crashed (%1)</source>
+        <translation>dekoder obrazów uległ awarii (%1)</translation>
+    </message>
+    <message>
+        <source>the picture decoder ended with exit code %1 and no answer</source>
+        <translation>dekoder obrazów zakończył działanie z kodem %1 bez odpowiedzi</translation>
+    </message>
+    <message>
+        <source>no picture decoded</source>
+        <translation>nie zdekodowano obrazu</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n threads running</source>
+        <translation>
+            <numerusform>%n działający wątek</numerusform>
+            <numerusform>%n działające wątki</numerusform>
+            <numerusform>%n działających wątków</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>the file is larger than %1 MB</source>
+        <translation>plik jest większy niż %1 MB</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 nie jest zwykłym plikiem</translation>
+    </message>
+</context>
+<context>
+    <name>PictureLimits</name>
+    <message>
+        <source>%1 × %2 pixels is more than the %3-megapixel limit</source>
+        <translation>%1 × %2 px przekracza limit %3 Mpx</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels is more than the limit of %3 pixels a side</source>
+        <translation>%1 × %2 px przekracza limit %3 px na bok</translation>
+    </message>
+</context>
+<context>
+    <name>PictureLoader</name>
+    <message>
+        <source>not a picture of a kind shown here</source>
+        <translation>to nie jest obraz rodzaju, który można tu pokazać</translation>
+    </message>
+    <message>
+        <source>the metafile is too large</source>
+        <translation>metaplik jest za duży</translation>
+    </message>
+    <message>
+        <source>a metafile of %1 × %2 pixels</source>
+        <translation>metaplik o rozmiarze %1 × %2 px</translation>
+    </message>
+    <message>
+        <source>a metafile without a placeable header, which gives no size to show it at</source>
+        <translation>metaplik bez nagłówka „placeable”, który nie podaje rozmiaru do wyświetlenia</translation>
+    </message>
+    <message>
+        <source>not a metafile</source>
+        <translation>to nie jest metaplik</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -201,6 +509,77 @@
     <message>
         <source>a timer interval of %1 ms</source>
         <translation>odstęp czasomierza %1 ms</translation>
+    </message>
+</context>
+<context>
+    <name>WmfRenderer</name>
+    <message>
+        <source>a bitmap record too short for its bitmap</source>
+        <translation>rekord mapy bitowej za krótki na swoją mapę bitową</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap with a header of %1 bytes</source>
+        <translation>osadzona mapa bitowa z nagłówkiem o rozmiarze %1 B</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap of %1 × %2 pixels</source>
+        <translation>osadzona mapa bitowa o rozmiarze %1 × %2 px</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap claiming %1 colours</source>
+        <translation>osadzona mapa bitowa deklarująca liczbę kolorów: %1</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap cut short</source>
+        <translation>niekompletna osadzona mapa bitowa</translation>
+    </message>
+    <message>
+        <source>the records run past the end of the file</source>
+        <translation>rekordy wychodzą poza koniec pliku</translation>
+    </message>
+    <message>
+        <source>a record of size %1</source>
+        <translation>rekord o rozmiarze %1</translation>
+    </message>
+    <message>
+        <source>no placeable metafile header</source>
+        <translation>brak nagłówka metapliku „placeable”</translation>
+    </message>
+    <message>
+        <source>zero units per inch</source>
+        <translation>zero jednostek na cal</translation>
+    </message>
+    <message>
+        <source>an empty bounding box</source>
+        <translation>pusty prostokąt ograniczający</translation>
+    </message>
+    <message>
+        <source>a damaged metafile header</source>
+        <translation>uszkodzony nagłówek metapliku</translation>
+    </message>
+    <message>
+        <source>the metafile library could not start</source>
+        <translation>nie można uruchomić biblioteki metaplików</translation>
+    </message>
+    <message>
+        <source>the metafile cannot be opened</source>
+        <translation>nie można otworzyć metapliku</translation>
+    </message>
+    <message>
+        <source>the metafile is damaged</source>
+        <translation>metaplik jest uszkodzony</translation>
+    </message>
+    <message>
+        <source>the metafile draws too much</source>
+        <translation>metaplik rysuje zbyt wiele</translation>
+    </message>
+    <message>
+        <source>the metafile could not be drawn</source>
+        <translation>nie można narysować metapliku</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>brak pamięci</translation>
     </message>
 </context>
 </TS>

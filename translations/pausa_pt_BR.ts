@@ -2,6 +2,159 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AviReader</name>
+    <message>
+        <source>no such file</source>
+        <translation>o arquivo não existe</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>not a readable file</source>
+        <translation>não é um arquivo legível</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>não pode ser lido</translation>
+    </message>
+    <message>
+        <source>not a RIFF AVI file</source>
+        <translation>não é um arquivo RIFF AVI</translation>
+    </message>
+    <message>
+        <source>no video stream</source>
+        <translation>não há fluxo de vídeo</translation>
+    </message>
+    <message>
+        <source>no frames</source>
+        <translation>não há quadros</translation>
+    </message>
+    <message>
+        <source>frame of %1 × %2</source>
+        <translation>quadro de %1 × %2</translation>
+    </message>
+    <message>
+        <source>frames of %1 × %2 pixels are too large</source>
+        <translation>quadros de %1 × %2 pixels são grandes demais</translation>
+    </message>
+    <message>
+        <source>damaged stream format</source>
+        <translation>formato de fluxo danificado</translation>
+    </message>
+    <message>
+        <source>damaged bitmap header</source>
+        <translation>cabeçalho de bitmap danificado</translation>
+    </message>
+    <message>
+        <source>frames of %1 × %2 pixels are not supported</source>
+        <translation>quadros de %1 × %2 pixels não são suportados</translation>
+    </message>
+    <message>
+        <source>unsupported compression &apos;%1&apos; at %2 bits per pixel</source>
+        <translation>compactação &apos;%1&apos; não suportada com %2 bits por pixel</translation>
+    </message>
+    <message>
+        <source>top-down compressed frames</source>
+        <translation>quadros compactados de cima para baixo</translation>
+    </message>
+    <message>
+        <source>missing bit-field masks</source>
+        <translation>máscaras de campos de bits ausentes</translation>
+    </message>
+</context>
+<context>
+    <name>BitmapFile</name>
+    <message>
+        <source>the file is cut short</source>
+        <translation>o arquivo está truncado</translation>
+    </message>
+    <message>
+        <source>a bitmap header of %1 bytes, which no bitmap has</source>
+        <translation>um cabeçalho de bitmap de %1 bytes, que nenhum bitmap tem</translation>
+    </message>
+    <message>
+        <source>%1 bits a pixel, which no bitmap has (1, 4, 8, 16, 24 or 32)</source>
+        <translation>%1 bits por pixel, que nenhum bitmap tem (1, 4, 8, 16, 24 ou 32)</translation>
+    </message>
+    <message>
+        <source>an impossible size of %1 × %2 pixels</source>
+        <translation>um tamanho impossível de %1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source>compression %1 with %2 bits a pixel, which do not go together</source>
+        <translation>compactação %1 com %2 bits por pixel, que não combinam</translation>
+    </message>
+    <message>
+        <source>a top-down run-length bitmap, which the format does not allow</source>
+        <translation>um bitmap RLE de cima para baixo, que o formato não permite</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderReply</name>
+    <message>
+        <source>the picture decoder&apos;s answer is damaged: %1</source>
+        <translation>a resposta do decodificador de imagens está danificada: %1</translation>
+    </message>
+    <message>
+        <source>it is no answer at all</source>
+        <translation>não é uma resposta</translation>
+    </message>
+    <message>
+        <source>an error of the wrong length</source>
+        <translation>um erro de comprimento incorreto</translation>
+    </message>
+    <message>
+        <source>error number %1</source>
+        <translation>número de erro %1</translation>
+    </message>
+    <message>
+        <source>an error description that is not text</source>
+        <translation>uma descrição de erro que não é texto</translation>
+    </message>
+    <message>
+        <source>an answer of kind %1</source>
+        <translation>uma resposta do tipo %1</translation>
+    </message>
+    <message>
+        <source>a picture header of %1 bytes</source>
+        <translation>um cabeçalho de imagem de %1 bytes</translation>
+    </message>
+    <message>
+        <source>a picture of %1 × %2 pixels</source>
+        <translation>uma imagem de %1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source>pixels of format %1</source>
+        <translation>pixels no formato %1</translation>
+    </message>
+    <message>
+        <source>rows of %1 bytes for %2 pixels</source>
+        <translation>linhas de %1 bytes para %2 pixels</translation>
+    </message>
+    <message>
+        <source>a negative size</source>
+        <translation>um tamanho negativo</translation>
+    </message>
+    <message>
+        <source>no pixels came with it</source>
+        <translation>nenhum pixel veio com ela</translation>
+    </message>
+    <message>
+        <source>its pixels are not in a memfd</source>
+        <translation>seus pixels não estão em um memfd</translation>
+    </message>
+    <message>
+        <source>its pixels may still change (seals %1)</source>
+        <translation>seus pixels ainda podem mudar (selos %1)</translation>
+    </message>
+    <message>
+        <source>%1 bytes of pixels for %2 × %3</source>
+        <translation>%1 bytes de pixels para %2 × %3</translation>
+    </message>
+</context>
+<context>
     <name>ErrorPath</name>
     <message>
         <source>Unexpected Runtime Error &apos;%1&apos;:</source>
@@ -92,6 +245,33 @@
     </message>
 </context>
 <context>
+    <name>ModernFormats</name>
+    <message>
+        <source>not a HEIF picture</source>
+        <translation>não é uma imagem HEIF</translation>
+    </message>
+    <message>
+        <source>no picture in the file</source>
+        <translation>não há imagem no arquivo</translation>
+    </message>
+    <message>
+        <source>a damaged JPEG XL header</source>
+        <translation>um cabeçalho JPEG XL danificado</translation>
+    </message>
+    <message>
+        <source>a JPEG XL picture of an unexpected size</source>
+        <translation>uma imagem JPEG XL de tamanho inesperado</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>o arquivo está truncado</translation>
+    </message>
+    <message>
+        <source>not a JPEG XL picture, or a damaged one</source>
+        <translation>não é uma imagem JPEG XL, ou está danificada</translation>
+    </message>
+</context>
+<context>
     <name>NumberText</name>
     <message>
         <source>%1 is not a whole number</source>
@@ -162,6 +342,133 @@
     </message>
 </context>
 <context>
+    <name>PictureDecoder</name>
+    <message>
+        <source>(the decoder was refused the system call %1)</source>
+        <translation>(a chamada de sistema %1 foi negada ao decodificador)</translation>
+    </message>
+    <message>
+        <source>a connection open (descriptor %1)</source>
+        <translation>uma conexão aberta (descritor %1)</translation>
+    </message>
+    <message>
+        <source>%1: the picture decoder found %2 and did not decode it</source>
+        <translation>%1: o decodificador de imagens encontrou %2 e não a decodificou</translation>
+    </message>
+    <message>
+        <source>a user namespace without network</source>
+        <translation>um espaço de nomes de usuário sem rede</translation>
+    </message>
+    <message>
+        <source>Landlock (no writing, reading only system files)</source>
+        <translation>Landlock (sem escrita, leitura apenas de arquivos do sistema)</translation>
+    </message>
+    <message>
+        <source>the system-call filter</source>
+        <translation>o filtro de chamadas de sistema</translation>
+    </message>
+    <message>
+        <source>Pictures are decoded without %1, which this system does not provide; the other limits hold.</source>
+        <translation>As imagens são decodificadas sem %1, que este sistema não oferece; os demais limites continuam valendo.</translation>
+    </message>
+    <message>
+        <source>Pictures are decoded with a Landlock older than version 6, which does not keep the decoder from signalling other processes or reaching abstract sockets; the system-call filter refuses both instead.</source>
+        <translation>As imagens são decodificadas com um Landlock anterior à versão 6, que não impede o decodificador de enviar sinais a outros processos nem de alcançar sockets abstratos; em seu lugar, o filtro de chamadas de sistema recusa ambos.</translation>
+    </message>
+    <message>
+        <source>signal %1, %2</source>
+        <translation>sinal %1, %2</translation>
+    </message>
+    <message>
+        <source>more than one descriptor came with it</source>
+        <translation>mais de um descritor veio com ela</translation>
+    </message>
+    <message>
+        <source>it is too long</source>
+        <translation>é longa demais</translation>
+    </message>
+    <message>
+        <source>it took longer than %1 seconds to decode</source>
+        <translation>a decodificação levou mais de %1 segundos</translation>
+    </message>
+    <message>
+        <source>the picture decoder&apos;s answer is damaged: %1</source>
+        <translation>a resposta do decodificador de imagens está danificada: %1</translation>
+    </message>
+    <message>
+        <source>the picture decoder could not be started: %1</source>
+        <translation>não foi possível iniciar o decodificador de imagens: %1</translation>
+    </message>
+    <message>
+        <source>the picture decoder was killed (%1), perhaps for want of memory</source>
+        <translation>o decodificador de imagens foi encerrado à força (%1), talvez por falta de memória</translation>
+    </message>
+    <message>
+        <source>the picture decoder crashed (%1)</source>
+        <translation>o decodificador de imagens travou (%1)</translation>
+    </message>
+    <message>
+        <source>the picture decoder ended with exit code %1 and no answer</source>
+        <translation>o decodificador de imagens terminou com o código de saída %1 e sem resposta</translation>
+    </message>
+    <message>
+        <source>no picture decoded</source>
+        <translation>nenhuma imagem decodificada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n threads running</source>
+        <translation>
+            <numerusform>%n thread em execução</numerusform>
+            <numerusform>%n threads em execução</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>the file is larger than %1 MB</source>
+        <translation>o arquivo tem mais de %1 MB</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 não é um arquivo comum</translation>
+    </message>
+</context>
+<context>
+    <name>PictureLimits</name>
+    <message>
+        <source>%1 × %2 pixels is more than the %3-megapixel limit</source>
+        <translation>%1 × %2 pixels ultrapassam o limite de %3 megapixels</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels is more than the limit of %3 pixels a side</source>
+        <translation>%1 × %2 pixels ultrapassam o limite de %3 pixels por lado</translation>
+    </message>
+</context>
+<context>
+    <name>PictureLoader</name>
+    <message>
+        <source>not a picture of a kind shown here</source>
+        <translation>não é uma imagem de um tipo exibido aqui</translation>
+    </message>
+    <message>
+        <source>the metafile is too large</source>
+        <translation>o metarquivo é grande demais</translation>
+    </message>
+    <message>
+        <source>a metafile of %1 × %2 pixels</source>
+        <translation>um metarquivo de %1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source>a metafile without a placeable header, which gives no size to show it at</source>
+        <translation>um metarquivo sem cabeçalho “placeable”, que não indica o tamanho para exibi-lo</translation>
+    </message>
+    <message>
+        <source>not a metafile</source>
+        <translation>não é um metarquivo</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -200,6 +507,77 @@
     <message>
         <source>a timer interval of %1 ms</source>
         <translation>um intervalo de temporizador de %1 ms</translation>
+    </message>
+</context>
+<context>
+    <name>WmfRenderer</name>
+    <message>
+        <source>a bitmap record too short for its bitmap</source>
+        <translation>um registro de bitmap curto demais para o seu bitmap</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap with a header of %1 bytes</source>
+        <translation>um bitmap incorporado com um cabeçalho de %1 bytes</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap of %1 × %2 pixels</source>
+        <translation>um bitmap incorporado de %1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap claiming %1 colours</source>
+        <translation>um bitmap incorporado que declara %1 cores</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap cut short</source>
+        <translation>um bitmap incorporado truncado</translation>
+    </message>
+    <message>
+        <source>the records run past the end of the file</source>
+        <translation>os registros passam do fim do arquivo</translation>
+    </message>
+    <message>
+        <source>a record of size %1</source>
+        <translation>um registro de tamanho %1</translation>
+    </message>
+    <message>
+        <source>no placeable metafile header</source>
+        <translation>não há cabeçalho de metarquivo “placeable”</translation>
+    </message>
+    <message>
+        <source>zero units per inch</source>
+        <translation>zero unidades por polegada</translation>
+    </message>
+    <message>
+        <source>an empty bounding box</source>
+        <translation>uma caixa delimitadora vazia</translation>
+    </message>
+    <message>
+        <source>a damaged metafile header</source>
+        <translation>um cabeçalho de metarquivo danificado</translation>
+    </message>
+    <message>
+        <source>the metafile library could not start</source>
+        <translation>a biblioteca de metarquivos não pôde iniciar</translation>
+    </message>
+    <message>
+        <source>the metafile cannot be opened</source>
+        <translation>não é possível abrir o metarquivo</translation>
+    </message>
+    <message>
+        <source>the metafile is damaged</source>
+        <translation>o metarquivo está danificado</translation>
+    </message>
+    <message>
+        <source>the metafile draws too much</source>
+        <translation>o metarquivo desenha demais</translation>
+    </message>
+    <message>
+        <source>the metafile could not be drawn</source>
+        <translation>não foi possível desenhar o metarquivo</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memória insuficiente</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,159 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AviReader</name>
+    <message>
+        <source>no such file</source>
+        <translation>файл не существует</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>не обычный файл</translation>
+    </message>
+    <message>
+        <source>not a readable file</source>
+        <translation>файл недоступен для чтения</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>не удаётся прочитать</translation>
+    </message>
+    <message>
+        <source>not a RIFF AVI file</source>
+        <translation>не файл RIFF AVI</translation>
+    </message>
+    <message>
+        <source>no video stream</source>
+        <translation>нет видеопотока</translation>
+    </message>
+    <message>
+        <source>no frames</source>
+        <translation>нет кадров</translation>
+    </message>
+    <message>
+        <source>frame of %1 × %2</source>
+        <translation>кадр размером %1 × %2</translation>
+    </message>
+    <message>
+        <source>frames of %1 × %2 pixels are too large</source>
+        <translation>кадры размером %1 × %2 пикс. слишком велики</translation>
+    </message>
+    <message>
+        <source>damaged stream format</source>
+        <translation>повреждён формат потока</translation>
+    </message>
+    <message>
+        <source>damaged bitmap header</source>
+        <translation>повреждён заголовок растра</translation>
+    </message>
+    <message>
+        <source>frames of %1 × %2 pixels are not supported</source>
+        <translation>кадры размером %1 × %2 пикс. не поддерживаются</translation>
+    </message>
+    <message>
+        <source>unsupported compression &apos;%1&apos; at %2 bits per pixel</source>
+        <translation>неподдерживаемое сжатие «%1» (бит на пиксель: %2)</translation>
+    </message>
+    <message>
+        <source>top-down compressed frames</source>
+        <translation>сжатые кадры с порядком строк сверху вниз</translation>
+    </message>
+    <message>
+        <source>missing bit-field masks</source>
+        <translation>отсутствуют маски битовых полей</translation>
+    </message>
+</context>
+<context>
+    <name>BitmapFile</name>
+    <message>
+        <source>the file is cut short</source>
+        <translation>файл обрезан</translation>
+    </message>
+    <message>
+        <source>a bitmap header of %1 bytes, which no bitmap has</source>
+        <translation>заголовок растра размером %1 Б, какого не бывает ни у одного растра</translation>
+    </message>
+    <message>
+        <source>%1 bits a pixel, which no bitmap has (1, 4, 8, 16, 24 or 32)</source>
+        <translation>бит на пиксель: %1, такого не бывает ни у одного растра (1, 4, 8, 16, 24 или 32)</translation>
+    </message>
+    <message>
+        <source>an impossible size of %1 × %2 pixels</source>
+        <translation>невозможный размер %1 × %2 пикс.</translation>
+    </message>
+    <message>
+        <source>compression %1 with %2 bits a pixel, which do not go together</source>
+        <translation>сжатие %1 при %2 бит на пиксель — несовместимое сочетание</translation>
+    </message>
+    <message>
+        <source>a top-down run-length bitmap, which the format does not allow</source>
+        <translation>растр RLE с порядком строк сверху вниз, что формат не допускает</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderReply</name>
+    <message>
+        <source>the picture decoder&apos;s answer is damaged: %1</source>
+        <translation>ответ декодера изображений повреждён: %1</translation>
+    </message>
+    <message>
+        <source>it is no answer at all</source>
+        <translation>это вовсе не ответ</translation>
+    </message>
+    <message>
+        <source>an error of the wrong length</source>
+        <translation>ошибка неверной длины</translation>
+    </message>
+    <message>
+        <source>error number %1</source>
+        <translation>номер ошибки %1</translation>
+    </message>
+    <message>
+        <source>an error description that is not text</source>
+        <translation>описание ошибки, не являющееся текстом</translation>
+    </message>
+    <message>
+        <source>an answer of kind %1</source>
+        <translation>ответ вида %1</translation>
+    </message>
+    <message>
+        <source>a picture header of %1 bytes</source>
+        <translation>заголовок изображения размером %1 Б</translation>
+    </message>
+    <message>
+        <source>a picture of %1 × %2 pixels</source>
+        <translation>изображение размером %1 × %2 пикс.</translation>
+    </message>
+    <message>
+        <source>pixels of format %1</source>
+        <translation>пиксели в формате %1</translation>
+    </message>
+    <message>
+        <source>rows of %1 bytes for %2 pixels</source>
+        <translation>строки по %1 Б на %2 пикс.</translation>
+    </message>
+    <message>
+        <source>a negative size</source>
+        <translation>отрицательный размер</translation>
+    </message>
+    <message>
+        <source>no pixels came with it</source>
+        <translation>пиксели не переданы</translation>
+    </message>
+    <message>
+        <source>its pixels are not in a memfd</source>
+        <translation>пиксели находятся не в memfd</translation>
+    </message>
+    <message>
+        <source>its pixels may still change (seals %1)</source>
+        <translation>пиксели ещё могут измениться (печати %1)</translation>
+    </message>
+    <message>
+        <source>%1 bytes of pixels for %2 × %3</source>
+        <translation>%1 Б пикселей для %2 × %3</translation>
+    </message>
+</context>
+<context>
     <name>ErrorPath</name>
     <message>
         <source>Unexpected Runtime Error &apos;%1&apos;:</source>
@@ -93,6 +246,33 @@
     </message>
 </context>
 <context>
+    <name>ModernFormats</name>
+    <message>
+        <source>not a HEIF picture</source>
+        <translation>не изображение HEIF</translation>
+    </message>
+    <message>
+        <source>no picture in the file</source>
+        <translation>в файле нет изображения</translation>
+    </message>
+    <message>
+        <source>a damaged JPEG XL header</source>
+        <translation>повреждённый заголовок JPEG XL</translation>
+    </message>
+    <message>
+        <source>a JPEG XL picture of an unexpected size</source>
+        <translation>изображение JPEG XL неожиданного размера</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>файл обрезан</translation>
+    </message>
+    <message>
+        <source>not a JPEG XL picture, or a damaged one</source>
+        <translation>не изображение JPEG XL или повреждённое</translation>
+    </message>
+</context>
+<context>
     <name>NumberText</name>
     <message>
         <source>%1 is not a whole number</source>
@@ -163,6 +343,134 @@
     </message>
 </context>
 <context>
+    <name>PictureDecoder</name>
+    <message>
+        <source>(the decoder was refused the system call %1)</source>
+        <translation>(декодеру запрещён системный вызов %1)</translation>
+    </message>
+    <message>
+        <source>a connection open (descriptor %1)</source>
+        <translation>открытое соединение (дескриптор %1)</translation>
+    </message>
+    <message>
+        <source>%1: the picture decoder found %2 and did not decode it</source>
+        <translation>%1: декодер изображений обнаружил %2 и не стал его декодировать</translation>
+    </message>
+    <message>
+        <source>a user namespace without network</source>
+        <translation>пространства имён пользователя без сети</translation>
+    </message>
+    <message>
+        <source>Landlock (no writing, reading only system files)</source>
+        <translation>Landlock (без записи, чтение только системных файлов)</translation>
+    </message>
+    <message>
+        <source>the system-call filter</source>
+        <translation>фильтра системных вызовов</translation>
+    </message>
+    <message>
+        <source>Pictures are decoded without %1, which this system does not provide; the other limits hold.</source>
+        <translation>Изображения декодируются без %1: эта система их не предоставляет; остальные ограничения действуют.</translation>
+    </message>
+    <message>
+        <source>Pictures are decoded with a Landlock older than version 6, which does not keep the decoder from signalling other processes or reaching abstract sockets; the system-call filter refuses both instead.</source>
+        <translation>Изображения декодируются с Landlock версии ниже 6, который не мешает декодеру посылать сигналы другим процессам и обращаться к абстрактным сокетам; вместо него и то и другое запрещает фильтр системных вызовов.</translation>
+    </message>
+    <message>
+        <source>signal %1, %2</source>
+        <translation>сигнал %1, %2</translation>
+    </message>
+    <message>
+        <source>more than one descriptor came with it</source>
+        <translation>вместе с ним передано больше одного дескриптора</translation>
+    </message>
+    <message>
+        <source>it is too long</source>
+        <translation>он слишком длинный</translation>
+    </message>
+    <message>
+        <source>it took longer than %1 seconds to decode</source>
+        <translation>декодирование заняло больше %1 с</translation>
+    </message>
+    <message>
+        <source>the picture decoder&apos;s answer is damaged: %1</source>
+        <translation>ответ декодера изображений повреждён: %1</translation>
+    </message>
+    <message>
+        <source>the picture decoder could not be started: %1</source>
+        <translation>не удалось запустить декодер изображений: %1</translation>
+    </message>
+    <message>
+        <source>the picture decoder was killed (%1), perhaps for want of memory</source>
+        <translation>декодер изображений был принудительно завершён (%1), возможно, из-за нехватки памяти</translation>
+    </message>
+    <message>
+        <source>the picture decoder crashed (%1)</source>
+        <translation>декодер изображений аварийно завершился (%1)</translation>
+    </message>
+    <message>
+        <source>the picture decoder ended with exit code %1 and no answer</source>
+        <translation>декодер изображений завершился с кодом %1, не дав ответа</translation>
+    </message>
+    <message>
+        <source>no picture decoded</source>
+        <translation>изображение не декодировано</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n threads running</source>
+        <translation>
+            <numerusform>%n работающий поток</numerusform>
+            <numerusform>%n работающих потока</numerusform>
+            <numerusform>%n работающих потоков</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>the file is larger than %1 MB</source>
+        <translation>файл больше %1 МБ</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 — не обычный файл</translation>
+    </message>
+</context>
+<context>
+    <name>PictureLimits</name>
+    <message>
+        <source>%1 × %2 pixels is more than the %3-megapixel limit</source>
+        <translation>%1 × %2 пикс. — больше предела в %3 Мпикс.</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels is more than the limit of %3 pixels a side</source>
+        <translation>%1 × %2 пикс. — больше предела в %3 пикс. на сторону</translation>
+    </message>
+</context>
+<context>
+    <name>PictureLoader</name>
+    <message>
+        <source>not a picture of a kind shown here</source>
+        <translation>не изображение того вида, что здесь показывается</translation>
+    </message>
+    <message>
+        <source>the metafile is too large</source>
+        <translation>метафайл слишком велик</translation>
+    </message>
+    <message>
+        <source>a metafile of %1 × %2 pixels</source>
+        <translation>метафайл размером %1 × %2 пикс.</translation>
+    </message>
+    <message>
+        <source>a metafile without a placeable header, which gives no size to show it at</source>
+        <translation>метафайл без размещаемого заголовка, в котором не указан размер для показа</translation>
+    </message>
+    <message>
+        <source>not a metafile</source>
+        <translation>не метафайл</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -201,6 +509,77 @@
     <message>
         <source>a timer interval of %1 ms</source>
         <translation>интервал таймера %1 мс</translation>
+    </message>
+</context>
+<context>
+    <name>WmfRenderer</name>
+    <message>
+        <source>a bitmap record too short for its bitmap</source>
+        <translation>запись растра слишком коротка для своего растра</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap with a header of %1 bytes</source>
+        <translation>встроенный растр с заголовком размером %1 Б</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap of %1 × %2 pixels</source>
+        <translation>встроенный растр размером %1 × %2 пикс.</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap claiming %1 colours</source>
+        <translation>встроенный растр, заявляющий число цветов: %1</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap cut short</source>
+        <translation>обрезанный встроенный растр</translation>
+    </message>
+    <message>
+        <source>the records run past the end of the file</source>
+        <translation>записи выходят за конец файла</translation>
+    </message>
+    <message>
+        <source>a record of size %1</source>
+        <translation>запись размером %1</translation>
+    </message>
+    <message>
+        <source>no placeable metafile header</source>
+        <translation>нет размещаемого заголовка метафайла</translation>
+    </message>
+    <message>
+        <source>zero units per inch</source>
+        <translation>ноль единиц на дюйм</translation>
+    </message>
+    <message>
+        <source>an empty bounding box</source>
+        <translation>пустая ограничивающая рамка</translation>
+    </message>
+    <message>
+        <source>a damaged metafile header</source>
+        <translation>повреждённый заголовок метафайла</translation>
+    </message>
+    <message>
+        <source>the metafile library could not start</source>
+        <translation>не удалось запустить библиотеку метафайлов</translation>
+    </message>
+    <message>
+        <source>the metafile cannot be opened</source>
+        <translation>не удаётся открыть метафайл</translation>
+    </message>
+    <message>
+        <source>the metafile is damaged</source>
+        <translation>метафайл повреждён</translation>
+    </message>
+    <message>
+        <source>the metafile draws too much</source>
+        <translation>метафайл рисует слишком много</translation>
+    </message>
+    <message>
+        <source>the metafile could not be drawn</source>
+        <translation>не удалось нарисовать метафайл</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>недостаточно памяти</translation>
     </message>
 </context>
 </TS>

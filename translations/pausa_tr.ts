@@ -2,6 +2,159 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr_TR">
 <context>
+    <name>AviReader</name>
+    <message>
+        <source>no such file</source>
+        <translation>böyle bir dosya yok</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>normal bir dosya değil</translation>
+    </message>
+    <message>
+        <source>not a readable file</source>
+        <translation>okunabilir bir dosya değil</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>okunamıyor</translation>
+    </message>
+    <message>
+        <source>not a RIFF AVI file</source>
+        <translation>bir RIFF AVI dosyası değil</translation>
+    </message>
+    <message>
+        <source>no video stream</source>
+        <translation>video akışı yok</translation>
+    </message>
+    <message>
+        <source>no frames</source>
+        <translation>kare yok</translation>
+    </message>
+    <message>
+        <source>frame of %1 × %2</source>
+        <translation>%1 × %2 boyutunda kare</translation>
+    </message>
+    <message>
+        <source>frames of %1 × %2 pixels are too large</source>
+        <translation>%1 × %2 piksellik kareler çok büyük</translation>
+    </message>
+    <message>
+        <source>damaged stream format</source>
+        <translation>akış biçimi bozuk</translation>
+    </message>
+    <message>
+        <source>damaged bitmap header</source>
+        <translation>bit eşlem başlığı bozuk</translation>
+    </message>
+    <message>
+        <source>frames of %1 × %2 pixels are not supported</source>
+        <translation>%1 × %2 piksellik kareler desteklenmiyor</translation>
+    </message>
+    <message>
+        <source>unsupported compression &apos;%1&apos; at %2 bits per pixel</source>
+        <translation>piksel başına %2 bitte desteklenmeyen sıkıştırma &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>top-down compressed frames</source>
+        <translation>yukarıdan aşağıya sıkıştırılmış kareler</translation>
+    </message>
+    <message>
+        <source>missing bit-field masks</source>
+        <translation>bit alanı maskeleri eksik</translation>
+    </message>
+</context>
+<context>
+    <name>BitmapFile</name>
+    <message>
+        <source>the file is cut short</source>
+        <translation>dosya yarıda kesilmiş</translation>
+    </message>
+    <message>
+        <source>a bitmap header of %1 bytes, which no bitmap has</source>
+        <translation>%1 baytlık bir bit eşlem başlığı; hiçbir bit eşlemde böyle bir başlık yok</translation>
+    </message>
+    <message>
+        <source>%1 bits a pixel, which no bitmap has (1, 4, 8, 16, 24 or 32)</source>
+        <translation>piksel başına %1 bit; hiçbir bit eşlem böyle değildir (1, 4, 8, 16, 24 veya 32)</translation>
+    </message>
+    <message>
+        <source>an impossible size of %1 × %2 pixels</source>
+        <translation>olanaksız bir boyut: %1 × %2 piksel</translation>
+    </message>
+    <message>
+        <source>compression %1 with %2 bits a pixel, which do not go together</source>
+        <translation>%1 sıkıştırması ile piksel başına %2 bit birlikte kullanılamaz</translation>
+    </message>
+    <message>
+        <source>a top-down run-length bitmap, which the format does not allow</source>
+        <translation>yukarıdan aşağıya RLE bit eşlem; biçim buna izin vermiyor</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderReply</name>
+    <message>
+        <source>the picture decoder&apos;s answer is damaged: %1</source>
+        <translation>resim kod çözücüsünün yanıtı bozuk: %1</translation>
+    </message>
+    <message>
+        <source>it is no answer at all</source>
+        <translation>hiç yanıt değil</translation>
+    </message>
+    <message>
+        <source>an error of the wrong length</source>
+        <translation>yanlış uzunlukta bir hata</translation>
+    </message>
+    <message>
+        <source>error number %1</source>
+        <translation>hata numarası %1</translation>
+    </message>
+    <message>
+        <source>an error description that is not text</source>
+        <translation>metin olmayan bir hata açıklaması</translation>
+    </message>
+    <message>
+        <source>an answer of kind %1</source>
+        <translation>%1 türünde bir yanıt</translation>
+    </message>
+    <message>
+        <source>a picture header of %1 bytes</source>
+        <translation>%1 baytlık bir resim başlığı</translation>
+    </message>
+    <message>
+        <source>a picture of %1 × %2 pixels</source>
+        <translation>%1 × %2 piksellik bir resim</translation>
+    </message>
+    <message>
+        <source>pixels of format %1</source>
+        <translation>%1 biçiminde pikseller</translation>
+    </message>
+    <message>
+        <source>rows of %1 bytes for %2 pixels</source>
+        <translation>%2 piksel için %1 baytlık satırlar</translation>
+    </message>
+    <message>
+        <source>a negative size</source>
+        <translation>negatif bir boyut</translation>
+    </message>
+    <message>
+        <source>no pixels came with it</source>
+        <translation>yanında piksel gelmedi</translation>
+    </message>
+    <message>
+        <source>its pixels are not in a memfd</source>
+        <translation>pikselleri bir memfd içinde değil</translation>
+    </message>
+    <message>
+        <source>its pixels may still change (seals %1)</source>
+        <translation>pikselleri hâlâ değişebilir (mühürler %1)</translation>
+    </message>
+    <message>
+        <source>%1 bytes of pixels for %2 × %3</source>
+        <translation>%2 × %3 için %1 bayt piksel</translation>
+    </message>
+</context>
+<context>
     <name>ErrorPath</name>
     <message>
         <source>Unexpected Runtime Error &apos;%1&apos;:</source>
@@ -91,6 +244,33 @@
     </message>
 </context>
 <context>
+    <name>ModernFormats</name>
+    <message>
+        <source>not a HEIF picture</source>
+        <translation>bir HEIF resmi değil</translation>
+    </message>
+    <message>
+        <source>no picture in the file</source>
+        <translation>dosyada resim yok</translation>
+    </message>
+    <message>
+        <source>a damaged JPEG XL header</source>
+        <translation>bozuk bir JPEG XL başlığı</translation>
+    </message>
+    <message>
+        <source>a JPEG XL picture of an unexpected size</source>
+        <translation>beklenmeyen boyutta bir JPEG XL resmi</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>dosya yarıda kesilmiş</translation>
+    </message>
+    <message>
+        <source>not a JPEG XL picture, or a damaged one</source>
+        <translation>bir JPEG XL resmi değil ya da bozuk</translation>
+    </message>
+</context>
+<context>
     <name>NumberText</name>
     <message>
         <source>%1 is not a whole number</source>
@@ -161,6 +341,132 @@
     </message>
 </context>
 <context>
+    <name>PictureDecoder</name>
+    <message>
+        <source>(the decoder was refused the system call %1)</source>
+        <translation>(kod çözücüye %1 sistem çağrısı reddedildi)</translation>
+    </message>
+    <message>
+        <source>a connection open (descriptor %1)</source>
+        <translation>açık bir bağlantı (tanımlayıcı %1)</translation>
+    </message>
+    <message>
+        <source>%1: the picture decoder found %2 and did not decode it</source>
+        <translation>%1: resim kod çözücüsü %2 buldu ve kodu çözmedi</translation>
+    </message>
+    <message>
+        <source>a user namespace without network</source>
+        <translation>ağsız bir kullanıcı ad alanı</translation>
+    </message>
+    <message>
+        <source>Landlock (no writing, reading only system files)</source>
+        <translation>Landlock (yazma yok, yalnızca sistem dosyalarını okuma)</translation>
+    </message>
+    <message>
+        <source>the system-call filter</source>
+        <translation>sistem çağrısı süzgeci</translation>
+    </message>
+    <message>
+        <source>Pictures are decoded without %1, which this system does not provide; the other limits hold.</source>
+        <translation>Resimlerin kodu %1 olmadan çözülüyor, çünkü bu sistem bunu sağlamıyor; diğer sınırlar geçerli.</translation>
+    </message>
+    <message>
+        <source>Pictures are decoded with a Landlock older than version 6, which does not keep the decoder from signalling other processes or reaching abstract sockets; the system-call filter refuses both instead.</source>
+        <translation>Resimlerin kodu 6. sürümden eski bir Landlock ile çözülüyor; bu sürüm kod çözücünün diğer süreçlere sinyal göndermesini ya da soyut soketlere ulaşmasını engellemiyor; bunun yerine ikisini de sistem çağrısı süzgeci reddediyor.</translation>
+    </message>
+    <message>
+        <source>signal %1, %2</source>
+        <translation>sinyal %1, %2</translation>
+    </message>
+    <message>
+        <source>more than one descriptor came with it</source>
+        <translation>yanında birden fazla tanımlayıcı geldi</translation>
+    </message>
+    <message>
+        <source>it is too long</source>
+        <translation>çok uzun</translation>
+    </message>
+    <message>
+        <source>it took longer than %1 seconds to decode</source>
+        <translation>kod çözme %1 saniyeden uzun sürdü</translation>
+    </message>
+    <message>
+        <source>the picture decoder&apos;s answer is damaged: %1</source>
+        <translation>resim kod çözücüsünün yanıtı bozuk: %1</translation>
+    </message>
+    <message>
+        <source>the picture decoder could not be started: %1</source>
+        <translation>resim kod çözücüsü başlatılamadı: %1</translation>
+    </message>
+    <message>
+        <source>the picture decoder was killed (%1), perhaps for want of memory</source>
+        <translation>resim kod çözücüsü sonlandırıldı (%1), belki bellek yetersizliğinden</translation>
+    </message>
+    <message>
+        <source>the picture decoder crashed (%1)</source>
+        <translation>resim kod çözücüsü çöktü (%1)</translation>
+    </message>
+    <message>
+        <source>the picture decoder ended with exit code %1 and no answer</source>
+        <translation>resim kod çözücüsü yanıt vermeden %1 çıkış koduyla sona erdi</translation>
+    </message>
+    <message>
+        <source>no picture decoded</source>
+        <translation>hiçbir resmin kodu çözülmedi</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n threads running</source>
+        <translation>
+            <numerusform>çalışan %n iş parçacığı</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>the file is larger than %1 MB</source>
+        <translation>dosya %1 MB&apos;tan büyük</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 normal bir dosya değil</translation>
+    </message>
+</context>
+<context>
+    <name>PictureLimits</name>
+    <message>
+        <source>%1 × %2 pixels is more than the %3-megapixel limit</source>
+        <translation>%1 × %2 piksel, %3 megapiksel sınırını aşıyor</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels is more than the limit of %3 pixels a side</source>
+        <translation>%1 × %2 piksel, kenar başına %3 piksel sınırını aşıyor</translation>
+    </message>
+</context>
+<context>
+    <name>PictureLoader</name>
+    <message>
+        <source>not a picture of a kind shown here</source>
+        <translation>burada gösterilen türde bir resim değil</translation>
+    </message>
+    <message>
+        <source>the metafile is too large</source>
+        <translation>meta dosya çok büyük</translation>
+    </message>
+    <message>
+        <source>a metafile of %1 × %2 pixels</source>
+        <translation>%1 × %2 piksellik bir meta dosya</translation>
+    </message>
+    <message>
+        <source>a metafile without a placeable header, which gives no size to show it at</source>
+        <translation>yerleştirilebilir başlığı olmayan bir meta dosya; gösterilecek boyutu belirtmiyor</translation>
+    </message>
+    <message>
+        <source>not a metafile</source>
+        <translation>bir meta dosya değil</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -199,6 +505,77 @@
     <message>
         <source>a timer interval of %1 ms</source>
         <translation>%1 ms&apos;lik bir zamanlayıcı aralığı</translation>
+    </message>
+</context>
+<context>
+    <name>WmfRenderer</name>
+    <message>
+        <source>a bitmap record too short for its bitmap</source>
+        <translation>bit eşlemine göre çok kısa bir bit eşlem kaydı</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap with a header of %1 bytes</source>
+        <translation>%1 baytlık başlığı olan gömülü bir bit eşlem</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap of %1 × %2 pixels</source>
+        <translation>%1 × %2 piksellik gömülü bir bit eşlem</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap claiming %1 colours</source>
+        <translation>%1 renk olduğunu bildiren gömülü bir bit eşlem</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap cut short</source>
+        <translation>yarıda kesilmiş gömülü bir bit eşlem</translation>
+    </message>
+    <message>
+        <source>the records run past the end of the file</source>
+        <translation>kayıtlar dosyanın sonunu aşıyor</translation>
+    </message>
+    <message>
+        <source>a record of size %1</source>
+        <translation>%1 boyutunda bir kayıt</translation>
+    </message>
+    <message>
+        <source>no placeable metafile header</source>
+        <translation>yerleştirilebilir meta dosya başlığı yok</translation>
+    </message>
+    <message>
+        <source>zero units per inch</source>
+        <translation>inç başına sıfır birim</translation>
+    </message>
+    <message>
+        <source>an empty bounding box</source>
+        <translation>boş bir sınırlayıcı kutu</translation>
+    </message>
+    <message>
+        <source>a damaged metafile header</source>
+        <translation>bozuk bir meta dosya başlığı</translation>
+    </message>
+    <message>
+        <source>the metafile library could not start</source>
+        <translation>meta dosya kitaplığı başlatılamadı</translation>
+    </message>
+    <message>
+        <source>the metafile cannot be opened</source>
+        <translation>meta dosya açılamıyor</translation>
+    </message>
+    <message>
+        <source>the metafile is damaged</source>
+        <translation>meta dosya bozuk</translation>
+    </message>
+    <message>
+        <source>the metafile draws too much</source>
+        <translation>meta dosya çok fazla çizim yapıyor</translation>
+    </message>
+    <message>
+        <source>the metafile could not be drawn</source>
+        <translation>meta dosya çizilemedi</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>bellek yetersiz</translation>
     </message>
 </context>
 </TS>

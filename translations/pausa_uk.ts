@@ -2,6 +2,159 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA">
 <context>
+    <name>AviReader</name>
+    <message>
+        <source>no such file</source>
+        <translation>файл не існує</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>не звичайний файл</translation>
+    </message>
+    <message>
+        <source>not a readable file</source>
+        <translation>файл недоступний для читання</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>не вдається прочитати</translation>
+    </message>
+    <message>
+        <source>not a RIFF AVI file</source>
+        <translation>не файл RIFF AVI</translation>
+    </message>
+    <message>
+        <source>no video stream</source>
+        <translation>немає відеопотоку</translation>
+    </message>
+    <message>
+        <source>no frames</source>
+        <translation>немає кадрів</translation>
+    </message>
+    <message>
+        <source>frame of %1 × %2</source>
+        <translation>кадр розміром %1 × %2</translation>
+    </message>
+    <message>
+        <source>frames of %1 × %2 pixels are too large</source>
+        <translation>кадри розміром %1 × %2 пікс. завеликі</translation>
+    </message>
+    <message>
+        <source>damaged stream format</source>
+        <translation>пошкоджений формат потоку</translation>
+    </message>
+    <message>
+        <source>damaged bitmap header</source>
+        <translation>пошкоджений заголовок растра</translation>
+    </message>
+    <message>
+        <source>frames of %1 × %2 pixels are not supported</source>
+        <translation>кадри розміром %1 × %2 пікс. не підтримуються</translation>
+    </message>
+    <message>
+        <source>unsupported compression &apos;%1&apos; at %2 bits per pixel</source>
+        <translation>непідтримуване стиснення «%1» (бітів на піксель: %2)</translation>
+    </message>
+    <message>
+        <source>top-down compressed frames</source>
+        <translation>стиснені кадри з порядком рядків згори донизу</translation>
+    </message>
+    <message>
+        <source>missing bit-field masks</source>
+        <translation>відсутні маски бітових полів</translation>
+    </message>
+</context>
+<context>
+    <name>BitmapFile</name>
+    <message>
+        <source>the file is cut short</source>
+        <translation>файл обрізано</translation>
+    </message>
+    <message>
+        <source>a bitmap header of %1 bytes, which no bitmap has</source>
+        <translation>заголовок растра розміром %1 Б, якого не має жоден растр</translation>
+    </message>
+    <message>
+        <source>%1 bits a pixel, which no bitmap has (1, 4, 8, 16, 24 or 32)</source>
+        <translation>бітів на піксель: %1, такого не має жоден растр (1, 4, 8, 16, 24 або 32)</translation>
+    </message>
+    <message>
+        <source>an impossible size of %1 × %2 pixels</source>
+        <translation>неможливий розмір %1 × %2 пікс.</translation>
+    </message>
+    <message>
+        <source>compression %1 with %2 bits a pixel, which do not go together</source>
+        <translation>стиснення %1 при %2 біт на піксель — несумісне поєднання</translation>
+    </message>
+    <message>
+        <source>a top-down run-length bitmap, which the format does not allow</source>
+        <translation>растр RLE з порядком рядків згори донизу, чого формат не допускає</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderReply</name>
+    <message>
+        <source>the picture decoder&apos;s answer is damaged: %1</source>
+        <translation>відповідь декодера зображень пошкоджена: %1</translation>
+    </message>
+    <message>
+        <source>it is no answer at all</source>
+        <translation>це зовсім не відповідь</translation>
+    </message>
+    <message>
+        <source>an error of the wrong length</source>
+        <translation>помилка неправильної довжини</translation>
+    </message>
+    <message>
+        <source>error number %1</source>
+        <translation>номер помилки %1</translation>
+    </message>
+    <message>
+        <source>an error description that is not text</source>
+        <translation>опис помилки, що не є текстом</translation>
+    </message>
+    <message>
+        <source>an answer of kind %1</source>
+        <translation>відповідь виду %1</translation>
+    </message>
+    <message>
+        <source>a picture header of %1 bytes</source>
+        <translation>заголовок зображення розміром %1 Б</translation>
+    </message>
+    <message>
+        <source>a picture of %1 × %2 pixels</source>
+        <translation>зображення розміром %1 × %2 пікс.</translation>
+    </message>
+    <message>
+        <source>pixels of format %1</source>
+        <translation>пікселі у форматі %1</translation>
+    </message>
+    <message>
+        <source>rows of %1 bytes for %2 pixels</source>
+        <translation>рядки по %1 Б на %2 пікс.</translation>
+    </message>
+    <message>
+        <source>a negative size</source>
+        <translation>від&apos;ємний розмір</translation>
+    </message>
+    <message>
+        <source>no pixels came with it</source>
+        <translation>пікселі не передано</translation>
+    </message>
+    <message>
+        <source>its pixels are not in a memfd</source>
+        <translation>пікселі не в memfd</translation>
+    </message>
+    <message>
+        <source>its pixels may still change (seals %1)</source>
+        <translation>пікселі ще можуть змінитися (печатки %1)</translation>
+    </message>
+    <message>
+        <source>%1 bytes of pixels for %2 × %3</source>
+        <translation>%1 Б пікселів для %2 × %3</translation>
+    </message>
+</context>
+<context>
     <name>ErrorPath</name>
     <message>
         <source>Unexpected Runtime Error &apos;%1&apos;:</source>
@@ -93,6 +246,33 @@
     </message>
 </context>
 <context>
+    <name>ModernFormats</name>
+    <message>
+        <source>not a HEIF picture</source>
+        <translation>не зображення HEIF</translation>
+    </message>
+    <message>
+        <source>no picture in the file</source>
+        <translation>у файлі немає зображення</translation>
+    </message>
+    <message>
+        <source>a damaged JPEG XL header</source>
+        <translation>пошкоджений заголовок JPEG XL</translation>
+    </message>
+    <message>
+        <source>a JPEG XL picture of an unexpected size</source>
+        <translation>зображення JPEG XL неочікуваного розміру</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>файл обрізано</translation>
+    </message>
+    <message>
+        <source>not a JPEG XL picture, or a damaged one</source>
+        <translation>не зображення JPEG XL або пошкоджене</translation>
+    </message>
+</context>
+<context>
     <name>NumberText</name>
     <message>
         <source>%1 is not a whole number</source>
@@ -163,6 +343,134 @@
     </message>
 </context>
 <context>
+    <name>PictureDecoder</name>
+    <message>
+        <source>(the decoder was refused the system call %1)</source>
+        <translation>(декодеру заборонено системний виклик %1)</translation>
+    </message>
+    <message>
+        <source>a connection open (descriptor %1)</source>
+        <translation>відкрите з&apos;єднання (дескриптор %1)</translation>
+    </message>
+    <message>
+        <source>%1: the picture decoder found %2 and did not decode it</source>
+        <translation>%1: декодер зображень виявив %2 і не декодував його</translation>
+    </message>
+    <message>
+        <source>a user namespace without network</source>
+        <translation>простору імен користувача без мережі</translation>
+    </message>
+    <message>
+        <source>Landlock (no writing, reading only system files)</source>
+        <translation>Landlock (без запису, читання лише системних файлів)</translation>
+    </message>
+    <message>
+        <source>the system-call filter</source>
+        <translation>фільтра системних викликів</translation>
+    </message>
+    <message>
+        <source>Pictures are decoded without %1, which this system does not provide; the other limits hold.</source>
+        <translation>Зображення декодуються без %1: ця система їх не надає; решта обмежень діє.</translation>
+    </message>
+    <message>
+        <source>Pictures are decoded with a Landlock older than version 6, which does not keep the decoder from signalling other processes or reaching abstract sockets; the system-call filter refuses both instead.</source>
+        <translation>Зображення декодуються з Landlock версії, нижчої за 6, який не заважає декодеру надсилати сигнали іншим процесам і звертатися до абстрактних сокетів; замість нього і те, і інше забороняє фільтр системних викликів.</translation>
+    </message>
+    <message>
+        <source>signal %1, %2</source>
+        <translation>сигнал %1, %2</translation>
+    </message>
+    <message>
+        <source>more than one descriptor came with it</source>
+        <translation>разом із нею передано більше одного дескриптора</translation>
+    </message>
+    <message>
+        <source>it is too long</source>
+        <translation>вона задовга</translation>
+    </message>
+    <message>
+        <source>it took longer than %1 seconds to decode</source>
+        <translation>декодування тривало довше за %1 с</translation>
+    </message>
+    <message>
+        <source>the picture decoder&apos;s answer is damaged: %1</source>
+        <translation>відповідь декодера зображень пошкоджена: %1</translation>
+    </message>
+    <message>
+        <source>the picture decoder could not be started: %1</source>
+        <translation>не вдалося запустити декодер зображень: %1</translation>
+    </message>
+    <message>
+        <source>the picture decoder was killed (%1), perhaps for want of memory</source>
+        <translation>декодер зображень примусово завершено (%1), можливо, через нестачу пам&apos;яті</translation>
+    </message>
+    <message>
+        <source>the picture decoder crashed (%1)</source>
+        <translation>декодер зображень аварійно завершився (%1)</translation>
+    </message>
+    <message>
+        <source>the picture decoder ended with exit code %1 and no answer</source>
+        <translation>декодер зображень завершився з кодом %1, не давши відповіді</translation>
+    </message>
+    <message>
+        <source>no picture decoded</source>
+        <translation>зображення не декодовано</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n threads running</source>
+        <translation>
+            <numerusform>%n запущений потік</numerusform>
+            <numerusform>%n запущені потоки</numerusform>
+            <numerusform>%n запущених потоків</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>the file is larger than %1 MB</source>
+        <translation>файл більший за %1 МБ</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 — не звичайний файл</translation>
+    </message>
+</context>
+<context>
+    <name>PictureLimits</name>
+    <message>
+        <source>%1 × %2 pixels is more than the %3-megapixel limit</source>
+        <translation>%1 × %2 пікс. — більше за межу в %3 Мпікс.</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels is more than the limit of %3 pixels a side</source>
+        <translation>%1 × %2 пікс. — більше за межу в %3 пікс. на сторону</translation>
+    </message>
+</context>
+<context>
+    <name>PictureLoader</name>
+    <message>
+        <source>not a picture of a kind shown here</source>
+        <translation>не зображення того виду, що тут показується</translation>
+    </message>
+    <message>
+        <source>the metafile is too large</source>
+        <translation>метафайл завеликий</translation>
+    </message>
+    <message>
+        <source>a metafile of %1 × %2 pixels</source>
+        <translation>метафайл розміром %1 × %2 пікс.</translation>
+    </message>
+    <message>
+        <source>a metafile without a placeable header, which gives no size to show it at</source>
+        <translation>метафайл без розміщуваного заголовка, у якому не вказано розмір для показу</translation>
+    </message>
+    <message>
+        <source>not a metafile</source>
+        <translation>не метафайл</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -201,6 +509,77 @@
     <message>
         <source>a timer interval of %1 ms</source>
         <translation>інтервал таймера %1 мс</translation>
+    </message>
+</context>
+<context>
+    <name>WmfRenderer</name>
+    <message>
+        <source>a bitmap record too short for its bitmap</source>
+        <translation>запис растра закороткий для свого растра</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap with a header of %1 bytes</source>
+        <translation>вбудований растр із заголовком розміром %1 Б</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap of %1 × %2 pixels</source>
+        <translation>вбудований растр розміром %1 × %2 пікс.</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap claiming %1 colours</source>
+        <translation>вбудований растр, що заявляє кількість кольорів: %1</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap cut short</source>
+        <translation>обрізаний вбудований растр</translation>
+    </message>
+    <message>
+        <source>the records run past the end of the file</source>
+        <translation>записи виходять за кінець файлу</translation>
+    </message>
+    <message>
+        <source>a record of size %1</source>
+        <translation>запис розміром %1</translation>
+    </message>
+    <message>
+        <source>no placeable metafile header</source>
+        <translation>немає розміщуваного заголовка метафайла</translation>
+    </message>
+    <message>
+        <source>zero units per inch</source>
+        <translation>нуль одиниць на дюйм</translation>
+    </message>
+    <message>
+        <source>an empty bounding box</source>
+        <translation>порожня обмежувальна рамка</translation>
+    </message>
+    <message>
+        <source>a damaged metafile header</source>
+        <translation>пошкоджений заголовок метафайла</translation>
+    </message>
+    <message>
+        <source>the metafile library could not start</source>
+        <translation>не вдалося запустити бібліотеку метафайлів</translation>
+    </message>
+    <message>
+        <source>the metafile cannot be opened</source>
+        <translation>не вдається відкрити метафайл</translation>
+    </message>
+    <message>
+        <source>the metafile is damaged</source>
+        <translation>метафайл пошкоджено</translation>
+    </message>
+    <message>
+        <source>the metafile draws too much</source>
+        <translation>метафайл малює забагато</translation>
+    </message>
+    <message>
+        <source>the metafile could not be drawn</source>
+        <translation>не вдалося намалювати метафайл</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>недостатньо пам&apos;яті</translation>
     </message>
 </context>
 </TS>

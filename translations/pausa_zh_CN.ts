@@ -2,6 +2,159 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AviReader</name>
+    <message>
+        <source>no such file</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>not a readable file</source>
+        <translation>不是可读的文件</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>无法读取</translation>
+    </message>
+    <message>
+        <source>not a RIFF AVI file</source>
+        <translation>不是 RIFF AVI 文件</translation>
+    </message>
+    <message>
+        <source>no video stream</source>
+        <translation>没有视频流</translation>
+    </message>
+    <message>
+        <source>no frames</source>
+        <translation>没有帧</translation>
+    </message>
+    <message>
+        <source>frame of %1 × %2</source>
+        <translation>%1 × %2 的帧</translation>
+    </message>
+    <message>
+        <source>frames of %1 × %2 pixels are too large</source>
+        <translation>%1 × %2 像素的帧太大</translation>
+    </message>
+    <message>
+        <source>damaged stream format</source>
+        <translation>流格式已损坏</translation>
+    </message>
+    <message>
+        <source>damaged bitmap header</source>
+        <translation>位图标头已损坏</translation>
+    </message>
+    <message>
+        <source>frames of %1 × %2 pixels are not supported</source>
+        <translation>不支持 %1 × %2 像素的帧</translation>
+    </message>
+    <message>
+        <source>unsupported compression &apos;%1&apos; at %2 bits per pixel</source>
+        <translation>不支持每像素 %2 位的压缩“%1”</translation>
+    </message>
+    <message>
+        <source>top-down compressed frames</source>
+        <translation>自上而下存储的压缩帧</translation>
+    </message>
+    <message>
+        <source>missing bit-field masks</source>
+        <translation>缺少位域掩码</translation>
+    </message>
+</context>
+<context>
+    <name>BitmapFile</name>
+    <message>
+        <source>the file is cut short</source>
+        <translation>文件不完整</translation>
+    </message>
+    <message>
+        <source>a bitmap header of %1 bytes, which no bitmap has</source>
+        <translation>%1 字节的位图标头，没有任何位图是这样的</translation>
+    </message>
+    <message>
+        <source>%1 bits a pixel, which no bitmap has (1, 4, 8, 16, 24 or 32)</source>
+        <translation>每像素 %1 位，没有任何位图是这样的（1、4、8、16、24 或 32）</translation>
+    </message>
+    <message>
+        <source>an impossible size of %1 × %2 pixels</source>
+        <translation>不可能的尺寸 %1 × %2 像素</translation>
+    </message>
+    <message>
+        <source>compression %1 with %2 bits a pixel, which do not go together</source>
+        <translation>压缩方式 %1 与每像素 %2 位不能同时使用</translation>
+    </message>
+    <message>
+        <source>a top-down run-length bitmap, which the format does not allow</source>
+        <translation>自上而下存储的 RLE 位图，该格式不允许这样</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderReply</name>
+    <message>
+        <source>the picture decoder&apos;s answer is damaged: %1</source>
+        <translation>图片解码器的回应已损坏：%1</translation>
+    </message>
+    <message>
+        <source>it is no answer at all</source>
+        <translation>根本不是回应</translation>
+    </message>
+    <message>
+        <source>an error of the wrong length</source>
+        <translation>长度错误的错误信息</translation>
+    </message>
+    <message>
+        <source>error number %1</source>
+        <translation>错误号 %1</translation>
+    </message>
+    <message>
+        <source>an error description that is not text</source>
+        <translation>不是文本的错误描述</translation>
+    </message>
+    <message>
+        <source>an answer of kind %1</source>
+        <translation>类型为 %1 的回应</translation>
+    </message>
+    <message>
+        <source>a picture header of %1 bytes</source>
+        <translation>%1 字节的图片标头</translation>
+    </message>
+    <message>
+        <source>a picture of %1 × %2 pixels</source>
+        <translation>%1 × %2 像素的图片</translation>
+    </message>
+    <message>
+        <source>pixels of format %1</source>
+        <translation>格式为 %1 的像素</translation>
+    </message>
+    <message>
+        <source>rows of %1 bytes for %2 pixels</source>
+        <translation>%2 像素对应 %1 字节的行</translation>
+    </message>
+    <message>
+        <source>a negative size</source>
+        <translation>负的尺寸</translation>
+    </message>
+    <message>
+        <source>no pixels came with it</source>
+        <translation>没有附带像素</translation>
+    </message>
+    <message>
+        <source>its pixels are not in a memfd</source>
+        <translation>其像素不在 memfd 中</translation>
+    </message>
+    <message>
+        <source>its pixels may still change (seals %1)</source>
+        <translation>其像素仍可能改变（封印 %1）</translation>
+    </message>
+    <message>
+        <source>%1 bytes of pixels for %2 × %3</source>
+        <translation>%2 × %3 对应 %1 字节像素</translation>
+    </message>
+</context>
+<context>
     <name>ErrorPath</name>
     <message>
         <source>Unexpected Runtime Error &apos;%1&apos;:</source>
@@ -91,6 +244,33 @@
     </message>
 </context>
 <context>
+    <name>ModernFormats</name>
+    <message>
+        <source>not a HEIF picture</source>
+        <translation>不是 HEIF 图片</translation>
+    </message>
+    <message>
+        <source>no picture in the file</source>
+        <translation>文件中没有图片</translation>
+    </message>
+    <message>
+        <source>a damaged JPEG XL header</source>
+        <translation>JPEG XL 标头已损坏</translation>
+    </message>
+    <message>
+        <source>a JPEG XL picture of an unexpected size</source>
+        <translation>尺寸异常的 JPEG XL 图片</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>文件不完整</translation>
+    </message>
+    <message>
+        <source>not a JPEG XL picture, or a damaged one</source>
+        <translation>不是 JPEG XL 图片，或已损坏</translation>
+    </message>
+</context>
+<context>
     <name>NumberText</name>
     <message>
         <source>%1 is not a whole number</source>
@@ -161,6 +341,132 @@
     </message>
 </context>
 <context>
+    <name>PictureDecoder</name>
+    <message>
+        <source>(the decoder was refused the system call %1)</source>
+        <translation>（解码器被拒绝了系统调用 %1）</translation>
+    </message>
+    <message>
+        <source>a connection open (descriptor %1)</source>
+        <translation>一个打开的连接（描述符 %1）</translation>
+    </message>
+    <message>
+        <source>%1: the picture decoder found %2 and did not decode it</source>
+        <translation>%1：图片解码器发现了%2，因此没有解码</translation>
+    </message>
+    <message>
+        <source>a user namespace without network</source>
+        <translation>无网络的用户命名空间</translation>
+    </message>
+    <message>
+        <source>Landlock (no writing, reading only system files)</source>
+        <translation>Landlock（禁止写入，只读取系统文件）</translation>
+    </message>
+    <message>
+        <source>the system-call filter</source>
+        <translation>系统调用过滤器</translation>
+    </message>
+    <message>
+        <source>Pictures are decoded without %1, which this system does not provide; the other limits hold.</source>
+        <translation>由于本系统不提供%1，图片在没有它的情况下解码；其他限制仍然有效。</translation>
+    </message>
+    <message>
+        <source>Pictures are decoded with a Landlock older than version 6, which does not keep the decoder from signalling other processes or reaching abstract sockets; the system-call filter refuses both instead.</source>
+        <translation>图片使用低于版本 6 的 Landlock 解码，它无法阻止解码器向其他进程发送信号或访问抽象套接字；改由系统调用过滤器拒绝这两者。</translation>
+    </message>
+    <message>
+        <source>signal %1, %2</source>
+        <translation>信号 %1，%2</translation>
+    </message>
+    <message>
+        <source>more than one descriptor came with it</source>
+        <translation>附带了不止一个描述符</translation>
+    </message>
+    <message>
+        <source>it is too long</source>
+        <translation>太长</translation>
+    </message>
+    <message>
+        <source>it took longer than %1 seconds to decode</source>
+        <translation>解码耗时超过 %1 秒</translation>
+    </message>
+    <message>
+        <source>the picture decoder&apos;s answer is damaged: %1</source>
+        <translation>图片解码器的回应已损坏：%1</translation>
+    </message>
+    <message>
+        <source>the picture decoder could not be started: %1</source>
+        <translation>无法启动图片解码器：%1</translation>
+    </message>
+    <message>
+        <source>the picture decoder was killed (%1), perhaps for want of memory</source>
+        <translation>图片解码器被终止（%1），可能是内存不足</translation>
+    </message>
+    <message>
+        <source>the picture decoder crashed (%1)</source>
+        <translation>图片解码器崩溃（%1）</translation>
+    </message>
+    <message>
+        <source>the picture decoder ended with exit code %1 and no answer</source>
+        <translation>图片解码器以退出码 %1 结束，没有回应</translation>
+    </message>
+    <message>
+        <source>no picture decoded</source>
+        <translation>没有解码任何图片</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n threads running</source>
+        <translation>
+            <numerusform>%n 个正在运行的线程</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>the file is larger than %1 MB</source>
+        <translation>文件大于 %1 MB</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 不是普通文件</translation>
+    </message>
+</context>
+<context>
+    <name>PictureLimits</name>
+    <message>
+        <source>%1 × %2 pixels is more than the %3-megapixel limit</source>
+        <translation>%1 × %2 像素超过了 %3 百万像素的上限</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels is more than the limit of %3 pixels a side</source>
+        <translation>%1 × %2 像素超过了每边 %3 像素的上限</translation>
+    </message>
+</context>
+<context>
+    <name>PictureLoader</name>
+    <message>
+        <source>not a picture of a kind shown here</source>
+        <translation>不是此处可显示的图片类型</translation>
+    </message>
+    <message>
+        <source>the metafile is too large</source>
+        <translation>图元文件太大</translation>
+    </message>
+    <message>
+        <source>a metafile of %1 × %2 pixels</source>
+        <translation>%1 × %2 像素的图元文件</translation>
+    </message>
+    <message>
+        <source>a metafile without a placeable header, which gives no size to show it at</source>
+        <translation>没有可放置标头的图元文件，无法得知显示尺寸</translation>
+    </message>
+    <message>
+        <source>not a metafile</source>
+        <translation>不是图元文件</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -199,6 +505,77 @@
     <message>
         <source>a timer interval of %1 ms</source>
         <translation>%1 毫秒的定时器间隔</translation>
+    </message>
+</context>
+<context>
+    <name>WmfRenderer</name>
+    <message>
+        <source>a bitmap record too short for its bitmap</source>
+        <translation>位图记录太短，容不下其位图</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap with a header of %1 bytes</source>
+        <translation>标头为 %1 字节的嵌入位图</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap of %1 × %2 pixels</source>
+        <translation>%1 × %2 像素的嵌入位图</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap claiming %1 colours</source>
+        <translation>声称有 %1 种颜色的嵌入位图</translation>
+    </message>
+    <message>
+        <source>an embedded bitmap cut short</source>
+        <translation>不完整的嵌入位图</translation>
+    </message>
+    <message>
+        <source>the records run past the end of the file</source>
+        <translation>记录超出了文件末尾</translation>
+    </message>
+    <message>
+        <source>a record of size %1</source>
+        <translation>大小为 %1 的记录</translation>
+    </message>
+    <message>
+        <source>no placeable metafile header</source>
+        <translation>没有可放置图元文件标头</translation>
+    </message>
+    <message>
+        <source>zero units per inch</source>
+        <translation>每英寸零个单位</translation>
+    </message>
+    <message>
+        <source>an empty bounding box</source>
+        <translation>空的边界框</translation>
+    </message>
+    <message>
+        <source>a damaged metafile header</source>
+        <translation>图元文件标头已损坏</translation>
+    </message>
+    <message>
+        <source>the metafile library could not start</source>
+        <translation>无法启动图元文件库</translation>
+    </message>
+    <message>
+        <source>the metafile cannot be opened</source>
+        <translation>无法打开图元文件</translation>
+    </message>
+    <message>
+        <source>the metafile is damaged</source>
+        <translation>图元文件已损坏</translation>
+    </message>
+    <message>
+        <source>the metafile draws too much</source>
+        <translation>图元文件绘制的内容过多</translation>
+    </message>
+    <message>
+        <source>the metafile could not be drawn</source>
+        <translation>无法绘制图元文件</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>内存不足</translation>
     </message>
 </context>
 </TS>

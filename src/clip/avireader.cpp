@@ -3,6 +3,7 @@
 #include "bitmapformat.h"
 #include "pausaerror.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QtEndian>
 
@@ -117,9 +118,10 @@ void AviReader::open(const QString &path)
     path_ = path;
     const QFileInfo info(path);
     if (!info.exists())
-        fail(ErrorNumber::FileNotFound, QStringLiteral("no such file"));
+        fail(ErrorNumber::FileNotFound, QCoreApplication::translate("AviReader", "no such file"));
     if (!info.isFile())
-        fail(ErrorNumber::PathFileAccessError, QStringLiteral("not a plain file"));
+        fail(ErrorNumber::PathFileAccessError,
+             QCoreApplication::translate("AviReader", "not a plain file"));
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::ReadOnly))
         fail(ErrorNumber::PathFileAccessError, file->errorString());
@@ -133,7 +135,8 @@ void AviReader::open(QIODevice *device, const QString &name)
     close();
     path_ = name;
     if (!device || !device->isReadable() || device->isSequential())
-        fail(ErrorNumber::PathFileAccessError, QStringLiteral("not a readable file"));
+        fail(ErrorNumber::PathFileAccessError,
+             QCoreApplication::translate("AviReader", "not a readable file"));
     openDevice(device);
 }
 
@@ -142,11 +145,13 @@ void AviReader::openDevice(QIODevice *device)
     device_ = device;
     const qint64 fileSize = device_->size();
     if (!device_->seek(0))
-        fail(ErrorNumber::PathFileAccessError, QStringLiteral("cannot be read"));
+        fail(ErrorNumber::PathFileAccessError,
+             QCoreApplication::translate("AviReader", "cannot be read"));
     char riff[12];
     if (device_->read(riff, 12) != 12 || std::memcmp(riff, "RIFF", 4) != 0
         || std::memcmp(riff + 8, "AVI ", 4) != 0)
-        fail(ErrorNumber::InvalidFileFormat, QStringLiteral("not a RIFF AVI file"));
+        fail(ErrorNumber::InvalidFileFormat,
+             QCoreApplication::translate("AviReader", "not a RIFF AVI file"));
     // A file cut short keeps what it has: the RIFF size may claim more.
     const qint64 riffEnd = qMin<qint64>(fileSize, 8 + qint64(qFromLittleEndian<quint32>(riff + 4)));
 
@@ -171,9 +176,10 @@ void AviReader::openDevice(QIODevice *device)
     }
 
     if (!haveHeader || videoStream_ < 0 || !haveFormat_)
-        fail(ErrorNumber::InvalidFileFormat, QStringLiteral("no video stream"));
+        fail(ErrorNumber::InvalidFileFormat,
+             QCoreApplication::translate("AviReader", "no video stream"));
     if (moviEnd_ <= moviBegin_)
-        fail(ErrorNumber::InvalidFileFormat, QStringLiteral("no frames"));
+        fail(ErrorNumber::InvalidFileFormat, QCoreApplication::translate("AviReader", "no frames"));
 
     const double frameMs = rateFrameMs_ > 0 ? rateFrameMs_ : headerFrameMs_;
     frameIntervalMs_ = frameMs > 0 ? int(std::lround(qBound(10.0, frameMs, 10000.0))) : 100;
@@ -181,7 +187,9 @@ void AviReader::openDevice(QIODevice *device)
     const auto failUnlessMade = [this](const QImage &picture) {
         if (picture.isNull())
             fail(ErrorNumber::OutOfMemory,
-                 QStringLiteral("frame of %1 × %2").arg(width_).arg(height_));
+                 QCoreApplication::translate("AviReader", "frame of %1 × %2")
+                     .arg(width_)
+                     .arg(height_));
     };
     canvas_ = QImage(width_, height_, QImage::Format_RGB32);
     failUnlessMade(canvas_);
@@ -196,7 +204,7 @@ void AviReader::openDevice(QIODevice *device)
     position_ = moviBegin_;
     Chunk first;
     if (!seekNextFrame(first))
-        fail(ErrorNumber::InvalidFileFormat, QStringLiteral("no frames"));
+        fail(ErrorNumber::InvalidFileFormat, QCoreApplication::translate("AviReader", "no frames"));
     position_ = moviBegin_;
     palette_ = streamPalette_;
     nextFrame();
@@ -219,7 +227,8 @@ void AviReader::parseHeaderList(qint64 begin, qint64 end)
                 const qint64 height = numberAt<quint32>(avih, 36);
                 if (width > maxSide_ || height > maxSide_)
                     fail(ErrorNumber::InvalidFileFormat,
-                         QStringLiteral("frames of %1 × %2 pixels are too large")
+                         QCoreApplication::translate("AviReader",
+                                                     "frames of %1 × %2 pixels are too large")
                              .arg(width)
                              .arg(height));
             }
@@ -253,7 +262,8 @@ void AviReader::parseStreamList(qint64 begin, qint64 end, int streamIndex)
         } else if (chunk.is("strf") && isVideo) {
             const QByteArray strf = readData(chunk, 64 * 1024);
             if (strf.isEmpty())
-                fail(ErrorNumber::InvalidFileFormat, QStringLiteral("damaged stream format"));
+                fail(ErrorNumber::InvalidFileFormat,
+                     QCoreApplication::translate("AviReader", "damaged stream format"));
             parseFormat(strf);
             videoStream_ = streamIndex;
         }
@@ -266,7 +276,8 @@ void AviReader::parseFormat(const QByteArray &format)
     const quint32 headerSize = numberAt<quint32>(format, 0);
     if (format.size() < qsizetype(InfoHeaderBytes) || headerSize < InfoHeaderBytes
         || headerSize > quint32(format.size()))
-        fail(ErrorNumber::InvalidFileFormat, QStringLiteral("damaged bitmap header"));
+        fail(ErrorNumber::InvalidFileFormat,
+             QCoreApplication::translate("AviReader", "damaged bitmap header"));
     const qint64 width = numberAt<qint32>(format, 4);
     const qint64 height = numberAt<qint32>(format, 8);
     bitCount_ = numberAt<quint16>(format, 14);
@@ -274,7 +285,9 @@ void AviReader::parseFormat(const QByteArray &format)
 
     if (width <= 0 || height == 0 || width > maxSide_ || std::abs(height) > maxSide_)
         fail(ErrorNumber::InvalidFileFormat,
-             QStringLiteral("frames of %1 × %2 pixels are not supported").arg(width).arg(height));
+             QCoreApplication::translate("AviReader", "frames of %1 × %2 pixels are not supported")
+                 .arg(width)
+                 .arg(height));
     width_ = int(width);
     height_ = int(std::abs(height));
     topDown_ = height < 0;
@@ -286,16 +299,19 @@ void AviReader::parseFormat(const QByteArray &format)
         || (compression_ == Rle8 && bitCount_ == 8) || (compression_ == Rle4 && bitCount_ == 4);
     if (!supported)
         fail(ErrorNumber::InvalidFileFormat,
-             QStringLiteral("unsupported compression '%1' at %2 bits per pixel")
+             QCoreApplication::translate("AviReader",
+                                         "unsupported compression '%1' at %2 bits per pixel")
                  .arg(compression_ <= Bitfields ? QString::number(compression_)
                                                 : fourCC(compression_))
                  .arg(bitCount_));
     if (topDown_ && compression_ != Rgb && compression_ != Bitfields)
-        fail(ErrorNumber::InvalidFileFormat, QStringLiteral("top-down compressed frames"));
+        fail(ErrorNumber::InvalidFileFormat,
+             QCoreApplication::translate("AviReader", "top-down compressed frames"));
 
     if (compression_ == Bitfields) {
         if (format.size() < qsizetype(headerSize) + 12 && headerSize < 52)
-            fail(ErrorNumber::InvalidFileFormat, QStringLiteral("missing bit-field masks"));
+            fail(ErrorNumber::InvalidFileFormat,
+                 QCoreApplication::translate("AviReader", "missing bit-field masks"));
         const qsizetype at = headerSize >= 52 ? 40 : headerSize;
         for (int i = 0; i < 3; ++i)
             masks_[i] = numberAt<quint32>(format, at + 4 * i);

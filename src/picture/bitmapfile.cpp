@@ -4,6 +4,8 @@
 #include "pausaerror.h"
 #include "picturelimits.h"
 
+#include <QCoreApplication>
+
 #include <cstdlib>
 #include <limits>
 
@@ -44,7 +46,9 @@ bool isBitmapFile(const QByteArray &bytes)
 BitmapHeader readBitmapHeader(const QByteArray &bytes, const QString &name)
 {
     BitmapHeader header;
-    const auto cutShort = [&] { invalidPicture(name, QStringLiteral("the file is cut short")); };
+    const auto cutShort = [&] {
+        invalidPicture(name, QCoreApplication::translate("BitmapFile", "the file is cut short"));
+    };
     const quint32 infoSize = numberAt<quint32>(bytes, FileHeaderBytes);
     if (bytes.size() < FileHeaderBytes + 16)
         cutShort();
@@ -63,8 +67,10 @@ BitmapHeader readBitmapHeader(const QByteArray &bytes, const QString &name)
         header.bitCount = numberAt<quint16>(bytes, 28);
         header.compression = numberAt<quint32>(bytes, 30);
     } else {
-        invalidPicture(
-            name, QStringLiteral("a bitmap header of %1 bytes, which no bitmap has").arg(infoSize));
+        invalidPicture(name,
+                       QCoreApplication::translate(
+                           "BitmapFile", "a bitmap header of %1 bytes, which no bitmap has")
+                           .arg(infoSize));
     }
     if (header.width > 0 && header.height > 0)
         checkPictureSize(name, header.width, header.height);
@@ -80,15 +86,17 @@ BitmapHeader readBitmapHeader(const QByteArray &bytes, const QString &name)
     default:
         invalidPicture(
             name,
-            QStringLiteral("%1 bits a pixel, which no bitmap has (1, 4, 8, 16, 24 or 32)")
+            QCoreApplication::translate(
+                "BitmapFile", "%1 bits a pixel, which no bitmap has (1, 4, 8, 16, 24 or 32)")
                 .arg(header.bitCount));
     }
     if (header.width <= 0 || header.height == 0
         || header.height > std::numeric_limits<qint32>::max())
-        invalidPicture(name,
-                       QStringLiteral("an impossible size of %1 × %2 pixels")
-                           .arg(header.width)
-                           .arg(numberAt<qint32>(bytes, 22)));
+        invalidPicture(
+            name,
+            QCoreApplication::translate("BitmapFile", "an impossible size of %1 × %2 pixels")
+                .arg(header.width)
+                .arg(numberAt<qint32>(bytes, 22)));
     const bool fits = (header.compression == Rgb)
         || (header.compression == Rle8 && header.bitCount == 8)
         || (header.compression == Rle4 && header.bitCount == 4)
@@ -98,12 +106,15 @@ BitmapHeader readBitmapHeader(const QByteArray &bytes, const QString &name)
     if (!fits)
         invalidPicture(
             name,
-            QStringLiteral("compression %1 with %2 bits a pixel, which do not go together")
+            QCoreApplication::translate(
+                "BitmapFile", "compression %1 with %2 bits a pixel, which do not go together")
                 .arg(header.compression)
                 .arg(header.bitCount));
     if (header.topDown && (header.compression == Rle8 || header.compression == Rle4))
         invalidPicture(
-            name, QStringLiteral("a top-down run-length bitmap, which the format does not allow"));
+            name,
+            QCoreApplication::translate(
+                "BitmapFile", "a top-down run-length bitmap, which the format does not allow"));
 
     header.pixelsAt = numberAt<quint32>(bytes, 10);
     if (header.pixelsAt > bytes.size())

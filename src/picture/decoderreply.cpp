@@ -4,6 +4,7 @@
 #include "pausaerror.h"
 #include "picturelimits.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 #include <cerrno>
@@ -219,12 +220,14 @@ Picture readDecoderReply(QByteArrayView bytes, int pixelsFd, const QString &name
     const OwnedFd pixels(pixelsFd);
     const auto damaged = [&](const QString &what) {
         invalidPicture(name,
-                       QStringLiteral("the picture decoder's answer is damaged: %1").arg(what));
+                       QCoreApplication::translate("DecoderReply",
+                                                   "the picture decoder's answer is damaged: %1")
+                           .arg(what));
     };
     const QByteArray reply = bytes.toByteArray();
     const auto number = [&](int index) { return Bitmap::numberAt<quint32>(reply, 4 + 4 * index); };
     if (reply.size() < 12 || !reply.startsWith(QByteArrayView(Magic, 4)))
-        damaged(QStringLiteral("it is no answer at all"));
+        damaged(QCoreApplication::translate("DecoderReply", "it is no answer at all"));
     if (missing)
         *missing = number(1);
 
@@ -233,21 +236,23 @@ Picture readDecoderReply(QByteArrayView bytes, int pixelsFd, const QString &name
         const quint32 length = number(3);
         if (reply.size() < ErrorHeaderBytes || length > MaxDescriptionBytes
             || reply.size() != ErrorHeaderBytes + qsizetype(length))
-            damaged(QStringLiteral("an error of the wrong length"));
+            damaged(QCoreApplication::translate("DecoderReply", "an error of the wrong length"));
         // Decoding bytes fails only in these ways; anything else is not ours.
         if (code != qint32(ErrorNumber::InvalidPicture) && code != qint32(ErrorNumber::OutOfMemory)
             && code != qint32(ErrorNumber::InternalError)
             && code != qint32(ErrorNumber::PathFileAccessError))
-            damaged(QStringLiteral("error number %1").arg(code));
+            damaged(QCoreApplication::translate("DecoderReply", "error number %1").arg(code));
         const QString description = QString::fromUtf8(reply.constData() + ErrorHeaderBytes, length);
         if (description.toUtf8() != reply.mid(ErrorHeaderBytes) || description.isEmpty())
-            damaged(QStringLiteral("an error description that is not text"));
+            damaged(QCoreApplication::translate("DecoderReply",
+                                                "an error description that is not text"));
         throw PausaError{ code, withoutControls(description) };
     }
     if (number(0) != PictureKind)
-        damaged(QStringLiteral("an answer of kind %1").arg(number(0)));
+        damaged(QCoreApplication::translate("DecoderReply", "an answer of kind %1").arg(number(0)));
     if (reply.size() != PictureHeaderBytes)
-        damaged(QStringLiteral("a picture header of %1 bytes").arg(reply.size()));
+        damaged(QCoreApplication::translate("DecoderReply", "a picture header of %1 bytes")
+                    .arg(reply.size()));
 
     const qint64 width = number(2);
     const qint64 height = number(3);
@@ -256,27 +261,33 @@ Picture readDecoderReply(QByteArrayView bytes, int pixelsFd, const QString &name
     const qint32 widthHimetric = qint32(number(6));
     const qint32 heightHimetric = qint32(number(7));
     if (width < 1 || height < 1)
-        damaged(QStringLiteral("a picture of %1 × %2 pixels").arg(width).arg(height));
+        damaged(QCoreApplication::translate("DecoderReply", "a picture of %1 × %2 pixels")
+                    .arg(width)
+                    .arg(height));
     checkPictureSize(name, width, height);
     if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32
         && format != QImage::Format_ARGB32_Premultiplied)
-        damaged(QStringLiteral("pixels of format %1").arg(format));
+        damaged(QCoreApplication::translate("DecoderReply", "pixels of format %1").arg(format));
     if (bytesPerLine != width * 4)
-        damaged(QStringLiteral("rows of %1 bytes for %2 pixels").arg(bytesPerLine).arg(width));
+        damaged(QCoreApplication::translate("DecoderReply", "rows of %1 bytes for %2 pixels")
+                    .arg(bytesPerLine)
+                    .arg(width));
     if (widthHimetric < 0 || heightHimetric < 0)
-        damaged(QStringLiteral("a negative size"));
+        damaged(QCoreApplication::translate("DecoderReply", "a negative size"));
 
     if (pixels.get() < 0)
-        damaged(QStringLiteral("no pixels came with it"));
+        damaged(QCoreApplication::translate("DecoderReply", "no pixels came with it"));
     const int seals = ::fcntl(pixels.get(), F_GET_SEALS);
     if (seals < 0)
-        damaged(QStringLiteral("its pixels are not in a memfd"));
+        damaged(QCoreApplication::translate("DecoderReply", "its pixels are not in a memfd"));
     if ((seals & RequiredSeals) != RequiredSeals)
-        damaged(QStringLiteral("its pixels may still change (seals %1)").arg(seals));
+        damaged(
+            QCoreApplication::translate("DecoderReply", "its pixels may still change (seals %1)")
+                .arg(seals));
     struct stat status = {};
     const qint64 size = bytesPerLine * height;
     if (::fstat(pixels.get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size != size)
-        damaged(QStringLiteral("%1 bytes of pixels for %2 × %3")
+        damaged(QCoreApplication::translate("DecoderReply", "%1 bytes of pixels for %2 × %3")
                     .arg(qint64(status.st_size))
                     .arg(width)
                     .arg(height));

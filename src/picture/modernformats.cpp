@@ -3,6 +3,7 @@
 #include "picturelimits.h"
 
 #include <QColorSpace>
+#include <QCoreApplication>
 
 #include <jxl/decode.h>
 #include <libheif/heif.h>
@@ -37,7 +38,9 @@ void checkHeif(const heif_error &error, const QString &name)
         return;
     // libheif ends some of its messages with a line break.
     const QString said = QString::fromUtf8(error.message ? error.message : "").trimmed();
-    invalidPicture(name, said.isEmpty() ? QStringLiteral("not a HEIF picture") : said);
+    invalidPicture(
+        name,
+        said.isEmpty() ? QCoreApplication::translate("ModernFormats", "not a HEIF picture") : said);
 }
 
 QImage withProfile(QImage image, const QByteArray &profile)
@@ -114,7 +117,8 @@ QImage decodeHeif(const QByteArray &bytes, const QString &name)
     const uint8_t *pixels
         = heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
     if (!pixels || width < 1 || height < 1)
-        invalidPicture(name, QStringLiteral("no picture in the file"));
+        invalidPicture(name,
+                       QCoreApplication::translate("ModernFormats", "no picture in the file"));
     const QImage view(pixels, width, height, stride,
                       alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
     QImage copy = view.copy(); // the library's buffer goes with the image
@@ -144,7 +148,8 @@ QImage decodeJpegXl(const QByteArray &bytes, const QString &name)
         switch (JxlDecoderProcessInput(decoder.get())) {
         case JXL_DEC_BASIC_INFO: {
             if (JxlDecoderGetBasicInfo(decoder.get(), &info) != JXL_DEC_SUCCESS)
-                invalidPicture(name, QStringLiteral("a damaged JPEG XL header"));
+                invalidPicture(
+                    name, QCoreApplication::translate("ModernFormats", "a damaged JPEG XL header"));
             checkPictureSize(name, info.xsize, info.ysize);
             break;
         }
@@ -178,17 +183,23 @@ QImage decodeJpegXl(const QByteArray &bytes, const QString &name)
                 || needed != size_t(image.sizeInBytes())
                 || JxlDecoderSetImageOutBuffer(decoder.get(), &format, image.bits(), needed)
                     != JXL_DEC_SUCCESS)
-                invalidPicture(name, QStringLiteral("a JPEG XL picture of an unexpected size"));
+                invalidPicture(name,
+                               QCoreApplication::translate(
+                                   "ModernFormats", "a JPEG XL picture of an unexpected size"));
             break;
         }
         case JXL_DEC_FULL_IMAGE: // the first frame of an animation is enough
             if (image.isNull())
-                invalidPicture(name, QStringLiteral("no picture in the file"));
+                invalidPicture(
+                    name, QCoreApplication::translate("ModernFormats", "no picture in the file"));
             return withProfile(image, profile);
         case JXL_DEC_NEED_MORE_INPUT:
-            invalidPicture(name, QStringLiteral("the file is cut short"));
+            invalidPicture(name,
+                           QCoreApplication::translate("ModernFormats", "the file is cut short"));
         default:
-            invalidPicture(name, QStringLiteral("not a JPEG XL picture, or a damaged one"));
+            invalidPicture(name,
+                           QCoreApplication::translate("ModernFormats",
+                                                       "not a JPEG XL picture, or a damaged one"));
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "decoderreply.h"
 #include "picturelimits.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -38,17 +39,21 @@ void sayWhatIsMissing(quint32 missing)
     said |= unsaid;
     QStringList layers;
     if (unsaid & DecoderReply::NoNamespaces)
-        layers << QStringLiteral("a user namespace without network");
+        layers << QCoreApplication::translate("PictureDecoder", "a user namespace without network");
     if (unsaid & DecoderReply::NoLandlock)
-        layers << QStringLiteral("Landlock (no writing, reading only system files)");
+        layers << QCoreApplication::translate("PictureDecoder",
+                                              "Landlock (no writing, reading only system files)");
     if (unsaid & DecoderReply::NoSeccomp)
-        layers << QStringLiteral("the system-call filter");
+        layers << QCoreApplication::translate("PictureDecoder", "the system-call filter");
     if (!layers.isEmpty())
-        qWarning().noquote() << QStringLiteral("Pictures are decoded without %1, which this "
-                                               "system does not provide; the other limits hold.")
+        qWarning().noquote() << QCoreApplication::translate(
+                                    "PictureDecoder",
+                                    "Pictures are decoded without %1, which this "
+                                    "system does not provide; the other limits hold.")
                                     .arg(layers.join(QStringLiteral(", ")));
     if (unsaid & DecoderReply::NoLandlockScoping)
-        qWarning().noquote() << QStringLiteral(
+        qWarning().noquote() << QCoreApplication::translate(
+            "PictureDecoder",
             "Pictures are decoded with a Landlock older than version 6, which does not keep "
             "the decoder from signalling other processes or reaching abstract sockets; the "
             "system-call filter refuses both instead.");
@@ -57,7 +62,7 @@ void sayWhatIsMissing(quint32 missing)
 QString signalName(int signal)
 {
     const char *name = ::strsignal(signal);
-    return QStringLiteral("signal %1, %2")
+    return QCoreApplication::translate("PictureDecoder", "signal %1, %2")
         .arg(signal)
         .arg(QString::fromLocal8Bit(name ? name : "?"));
 }
@@ -276,7 +281,8 @@ void PictureDecoder::readAnswer()
                     pixelsFd_ = fd;
                 } else {
                     ::close(fd);
-                    damage_ = QStringLiteral("more than one descriptor came with it");
+                    damage_ = QCoreApplication::translate("PictureDecoder",
+                                                          "more than one descriptor came with it");
                 }
             }
         }
@@ -286,7 +292,7 @@ void PictureDecoder::readAnswer()
         }
         answer_.append(buffer, got);
         if (answer_.size() > DecoderReply::MaxReplyBytes) {
-            damage_ = QStringLiteral("it is too long");
+            damage_ = QCoreApplication::translate("PictureDecoder", "it is too long");
             closeSocket();
             if (process_)
                 process_->kill(); // a decoder that talks on is not answering
@@ -324,19 +330,28 @@ void PictureDecoder::decoderEnded(int exitCode, int exitStatus)
     // ended well has its answer read.
     QString wrong;
     if (timedOut_ || (exitStatus == QProcess::CrashExit && exitCode == SIGXCPU))
-        wrong = QStringLiteral("it took longer than %1 seconds to decode").arg(DeadlineSeconds);
+        wrong = QCoreApplication::translate("PictureDecoder",
+                                            "it took longer than %1 seconds to decode")
+                    .arg(DeadlineSeconds);
     else if (!damage_.isEmpty())
-        wrong = QStringLiteral("the picture decoder's answer is damaged: %1").arg(damage_);
+        wrong = QCoreApplication::translate("PictureDecoder",
+                                            "the picture decoder's answer is damaged: %1")
+                    .arg(damage_);
     else if (exitStatus == -1)
-        wrong = QStringLiteral("the picture decoder could not be started: %1")
+        wrong = QCoreApplication::translate("PictureDecoder",
+                                            "the picture decoder could not be started: %1")
                     .arg(process->errorString());
     else if (exitStatus == QProcess::CrashExit && exitCode == SIGKILL)
-        wrong = QStringLiteral("the picture decoder was killed (%1), perhaps for want of memory")
+        wrong = QCoreApplication::translate(
+                    "PictureDecoder",
+                    "the picture decoder was killed (%1), perhaps for want of memory")
                     .arg(signalName(exitCode));
     else if (exitStatus == QProcess::CrashExit)
-        wrong = QStringLiteral("the picture decoder crashed (%1)").arg(signalName(exitCode));
+        wrong = QCoreApplication::translate("PictureDecoder", "the picture decoder crashed (%1)")
+                    .arg(signalName(exitCode));
     else if (exitCode != 0 && answer_.isEmpty())
-        wrong = QStringLiteral("the picture decoder ended with exit code %1 and no answer")
+        wrong = QCoreApplication::translate(
+                    "PictureDecoder", "the picture decoder ended with exit code %1 and no answer")
                     .arg(exitCode);
 
     const int pixels = std::exchange(pixelsFd_, -1);
@@ -395,6 +410,7 @@ Picture PictureDecoder::takePicture()
     if (error_)
         throw *std::exchange(error_, std::nullopt);
     if (!picture_)
-        raiseError(ErrorNumber::InternalError, QStringLiteral("no picture decoded"));
+        raiseError(ErrorNumber::InternalError,
+                   QCoreApplication::translate("PictureDecoder", "no picture decoded"));
     return *std::exchange(picture_, std::nullopt);
 }

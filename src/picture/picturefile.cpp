@@ -2,6 +2,7 @@
 
 #include "pausaerror.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -15,9 +16,9 @@ namespace {
 
 [[noreturn]] void tooLarge(const QString &name)
 {
-    invalidPicture(
-        name,
-        QStringLiteral("the file is larger than %1 MB").arg(MaxPictureFileBytes / (1024 * 1024)));
+    invalidPicture(name,
+                   QCoreApplication::translate("PictureFile", "the file is larger than %1 MB")
+                       .arg(MaxPictureFileBytes / (1024 * 1024)));
 }
 
 } // namespace
@@ -30,7 +31,7 @@ int openPictureFile(const QString &path)
     // Only plain files: a folder, a pipe or a device would never end reading.
     if (!info.isFile())
         raiseError(ErrorNumber::PathFileAccessError,
-                   QStringLiteral("%1 is not a plain file").arg(path));
+                   QCoreApplication::translate("PictureFile", "%1 is not a plain file").arg(path));
     // The cap comes before reading: the whole file is held in memory.
     if (info.size() > MaxPictureFileBytes)
         tooLarge(path);
@@ -46,7 +47,7 @@ int openPictureFile(const QString &path)
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
         raiseError(ErrorNumber::PathFileAccessError,
-                   QStringLiteral("%1 is not a plain file").arg(path));
+                   QCoreApplication::translate("PictureFile", "%1 is not a plain file").arg(path));
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;

@@ -2,6 +2,8 @@
 
 #include "pausaerror.h"
 
+#include <QCoreApplication>
+
 void invalidPicture(const QString &name, const QString &why)
 {
     raiseError(ErrorNumber::InvalidPicture, QStringLiteral("%1: %2").arg(name, why));
@@ -13,14 +15,17 @@ void checkPictureSize(const QString &name, qint64 width, qint64 height)
     // fit in 64 bits: compared by division.
     if (width > 0 && height > 0 && width > MaxPicturePixels / height)
         invalidPicture(name,
-                       QStringLiteral("%1 × %2 pixels is more than the %3-megapixel limit")
+                       QCoreApplication::translate(
+                           "PictureLimits", "%1 × %2 pixels is more than the %3-megapixel limit")
                            .arg(width)
                            .arg(height)
                            .arg(MaxPicturePixels / 1000000));
     if (width > MaxPictureSide || height > MaxPictureSide)
-        invalidPicture(name,
-                       QStringLiteral("%1 × %2 pixels is more than the limit of %3 pixels a side")
-                           .arg(width)
-                           .arg(height)
-                           .arg(MaxPictureSide));
+        invalidPicture(
+            name,
+            QCoreApplication::translate("PictureLimits",
+                                        "%1 × %2 pixels is more than the limit of %3 pixels a side")
+                .arg(width)
+                .arg(height)
+                .arg(MaxPictureSide));
 }

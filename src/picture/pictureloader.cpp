@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QColorSpace>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -84,7 +85,8 @@ QByteArray readerFormatOf(const QString &path, const QByteArray &bytes)
     // A RIFF file whose form is WebP.
     if (bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WEBP")
         return "webp";
-    invalidPicture(path, QStringLiteral("not a picture of a kind shown here"));
+    invalidPicture(
+        path, QCoreApplication::translate("PictureLoader", "not a picture of a kind shown here"));
 }
 
 Picture loadRaster(const QString &path, const QByteArray &bytes, QSizeF dotsPerInch)
@@ -141,15 +143,18 @@ Picture loadRaster(const QString &path, const QByteArray &bytes, QSizeF dotsPerI
 Picture loadMetafile(const QString &path, const QByteArray &bytes, QSizeF dotsPerInch)
 {
     if (bytes.size() > MaxMetafileBytes)
-        invalidPicture(path, QStringLiteral("the metafile is too large"));
+        invalidPicture(path,
+                       QCoreApplication::translate("PictureLoader", "the metafile is too large"));
     const MetafileBounds bounds = placeableBounds(bytes, path);
     const double inchesWide = bounds.width / double(bounds.unitsPerInch);
     const double inchesHigh = bounds.height / double(bounds.unitsPerInch);
     const qint64 pixelsWide = std::llround(inchesWide * dotsPerInch.width());
     const qint64 pixelsHigh = std::llround(inchesHigh * dotsPerInch.height());
     if (pixelsWide < 1 || pixelsHigh < 1)
-        invalidPicture(
-            path, QStringLiteral("a metafile of %1 × %2 pixels").arg(pixelsWide).arg(pixelsHigh));
+        invalidPicture(path,
+                       QCoreApplication::translate("PictureLoader", "a metafile of %1 × %2 pixels")
+                           .arg(pixelsWide)
+                           .arg(pixelsHigh));
     checkPictureSize(path, pixelsWide, pixelsHigh);
     const QSize pixels{ int(pixelsWide), int(pixelsHigh) };
     return Picture{ renderMetafile(bytes, pixels, path), himetric(inchesWide),
@@ -206,10 +211,12 @@ Picture decodePicture(const QByteArray &bytes, const QString &name, QSizeF dotsP
     // none is told apart from one that only lacks the placeable header.
     if (name.endsWith(QStringLiteral(".wmf"), Qt::CaseInsensitive)) {
         if (isStandardMetafile(bytes))
-            invalidPicture(name,
-                           QStringLiteral("a metafile without a placeable header, which gives "
-                                          "no size to show it at"));
-        invalidPicture(name, QStringLiteral("not a metafile"));
+            invalidPicture(
+                name,
+                QCoreApplication::translate("PictureLoader",
+                                            "a metafile without a placeable header, which gives "
+                                            "no size to show it at"));
+        invalidPicture(name, QCoreApplication::translate("PictureLoader", "not a metafile"));
     }
     return loadRaster(name, bytes, dotsPerInch);
 }

@@ -3,6 +3,7 @@
 #include "bitmapformat.h"
 #include "picturelimits.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QtEndian>
@@ -59,7 +60,8 @@ void checkEmbeddedBitmap(const QByteArray &bytes, qsizetype begin, qsizetype end
                          const QString &name)
 {
     // libwmf reads the bitmap's header even past the end of its record.
-    const QString tooShort = QStringLiteral("a bitmap record too short for its bitmap");
+    const QString tooShort
+        = QCoreApplication::translate("WmfRenderer", "a bitmap record too short for its bitmap");
     if (begin + 4 > end)
         invalidPicture(name, tooShort);
     const quint32 headerSize = at<quint32>(bytes, begin);
@@ -73,8 +75,10 @@ void checkEmbeddedBitmap(const QByteArray &bytes, qsizetype begin, qsizetype end
     case 124:
         break;
     default:
-        invalidPicture(
-            name, QStringLiteral("an embedded bitmap with a header of %1 bytes").arg(headerSize));
+        invalidPicture(name,
+                       QCoreApplication::translate("WmfRenderer",
+                                                   "an embedded bitmap with a header of %1 bytes")
+                           .arg(headerSize));
     }
     if (begin + qsizetype(headerSize) > end)
         invalidPicture(name, tooShort);
@@ -93,19 +97,25 @@ void checkEmbeddedBitmap(const QByteArray &bytes, qsizetype begin, qsizetype end
     }
     if (width * height > MaxEmbeddedBitmapPixels)
         invalidPicture(
-            name, QStringLiteral("an embedded bitmap of %1 × %2 pixels").arg(width).arg(height));
+            name,
+            QCoreApplication::translate("WmfRenderer", "an embedded bitmap of %1 × %2 pixels")
+                .arg(width)
+                .arg(height));
     // libwmf allocates the colour table by the count the header claims,
     // whatever the bitmap's depth: the table must be in the record.
     if (headerSize > Bitmap::CoreHeaderBytes) {
         const quint32 coloursUsed = at<quint32>(bytes, begin + Bitmap::ColoursUsedAt);
         if (qint64(coloursUsed) * 4 > end - begin - qint64(headerSize))
             invalidPicture(
-                name, QStringLiteral("an embedded bitmap claiming %1 colours").arg(coloursUsed));
+                name,
+                QCoreApplication::translate("WmfRenderer", "an embedded bitmap claiming %1 colours")
+                    .arg(coloursUsed));
     }
     const qint64 rowBytes = Bitmap::rowStride(width, std::max(bitCount, 1));
     if ((compression == Bitmap::Rgb || compression == Bitmap::Bitfields)
         && rowBytes * height > end - begin)
-        invalidPicture(name, QStringLiteral("an embedded bitmap cut short"));
+        invalidPicture(name,
+                       QCoreApplication::translate("WmfRenderer", "an embedded bitmap cut short"));
 }
 
 // Walks the records once before libwmf sees them: every record must fit in
@@ -117,15 +127,20 @@ quint32 checkRecords(const QByteArray &bytes, const QString &name)
     quint32 largest = 3;
     while (true) {
         if (offset + 6 > bytes.size())
-            invalidPicture(name, QStringLiteral("the records run past the end of the file"));
+            invalidPicture(name,
+                           QCoreApplication::translate("WmfRenderer",
+                                                       "the records run past the end of the file"));
         const quint64 words = at<quint32>(bytes, offset);
         const quint16 function = at<quint16>(bytes, offset + 4);
         if (function == 0 && words == 3)
             return largest;
         if (words < 3)
-            invalidPicture(name, QStringLiteral("a record of size %1").arg(words));
+            invalidPicture(
+                name, QCoreApplication::translate("WmfRenderer", "a record of size %1").arg(words));
         if (quint64(offset) + words * 2 > quint64(bytes.size()))
-            invalidPicture(name, QStringLiteral("the records run past the end of the file"));
+            invalidPicture(name,
+                           QCoreApplication::translate("WmfRenderer",
+                                                       "the records run past the end of the file"));
         if (const qsizetype bitmapAt = embeddedBitmapAt(function, words); bitmapAt >= 0)
             checkEmbeddedBitmap(bytes, offset + 6 + bitmapAt, offset + qsizetype(words * 2), name);
         largest = std::max(largest, quint32(words));
@@ -178,7 +193,8 @@ MetafileBounds placeableBounds(const QByteArray &bytes, const QString &name)
 {
     MetafileBounds bounds;
     if (bytes.size() < PlaceableHeaderBytes + MetaHeaderBytes || !isPlaceableMetafile(bytes))
-        invalidPicture(name, QStringLiteral("no placeable metafile header"));
+        invalidPicture(name,
+                       QCoreApplication::translate("WmfRenderer", "no placeable metafile header"));
     const int left = at<qint16>(bytes, 6);
     const int top = at<qint16>(bytes, 8);
     const int right = at<qint16>(bytes, 10);
@@ -189,11 +205,12 @@ MetafileBounds placeableBounds(const QByteArray &bytes, const QString &name)
     const quint16 type = at<quint16>(bytes, PlaceableHeaderBytes);
     const quint16 headerWords = at<quint16>(bytes, PlaceableHeaderBytes + 2);
     if (bounds.unitsPerInch == 0)
-        invalidPicture(name, QStringLiteral("zero units per inch"));
+        invalidPicture(name, QCoreApplication::translate("WmfRenderer", "zero units per inch"));
     if (bounds.width == 0 || bounds.height == 0)
-        invalidPicture(name, QStringLiteral("an empty bounding box"));
+        invalidPicture(name, QCoreApplication::translate("WmfRenderer", "an empty bounding box"));
     if ((type != 1 && type != 2) || headerWords != 9)
-        invalidPicture(name, QStringLiteral("a damaged metafile header"));
+        invalidPicture(name,
+                       QCoreApplication::translate("WmfRenderer", "a damaged metafile header"));
     checkRecords(bytes, name);
     return bounds;
 }
@@ -212,7 +229,8 @@ public:
         const unsigned long flags
             = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
         if (wmf_api_create(&api_, flags, &options) != wmf_E_None || !api_) {
-            problem_ = QStringLiteral("the metafile library could not start");
+            problem_ = QCoreApplication::translate("WmfRenderer",
+                                                   "the metafile library could not start");
             return;
         }
         // libwmf allocates from the header's word counts without a check (a
@@ -224,9 +242,9 @@ public:
         // libwmf reads but does not write through this pointer.
         if (wmf_mem_open(api_, reinterpret_cast<unsigned char *>(bytes.data()), long(bytes.size()))
             != wmf_E_None)
-            problem_ = QStringLiteral("the metafile cannot be opened");
+            problem_ = QCoreApplication::translate("WmfRenderer", "the metafile cannot be opened");
         else if (wmf_scan(api_, 0, &drawn_) != wmf_E_None)
-            problem_ = QStringLiteral("the metafile is damaged");
+            problem_ = QCoreApplication::translate("WmfRenderer", "the metafile is damaged");
     }
     ~WmfScan()
     {
@@ -428,16 +446,18 @@ QImage renderMetafile(const QByteArray &bytes, QSize pixels, const QString &name
     device->flags = 0;
     const wmf_error_t played = wmf_play(scan.api(), 0, &frame);
     if (sink.overflowed)
-        invalidPicture(name, QStringLiteral("the metafile draws too much"));
+        invalidPicture(name,
+                       QCoreApplication::translate("WmfRenderer", "the metafile draws too much"));
     if (played != wmf_E_None)
-        invalidPicture(name, QStringLiteral("the metafile is damaged"));
+        invalidPicture(name, QCoreApplication::translate("WmfRenderer", "the metafile is damaged"));
 
     QSvgRenderer renderer(svgInUtf8(sink.text));
     if (!renderer.isValid())
-        invalidPicture(name, QStringLiteral("the metafile could not be drawn"));
+        invalidPicture(
+            name, QCoreApplication::translate("WmfRenderer", "the metafile could not be drawn"));
     QImage image(pixels, QImage::Format_RGB32);
     if (image.isNull())
-        invalidPicture(name, QStringLiteral("out of memory"));
+        invalidPicture(name, QCoreApplication::translate("WmfRenderer", "out of memory"));
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -7,6 +7,7 @@
 #include "frmdialog.h"
 #include "frmpausa.h"
 #include "language.h"
+#include "pausaerror.h"
 #include "textbox.h"
 #include "twips.h"
 
@@ -174,6 +175,73 @@ private slots:
         QCOMPARE(loaded, QString());
         frmPausa->lngCountdown = 10;
         QCOMPARE(frmPausa->RemainingCaption(), QStringLiteral("10 Minutes Remaining"));
+    }
+
+    // The picture decoder is a process of its own: it reads the language
+    // from the environment it is given and explains in it.
+    void theDecoderExplainsInTheUserLanguage_data()
+    {
+        QTest::addColumn<QStringList>("variables");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("context");
+        QTest::addColumn<QByteArray>("reason");
+        const QByteArray cutShort = QByteArray("BM") + QByteArray(10, '\0');
+        QTest::newRow("LANG=C, a bitmap cut short")
+            << QStringList{ "LANG=C" } << ""
+            << "cut.bmp" << cutShort << QByteArray("BitmapFile")
+            << QByteArray("the file is cut short");
+        QTest::newRow("LANG=de_DE.UTF-8, a bitmap cut short")
+            << QStringList{ "LANG=de_DE.UTF-8" } << "de"
+            << "cut.bmp" << cutShort << QByteArray("BitmapFile")
+            << QByteArray("the file is cut short");
+        QTest::newRow("LANGUAGE=ja:en, no metafile")
+            << QStringList{ "LANG=en_US.UTF-8", "LANGUAGE=ja:en" } << "ja"
+            << "text.wmf" << QByteArray("plain text, no metafile") << QByteArray("PictureLoader")
+            << QByteArray("not a metafile");
+        QTest::newRow("LANG=ar_EG.UTF-8, no metafile")
+            << QStringList{ "LANG=ar_EG.UTF-8" } << "ar"
+            << "text.wmf" << QByteArray("plain text, no metafile") << QByteArray("PictureLoader")
+            << QByteArray("not a metafile");
+    }
+    void theDecoderExplainsInTheUserLanguage()
+    {
+        QFETCH(QStringList, variables);
+        QFETCH(QString, tag);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, context);
+        QFETCH(QByteArray, reason);
+        QString expected = QString::fromUtf8(reason);
+        if (!tag.isEmpty()) {
+            QTranslator translation;
+            QVERIFY(translation.load(translationsFolder() + QStringLiteral("/pausa_") + tag
+                                     + QStringLiteral(".qm")));
+            expected = translation.translate(context, reason);
+            QVERIFY(!expected.isEmpty() && expected != QString::fromUtf8(reason));
+        }
+        ProgramFolderFixture folder;
+        folder.write(name, bytes);
+        const QByteArrayList names{ "LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES" };
+        QHash<QByteArray, QByteArray> before;
+        for (const QByteArray &variable : names) {
+            before.insert(variable, qgetenv(variable));
+            qunsetenv(variable);
+        }
+        for (const QString &variable : variables)
+            qputenv(variable.section(u'=', 0, 0).toLatin1(), variable.section(u'=', 1).toUtf8());
+        const Decoded decoded = decodedBy(folder.decoder(), folder.file(name));
+        for (const QByteArray &variable : names) {
+            if (before.value(variable).isNull())
+                qunsetenv(variable);
+            else
+                qputenv(variable, before.value(variable));
+        }
+        QCOMPARE(decoded.failure.number, qint32(ErrorNumber::InvalidPicture));
+        QVERIFY2(decoded.failure.description.endsWith(folder.file(name) + QStringLiteral(": ")
+                                                      + expected),
+                 qPrintable(decoded.failure.description));
     }
 
     void eachLanguage_data()

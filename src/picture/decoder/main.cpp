@@ -26,6 +26,7 @@
 #include "probe.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -85,8 +86,10 @@ bool sendError(PausaError error, quint32 missing)
 {
     const QString call = DecoderConfinement::refusedCall();
     if (!call.isEmpty())
-        error.description
-            += QStringLiteral(" (the decoder was refused the system call %1)").arg(call);
+        error.description += QStringLiteral(" ")
+            + QCoreApplication::translate("PictureDecoder",
+                                          "(the decoder was refused the system call %1)")
+                  .arg(call);
     return DecoderReply::sendAnswer(AnswerFd, DecoderReply::errorAnswer(error, missing));
 }
 
@@ -202,12 +205,15 @@ int main(int argc, char *argv[])
         ::_exit(2);
     if (socket >= 0 || threads != 1) {
         const QString found = socket >= 0
-            ? QStringLiteral("a connection open (descriptor %1)").arg(socket)
-            : QStringLiteral("%1 threads running").arg(threads);
+            ? QCoreApplication::translate("PictureDecoder", "a connection open (descriptor %1)")
+                  .arg(socket)
+            : QCoreApplication::translate("PictureDecoder", "%n threads running", nullptr, threads);
         const PausaError error{ qint32(ErrorNumber::InvalidPicture),
-                                errorName(ErrorNumber::InvalidPicture)
-                                    + QStringLiteral(": %1: the picture decoder found %2 and did "
-                                                     "not decode it")
+                                errorName(ErrorNumber::InvalidPicture) + QStringLiteral(": ")
+                                    + QCoreApplication::translate(
+                                          "PictureDecoder",
+                                          "%1: the picture decoder found %2 and did "
+                                          "not decode it")
                                           .arg(request->name, found) };
         ::_exit(sendError(error, missing) ? 0 : 1);
     }
