@@ -92,6 +92,67 @@
     </message>
 </context>
 <context>
+    <name>ComicPlacement</name>
+    <message>
+        <source>a window size of %1 twips</source>
+        <translation>حجم نافذة قدره %1 twip</translation>
+    </message>
+</context>
+<context>
+    <name>CompositorIpc</name>
+    <message>
+        <source>the answer is damaged: it has no header of this protocol for a message of type %1</source>
+        <translation>الإجابة تالفة: ليس لها ترويسة هذا البروتوكول لرسالة من النوع %1</translation>
+    </message>
+    <message>
+        <source>the answer is no list of outcomes: %1</source>
+        <translation>الإجابة ليست قائمة نتائج: %1</translation>
+    </message>
+    <message>
+        <source>the command failed</source>
+        <translation>فشل الأمر</translation>
+    </message>
+</context>
+<context>
+    <name>CompositorSocket</name>
+    <message>
+        <source>no Unix sockets on this system</source>
+        <translation>لا توجد مقابس يونكس في هذا النظام</translation>
+    </message>
+    <message>
+        <source>no socket may be named %1</source>
+        <translation>لا يمكن أن يحمل أي مقبس الاسم %1</translation>
+    </message>
+    <message>
+        <source>no socket: %1</source>
+        <translation>لا يوجد مقبس: %1</translation>
+    </message>
+    <message>
+        <source>no connection to %1: %2</source>
+        <translation>لا اتصال بـ %1: %2</translation>
+    </message>
+    <message>
+        <source>no answer within %1 ms</source>
+        <translation>لا إجابة خلال %1 ملي ث</translation>
+    </message>
+    <message>
+        <source>the message could not be sent: %1</source>
+        <translation>تعذّر إرسال الرسالة: %1</translation>
+    </message>
+    <message>
+        <source>sent in part</source>
+        <translation>أُرسلت جزئيًا</translation>
+    </message>
+    <message>
+        <source>the compositor closed the socket without an answer</source>
+        <translation>أغلق المُركِّب المقبس دون إجابة</translation>
+    </message>
+    <message>
+        <source>the answer could not be read: %1</source>
+        <translation>تعذّرت قراءة الإجابة: %1</translation>
+    </message>
+</context>
+<context>
     <name>DecoderReply</name>
     <message>
         <source>the picture decoder&apos;s answer is damaged: %1</source>
@@ -160,12 +221,34 @@
         <source>Unexpected Runtime Error &apos;%1&apos;:</source>
         <translation>خطأ غير متوقع في وقت التشغيل &apos;%1&apos;:</translation>
     </message>
+    <message>
+        <source>%1: error</source>
+        <translation>%1: خطأ</translation>
+    </message>
 </context>
 <context>
     <name>FileListBox</name>
     <message>
         <source>%1 cannot be listed</source>
         <translation>تعذّر سرد محتويات %1</translation>
+    </message>
+</context>
+<context>
+    <name>Form</name>
+    <message>
+        <source>show style %1</source>
+        <translation>نمط العرض %1</translation>
+    </message>
+</context>
+<context>
+    <name>FormWindow</name>
+    <message>
+        <source>window not placed by sway: %1</source>
+        <translation>لم يضع sway النافذة في مكانها: %1</translation>
+    </message>
+    <message>
+        <source>the window did not stay at %1, %2</source>
+        <translation>لم تبقَ النافذة عند %1، %2</translation>
     </message>
 </context>
 <context>
@@ -216,6 +299,10 @@
     <message>
         <source>Cancel</source>
         <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>the dialog has no period to edit</source>
+        <translation>ليس لمربّع الحوار فترة لتحريرها</translation>
     </message>
 </context>
 <context>
@@ -508,6 +595,10 @@
     <message>
         <source>not a WAV file</source>
         <translation>ليس ملف WAV</translation>
+    </message>
+    <message>
+        <source>sound command &quot;%1&quot;</source>
+        <translation>أمر الصوت &quot;%1&quot;</translation>
     </message>
 </context>
 <context>

@@ -92,6 +92,67 @@
     </message>
 </context>
 <context>
+    <name>ComicPlacement</name>
+    <message>
+        <source>a window size of %1 twips</source>
+        <translation>eine Fenstergröße von %1 Twips</translation>
+    </message>
+</context>
+<context>
+    <name>CompositorIpc</name>
+    <message>
+        <source>the answer is damaged: it has no header of this protocol for a message of type %1</source>
+        <translation>die Antwort ist beschädigt: ihr fehlt der Header dieses Protokolls für eine Nachricht vom Typ %1</translation>
+    </message>
+    <message>
+        <source>the answer is no list of outcomes: %1</source>
+        <translation>die Antwort ist keine Liste von Ergebnissen: %1</translation>
+    </message>
+    <message>
+        <source>the command failed</source>
+        <translation>der Befehl ist fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>CompositorSocket</name>
+    <message>
+        <source>no Unix sockets on this system</source>
+        <translation>keine Unix-Sockets auf diesem System</translation>
+    </message>
+    <message>
+        <source>no socket may be named %1</source>
+        <translation>kein Socket darf %1 heißen</translation>
+    </message>
+    <message>
+        <source>no socket: %1</source>
+        <translation>kein Socket: %1</translation>
+    </message>
+    <message>
+        <source>no connection to %1: %2</source>
+        <translation>keine Verbindung zu %1: %2</translation>
+    </message>
+    <message>
+        <source>no answer within %1 ms</source>
+        <translation>keine Antwort innerhalb von %1 ms</translation>
+    </message>
+    <message>
+        <source>the message could not be sent: %1</source>
+        <translation>die Nachricht konnte nicht gesendet werden: %1</translation>
+    </message>
+    <message>
+        <source>sent in part</source>
+        <translation>nur teilweise gesendet</translation>
+    </message>
+    <message>
+        <source>the compositor closed the socket without an answer</source>
+        <translation>der Compositor hat den Socket ohne Antwort geschlossen</translation>
+    </message>
+    <message>
+        <source>the answer could not be read: %1</source>
+        <translation>die Antwort konnte nicht gelesen werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>DecoderReply</name>
     <message>
         <source>the picture decoder&apos;s answer is damaged: %1</source>
@@ -160,12 +221,34 @@
         <source>Unexpected Runtime Error &apos;%1&apos;:</source>
         <translation>Unerwarteter Laufzeitfehler &apos;%1&apos;:</translation>
     </message>
+    <message>
+        <source>%1: error</source>
+        <translation>%1: Fehler</translation>
+    </message>
 </context>
 <context>
     <name>FileListBox</name>
     <message>
         <source>%1 cannot be listed</source>
         <translation>%1 kann nicht aufgelistet werden</translation>
+    </message>
+</context>
+<context>
+    <name>Form</name>
+    <message>
+        <source>show style %1</source>
+        <translation>Anzeigestil %1</translation>
+    </message>
+</context>
+<context>
+    <name>FormWindow</name>
+    <message>
+        <source>window not placed by sway: %1</source>
+        <translation>Fenster nicht von sway platziert: %1</translation>
+    </message>
+    <message>
+        <source>the window did not stay at %1, %2</source>
+        <translation>das Fenster blieb nicht bei %1, %2</translation>
     </message>
 </context>
 <context>
@@ -216,6 +299,10 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>the dialog has no period to edit</source>
+        <translation>der Dialog hat keinen Zeitraum zum Bearbeiten</translation>
     </message>
 </context>
 <context>
@@ -500,6 +587,10 @@
     <message>
         <source>not a WAV file</source>
         <translation>keine WAV-Datei</translation>
+    </message>
+    <message>
+        <source>sound command &quot;%1&quot;</source>
+        <translation>Klangbefehl „%1“</translation>
     </message>
 </context>
 <context>

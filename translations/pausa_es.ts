@@ -92,6 +92,67 @@
     </message>
 </context>
 <context>
+    <name>ComicPlacement</name>
+    <message>
+        <source>a window size of %1 twips</source>
+        <translation>un tamaño de ventana de %1 twips</translation>
+    </message>
+</context>
+<context>
+    <name>CompositorIpc</name>
+    <message>
+        <source>the answer is damaged: it has no header of this protocol for a message of type %1</source>
+        <translation>la respuesta está dañada: no tiene la cabecera de este protocolo para un mensaje de tipo %1</translation>
+    </message>
+    <message>
+        <source>the answer is no list of outcomes: %1</source>
+        <translation>la respuesta no es una lista de resultados: %1</translation>
+    </message>
+    <message>
+        <source>the command failed</source>
+        <translation>la orden falló</translation>
+    </message>
+</context>
+<context>
+    <name>CompositorSocket</name>
+    <message>
+        <source>no Unix sockets on this system</source>
+        <translation>no hay sockets de Unix en este sistema</translation>
+    </message>
+    <message>
+        <source>no socket may be named %1</source>
+        <translation>ningún socket puede llamarse %1</translation>
+    </message>
+    <message>
+        <source>no socket: %1</source>
+        <translation>no hay socket: %1</translation>
+    </message>
+    <message>
+        <source>no connection to %1: %2</source>
+        <translation>no hay conexión con %1: %2</translation>
+    </message>
+    <message>
+        <source>no answer within %1 ms</source>
+        <translation>ninguna respuesta en %1 ms</translation>
+    </message>
+    <message>
+        <source>the message could not be sent: %1</source>
+        <translation>no se pudo enviar el mensaje: %1</translation>
+    </message>
+    <message>
+        <source>sent in part</source>
+        <translation>enviado solo en parte</translation>
+    </message>
+    <message>
+        <source>the compositor closed the socket without an answer</source>
+        <translation>el compositor cerró el socket sin responder</translation>
+    </message>
+    <message>
+        <source>the answer could not be read: %1</source>
+        <translation>no se pudo leer la respuesta: %1</translation>
+    </message>
+</context>
+<context>
     <name>DecoderReply</name>
     <message>
         <source>the picture decoder&apos;s answer is damaged: %1</source>
@@ -160,12 +221,34 @@
         <source>Unexpected Runtime Error &apos;%1&apos;:</source>
         <translation>Error inesperado en tiempo de ejecución &apos;%1&apos;:</translation>
     </message>
+    <message>
+        <source>%1: error</source>
+        <translation>%1: error</translation>
+    </message>
 </context>
 <context>
     <name>FileListBox</name>
     <message>
         <source>%1 cannot be listed</source>
         <translation>no se puede listar %1</translation>
+    </message>
+</context>
+<context>
+    <name>Form</name>
+    <message>
+        <source>show style %1</source>
+        <translation>estilo de presentación %1</translation>
+    </message>
+</context>
+<context>
+    <name>FormWindow</name>
+    <message>
+        <source>window not placed by sway: %1</source>
+        <translation>sway no colocó la ventana: %1</translation>
+    </message>
+    <message>
+        <source>the window did not stay at %1, %2</source>
+        <translation>la ventana no se quedó en %1, %2</translation>
     </message>
 </context>
 <context>
@@ -216,6 +299,10 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>the dialog has no period to edit</source>
+        <translation>el diálogo no tiene ningún período que editar</translation>
     </message>
 </context>
 <context>
@@ -500,6 +587,10 @@
     <message>
         <source>not a WAV file</source>
         <translation>no es un archivo WAV</translation>
+    </message>
+    <message>
+        <source>sound command &quot;%1&quot;</source>
+        <translation>orden de sonido «%1»</translation>
     </message>
 </context>
 <context>

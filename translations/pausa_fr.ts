@@ -92,6 +92,67 @@
     </message>
 </context>
 <context>
+    <name>ComicPlacement</name>
+    <message>
+        <source>a window size of %1 twips</source>
+        <translation>une taille de fenêtre de %1 twips</translation>
+    </message>
+</context>
+<context>
+    <name>CompositorIpc</name>
+    <message>
+        <source>the answer is damaged: it has no header of this protocol for a message of type %1</source>
+        <translation>la réponse est endommagée : elle n&apos;a pas l&apos;en-tête de ce protocole pour un message de type %1</translation>
+    </message>
+    <message>
+        <source>the answer is no list of outcomes: %1</source>
+        <translation>la réponse n&apos;est pas une liste de résultats : %1</translation>
+    </message>
+    <message>
+        <source>the command failed</source>
+        <translation>la commande a échoué</translation>
+    </message>
+</context>
+<context>
+    <name>CompositorSocket</name>
+    <message>
+        <source>no Unix sockets on this system</source>
+        <translation>pas de sockets Unix sur ce système</translation>
+    </message>
+    <message>
+        <source>no socket may be named %1</source>
+        <translation>aucun socket ne peut s&apos;appeler %1</translation>
+    </message>
+    <message>
+        <source>no socket: %1</source>
+        <translation>pas de socket : %1</translation>
+    </message>
+    <message>
+        <source>no connection to %1: %2</source>
+        <translation>pas de connexion à %1 : %2</translation>
+    </message>
+    <message>
+        <source>no answer within %1 ms</source>
+        <translation>aucune réponse en %1 ms</translation>
+    </message>
+    <message>
+        <source>the message could not be sent: %1</source>
+        <translation>impossible d&apos;envoyer le message : %1</translation>
+    </message>
+    <message>
+        <source>sent in part</source>
+        <translation>envoyé en partie</translation>
+    </message>
+    <message>
+        <source>the compositor closed the socket without an answer</source>
+        <translation>le compositeur a fermé le socket sans répondre</translation>
+    </message>
+    <message>
+        <source>the answer could not be read: %1</source>
+        <translation>impossible de lire la réponse : %1</translation>
+    </message>
+</context>
+<context>
     <name>DecoderReply</name>
     <message>
         <source>the picture decoder&apos;s answer is damaged: %1</source>
@@ -160,12 +221,34 @@
         <source>Unexpected Runtime Error &apos;%1&apos;:</source>
         <translation>Erreur d&apos;exécution inattendue &apos;%1&apos;&#xa0;:</translation>
     </message>
+    <message>
+        <source>%1: error</source>
+        <translation>%1 : erreur</translation>
+    </message>
 </context>
 <context>
     <name>FileListBox</name>
     <message>
         <source>%1 cannot be listed</source>
         <translation>impossible de lister %1</translation>
+    </message>
+</context>
+<context>
+    <name>Form</name>
+    <message>
+        <source>show style %1</source>
+        <translation>style d&apos;affichage %1</translation>
+    </message>
+</context>
+<context>
+    <name>FormWindow</name>
+    <message>
+        <source>window not placed by sway: %1</source>
+        <translation>fenêtre non placée par sway : %1</translation>
+    </message>
+    <message>
+        <source>the window did not stay at %1, %2</source>
+        <translation>la fenêtre n&apos;est pas restée en %1, %2</translation>
     </message>
 </context>
 <context>
@@ -216,6 +299,10 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>the dialog has no period to edit</source>
+        <translation>la boîte de dialogue n&apos;a aucune période à modifier</translation>
     </message>
 </context>
 <context>
@@ -500,6 +587,10 @@
     <message>
         <source>not a WAV file</source>
         <translation>pas un fichier WAV</translation>
+    </message>
+    <message>
+        <source>sound command &quot;%1&quot;</source>
+        <translation>commande sonore « %1 »</translation>
     </message>
 </context>
 <context>

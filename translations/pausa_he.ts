@@ -92,6 +92,67 @@
     </message>
 </context>
 <context>
+    <name>ComicPlacement</name>
+    <message>
+        <source>a window size of %1 twips</source>
+        <translation>גודל חלון של %1 twips</translation>
+    </message>
+</context>
+<context>
+    <name>CompositorIpc</name>
+    <message>
+        <source>the answer is damaged: it has no header of this protocol for a message of type %1</source>
+        <translation>התשובה פגומה: אין לה כותרת של פרוטוקול זה עבור הודעה מסוג %1</translation>
+    </message>
+    <message>
+        <source>the answer is no list of outcomes: %1</source>
+        <translation>התשובה אינה רשימת תוצאות: %1</translation>
+    </message>
+    <message>
+        <source>the command failed</source>
+        <translation>הפקודה נכשלה</translation>
+    </message>
+</context>
+<context>
+    <name>CompositorSocket</name>
+    <message>
+        <source>no Unix sockets on this system</source>
+        <translation>אין שקעי Unix במערכת זו</translation>
+    </message>
+    <message>
+        <source>no socket may be named %1</source>
+        <translation>שום שקע אינו יכול להיקרא %1</translation>
+    </message>
+    <message>
+        <source>no socket: %1</source>
+        <translation>אין שקע: %1</translation>
+    </message>
+    <message>
+        <source>no connection to %1: %2</source>
+        <translation>אין חיבור אל %1: %2</translation>
+    </message>
+    <message>
+        <source>no answer within %1 ms</source>
+        <translation>אין תשובה בתוך %1 אלפיות שנייה</translation>
+    </message>
+    <message>
+        <source>the message could not be sent: %1</source>
+        <translation>לא ניתן לשלוח את ההודעה: %1</translation>
+    </message>
+    <message>
+        <source>sent in part</source>
+        <translation>נשלחה בחלקה</translation>
+    </message>
+    <message>
+        <source>the compositor closed the socket without an answer</source>
+        <translation>המרכיב סגר את השקע ללא תשובה</translation>
+    </message>
+    <message>
+        <source>the answer could not be read: %1</source>
+        <translation>לא ניתן לקרוא את התשובה: %1</translation>
+    </message>
+</context>
+<context>
     <name>DecoderReply</name>
     <message>
         <source>the picture decoder&apos;s answer is damaged: %1</source>
@@ -160,12 +221,34 @@
         <source>Unexpected Runtime Error &apos;%1&apos;:</source>
         <translation>שגיאת זמן ריצה בלתי צפויה &apos;%1&apos;:</translation>
     </message>
+    <message>
+        <source>%1: error</source>
+        <translation>%1: שגיאה</translation>
+    </message>
 </context>
 <context>
     <name>FileListBox</name>
     <message>
         <source>%1 cannot be listed</source>
         <translation>לא ניתן להציג את תוכן %1</translation>
+    </message>
+</context>
+<context>
+    <name>Form</name>
+    <message>
+        <source>show style %1</source>
+        <translation>סגנון הצגה %1</translation>
+    </message>
+</context>
+<context>
+    <name>FormWindow</name>
+    <message>
+        <source>window not placed by sway: %1</source>
+        <translation>sway לא מיקם את החלון: %1</translation>
+    </message>
+    <message>
+        <source>the window did not stay at %1, %2</source>
+        <translation>החלון לא נשאר ב־%1, %2</translation>
     </message>
 </context>
 <context>
@@ -216,6 +299,10 @@
     <message>
         <source>Cancel</source>
         <translation>ביטול</translation>
+    </message>
+    <message>
+        <source>the dialog has no period to edit</source>
+        <translation>לתיבת הדו־שיח אין פרק זמן לעריכה</translation>
     </message>
 </context>
 <context>
@@ -500,6 +587,10 @@
     <message>
         <source>not a WAV file</source>
         <translation>אינו קובץ WAV</translation>
+    </message>
+    <message>
+        <source>sound command &quot;%1&quot;</source>
+        <translation>פקודת צליל &quot;%1&quot;</translation>
     </message>
 </context>
 <context>

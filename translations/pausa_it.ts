@@ -92,6 +92,67 @@
     </message>
 </context>
 <context>
+    <name>ComicPlacement</name>
+    <message>
+        <source>a window size of %1 twips</source>
+        <translation>una dimensione della finestra di %1 twip</translation>
+    </message>
+</context>
+<context>
+    <name>CompositorIpc</name>
+    <message>
+        <source>the answer is damaged: it has no header of this protocol for a message of type %1</source>
+        <translation>la risposta è danneggiata: non ha l&apos;intestazione di questo protocollo per un messaggio di tipo %1</translation>
+    </message>
+    <message>
+        <source>the answer is no list of outcomes: %1</source>
+        <translation>la risposta non è un elenco di esiti: %1</translation>
+    </message>
+    <message>
+        <source>the command failed</source>
+        <translation>il comando non è riuscito</translation>
+    </message>
+</context>
+<context>
+    <name>CompositorSocket</name>
+    <message>
+        <source>no Unix sockets on this system</source>
+        <translation>nessun socket Unix su questo sistema</translation>
+    </message>
+    <message>
+        <source>no socket may be named %1</source>
+        <translation>nessun socket può chiamarsi %1</translation>
+    </message>
+    <message>
+        <source>no socket: %1</source>
+        <translation>nessun socket: %1</translation>
+    </message>
+    <message>
+        <source>no connection to %1: %2</source>
+        <translation>nessuna connessione a %1: %2</translation>
+    </message>
+    <message>
+        <source>no answer within %1 ms</source>
+        <translation>nessuna risposta entro %1 ms</translation>
+    </message>
+    <message>
+        <source>the message could not be sent: %1</source>
+        <translation>impossibile inviare il messaggio: %1</translation>
+    </message>
+    <message>
+        <source>sent in part</source>
+        <translation>inviato solo in parte</translation>
+    </message>
+    <message>
+        <source>the compositor closed the socket without an answer</source>
+        <translation>il compositor ha chiuso il socket senza rispondere</translation>
+    </message>
+    <message>
+        <source>the answer could not be read: %1</source>
+        <translation>impossibile leggere la risposta: %1</translation>
+    </message>
+</context>
+<context>
     <name>DecoderReply</name>
     <message>
         <source>the picture decoder&apos;s answer is damaged: %1</source>
@@ -160,12 +221,34 @@
         <source>Unexpected Runtime Error &apos;%1&apos;:</source>
         <translation>Errore di run-time imprevisto &apos;%1&apos;:</translation>
     </message>
+    <message>
+        <source>%1: error</source>
+        <translation>%1: errore</translation>
+    </message>
 </context>
 <context>
     <name>FileListBox</name>
     <message>
         <source>%1 cannot be listed</source>
         <translation>impossibile elencare %1</translation>
+    </message>
+</context>
+<context>
+    <name>Form</name>
+    <message>
+        <source>show style %1</source>
+        <translation>stile di visualizzazione %1</translation>
+    </message>
+</context>
+<context>
+    <name>FormWindow</name>
+    <message>
+        <source>window not placed by sway: %1</source>
+        <translation>finestra non posizionata da sway: %1</translation>
+    </message>
+    <message>
+        <source>the window did not stay at %1, %2</source>
+        <translation>la finestra non è rimasta in %1, %2</translation>
     </message>
 </context>
 <context>
@@ -216,6 +299,10 @@
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>the dialog has no period to edit</source>
+        <translation>la finestra di dialogo non ha alcun periodo da modificare</translation>
     </message>
 </context>
 <context>
@@ -500,6 +587,10 @@
     <message>
         <source>not a WAV file</source>
         <translation>non è un file WAV</translation>
+    </message>
+    <message>
+        <source>sound command &quot;%1&quot;</source>
+        <translation>comando audio &quot;%1&quot;</translation>
     </message>
 </context>
 <context>

@@ -92,6 +92,67 @@
     </message>
 </context>
 <context>
+    <name>ComicPlacement</name>
+    <message>
+        <source>a window size of %1 twips</source>
+        <translation>%1 twip のウィンドウサイズ</translation>
+    </message>
+</context>
+<context>
+    <name>CompositorIpc</name>
+    <message>
+        <source>the answer is damaged: it has no header of this protocol for a message of type %1</source>
+        <translation>応答が破損しています: 種類 %1 のメッセージに対するこのプロトコルのヘッダーがありません</translation>
+    </message>
+    <message>
+        <source>the answer is no list of outcomes: %1</source>
+        <translation>応答が結果のリストではありません: %1</translation>
+    </message>
+    <message>
+        <source>the command failed</source>
+        <translation>コマンドが失敗しました</translation>
+    </message>
+</context>
+<context>
+    <name>CompositorSocket</name>
+    <message>
+        <source>no Unix sockets on this system</source>
+        <translation>このシステムには Unix ソケットがありません</translation>
+    </message>
+    <message>
+        <source>no socket may be named %1</source>
+        <translation>ソケットに %1 という名前は付けられません</translation>
+    </message>
+    <message>
+        <source>no socket: %1</source>
+        <translation>ソケットがありません: %1</translation>
+    </message>
+    <message>
+        <source>no connection to %1: %2</source>
+        <translation>%1 に接続できません: %2</translation>
+    </message>
+    <message>
+        <source>no answer within %1 ms</source>
+        <translation>%1 ミリ秒以内に応答がありません</translation>
+    </message>
+    <message>
+        <source>the message could not be sent: %1</source>
+        <translation>メッセージを送信できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>sent in part</source>
+        <translation>一部だけ送信されました</translation>
+    </message>
+    <message>
+        <source>the compositor closed the socket without an answer</source>
+        <translation>コンポジターが応答せずにソケットを閉じました</translation>
+    </message>
+    <message>
+        <source>the answer could not be read: %1</source>
+        <translation>応答を読み取れませんでした: %1</translation>
+    </message>
+</context>
+<context>
     <name>DecoderReply</name>
     <message>
         <source>the picture decoder&apos;s answer is damaged: %1</source>
@@ -160,12 +221,34 @@
         <source>Unexpected Runtime Error &apos;%1&apos;:</source>
         <translation>予期しない実行時エラー &apos;%1&apos;:</translation>
     </message>
+    <message>
+        <source>%1: error</source>
+        <translation>%1: エラー</translation>
+    </message>
 </context>
 <context>
     <name>FileListBox</name>
     <message>
         <source>%1 cannot be listed</source>
         <translation>%1 の一覧を取得できません</translation>
+    </message>
+</context>
+<context>
+    <name>Form</name>
+    <message>
+        <source>show style %1</source>
+        <translation>表示スタイル %1</translation>
+    </message>
+</context>
+<context>
+    <name>FormWindow</name>
+    <message>
+        <source>window not placed by sway: %1</source>
+        <translation>sway がウィンドウを配置しませんでした: %1</translation>
+    </message>
+    <message>
+        <source>the window did not stay at %1, %2</source>
+        <translation>ウィンドウが %1, %2 にとどまりませんでした</translation>
     </message>
 </context>
 <context>
@@ -216,6 +299,10 @@
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>the dialog has no period to edit</source>
+        <translation>ダイアログに編集する期間がありません</translation>
     </message>
 </context>
 <context>
@@ -498,6 +585,10 @@
     <message>
         <source>not a WAV file</source>
         <translation>WAV ファイルではありません</translation>
+    </message>
+    <message>
+        <source>sound command &quot;%1&quot;</source>
+        <translation>サウンドコマンド「%1」</translation>
     </message>
 </context>
 <context>

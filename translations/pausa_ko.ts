@@ -92,6 +92,67 @@
     </message>
 </context>
 <context>
+    <name>ComicPlacement</name>
+    <message>
+        <source>a window size of %1 twips</source>
+        <translation>%1twip의 창 크기</translation>
+    </message>
+</context>
+<context>
+    <name>CompositorIpc</name>
+    <message>
+        <source>the answer is damaged: it has no header of this protocol for a message of type %1</source>
+        <translation>응답이 손상되었습니다: 종류 %1의 메시지에 대한 이 프로토콜의 헤더가 없습니다</translation>
+    </message>
+    <message>
+        <source>the answer is no list of outcomes: %1</source>
+        <translation>응답이 결과 목록이 아닙니다: %1</translation>
+    </message>
+    <message>
+        <source>the command failed</source>
+        <translation>명령이 실패했습니다</translation>
+    </message>
+</context>
+<context>
+    <name>CompositorSocket</name>
+    <message>
+        <source>no Unix sockets on this system</source>
+        <translation>이 시스템에는 Unix 소켓이 없습니다</translation>
+    </message>
+    <message>
+        <source>no socket may be named %1</source>
+        <translation>소켓 이름을 %1(으)로 할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>no socket: %1</source>
+        <translation>소켓이 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>no connection to %1: %2</source>
+        <translation>%1에 연결할 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>no answer within %1 ms</source>
+        <translation>%1ms 안에 응답이 없습니다</translation>
+    </message>
+    <message>
+        <source>the message could not be sent: %1</source>
+        <translation>메시지를 보낼 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>sent in part</source>
+        <translation>일부만 보냈습니다</translation>
+    </message>
+    <message>
+        <source>the compositor closed the socket without an answer</source>
+        <translation>컴포지터가 응답 없이 소켓을 닫았습니다</translation>
+    </message>
+    <message>
+        <source>the answer could not be read: %1</source>
+        <translation>응답을 읽을 수 없습니다: %1</translation>
+    </message>
+</context>
+<context>
     <name>DecoderReply</name>
     <message>
         <source>the picture decoder&apos;s answer is damaged: %1</source>
@@ -160,12 +221,34 @@
         <source>Unexpected Runtime Error &apos;%1&apos;:</source>
         <translation>예기치 않은 런타임 오류 &apos;%1&apos;:</translation>
     </message>
+    <message>
+        <source>%1: error</source>
+        <translation>%1: 오류</translation>
+    </message>
 </context>
 <context>
     <name>FileListBox</name>
     <message>
         <source>%1 cannot be listed</source>
         <translation>%1의 목록을 가져올 수 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>Form</name>
+    <message>
+        <source>show style %1</source>
+        <translation>표시 스타일 %1</translation>
+    </message>
+</context>
+<context>
+    <name>FormWindow</name>
+    <message>
+        <source>window not placed by sway: %1</source>
+        <translation>sway가 창을 배치하지 않았습니다: %1</translation>
+    </message>
+    <message>
+        <source>the window did not stay at %1, %2</source>
+        <translation>창이 %1, %2에 머물지 않았습니다</translation>
     </message>
 </context>
 <context>
@@ -216,6 +299,10 @@
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+    <message>
+        <source>the dialog has no period to edit</source>
+        <translation>대화 상자에 편집할 기간이 없습니다</translation>
     </message>
 </context>
 <context>
@@ -498,6 +585,10 @@
     <message>
         <source>not a WAV file</source>
         <translation>WAV 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>sound command &quot;%1&quot;</source>
+        <translation>소리 명령 &quot;%1&quot;</translation>
     </message>
 </context>
 <context>

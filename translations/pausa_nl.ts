@@ -92,6 +92,67 @@
     </message>
 </context>
 <context>
+    <name>ComicPlacement</name>
+    <message>
+        <source>a window size of %1 twips</source>
+        <translation>een venstergrootte van %1 twips</translation>
+    </message>
+</context>
+<context>
+    <name>CompositorIpc</name>
+    <message>
+        <source>the answer is damaged: it has no header of this protocol for a message of type %1</source>
+        <translation>het antwoord is beschadigd: het heeft geen header van dit protocol voor een bericht van type %1</translation>
+    </message>
+    <message>
+        <source>the answer is no list of outcomes: %1</source>
+        <translation>het antwoord is geen lijst van uitkomsten: %1</translation>
+    </message>
+    <message>
+        <source>the command failed</source>
+        <translation>de opdracht is mislukt</translation>
+    </message>
+</context>
+<context>
+    <name>CompositorSocket</name>
+    <message>
+        <source>no Unix sockets on this system</source>
+        <translation>geen Unix-sockets op dit systeem</translation>
+    </message>
+    <message>
+        <source>no socket may be named %1</source>
+        <translation>geen socket mag %1 heten</translation>
+    </message>
+    <message>
+        <source>no socket: %1</source>
+        <translation>geen socket: %1</translation>
+    </message>
+    <message>
+        <source>no connection to %1: %2</source>
+        <translation>geen verbinding met %1: %2</translation>
+    </message>
+    <message>
+        <source>no answer within %1 ms</source>
+        <translation>geen antwoord binnen %1 ms</translation>
+    </message>
+    <message>
+        <source>the message could not be sent: %1</source>
+        <translation>het bericht kon niet worden verzonden: %1</translation>
+    </message>
+    <message>
+        <source>sent in part</source>
+        <translation>gedeeltelijk verzonden</translation>
+    </message>
+    <message>
+        <source>the compositor closed the socket without an answer</source>
+        <translation>de compositor sloot de socket zonder antwoord</translation>
+    </message>
+    <message>
+        <source>the answer could not be read: %1</source>
+        <translation>het antwoord kon niet worden gelezen: %1</translation>
+    </message>
+</context>
+<context>
     <name>DecoderReply</name>
     <message>
         <source>the picture decoder&apos;s answer is damaged: %1</source>
@@ -160,12 +221,34 @@
         <source>Unexpected Runtime Error &apos;%1&apos;:</source>
         <translation>Onverwachte runtimefout &apos;%1&apos;:</translation>
     </message>
+    <message>
+        <source>%1: error</source>
+        <translation>%1: fout</translation>
+    </message>
 </context>
 <context>
     <name>FileListBox</name>
     <message>
         <source>%1 cannot be listed</source>
         <translation>%1 kan niet worden weergegeven</translation>
+    </message>
+</context>
+<context>
+    <name>Form</name>
+    <message>
+        <source>show style %1</source>
+        <translation>weergavestijl %1</translation>
+    </message>
+</context>
+<context>
+    <name>FormWindow</name>
+    <message>
+        <source>window not placed by sway: %1</source>
+        <translation>venster niet geplaatst door sway: %1</translation>
+    </message>
+    <message>
+        <source>the window did not stay at %1, %2</source>
+        <translation>het venster bleef niet op %1, %2</translation>
     </message>
 </context>
 <context>
@@ -216,6 +299,10 @@
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>the dialog has no period to edit</source>
+        <translation>het dialoogvenster heeft geen periode om te bewerken</translation>
     </message>
 </context>
 <context>
@@ -500,6 +587,10 @@
     <message>
         <source>not a WAV file</source>
         <translation>geen WAV-bestand</translation>
+    </message>
+    <message>
+        <source>sound command &quot;%1&quot;</source>
+        <translation>geluidsopdracht &apos;%1&apos;</translation>
     </message>
 </context>
 <context>

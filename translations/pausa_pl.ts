@@ -92,6 +92,67 @@
     </message>
 </context>
 <context>
+    <name>ComicPlacement</name>
+    <message>
+        <source>a window size of %1 twips</source>
+        <translation>rozmiar okna: %1 twipów</translation>
+    </message>
+</context>
+<context>
+    <name>CompositorIpc</name>
+    <message>
+        <source>the answer is damaged: it has no header of this protocol for a message of type %1</source>
+        <translation>odpowiedź jest uszkodzona: brak nagłówka tego protokołu dla komunikatu typu %1</translation>
+    </message>
+    <message>
+        <source>the answer is no list of outcomes: %1</source>
+        <translation>odpowiedź nie jest listą wyników: %1</translation>
+    </message>
+    <message>
+        <source>the command failed</source>
+        <translation>polecenie nie powiodło się</translation>
+    </message>
+</context>
+<context>
+    <name>CompositorSocket</name>
+    <message>
+        <source>no Unix sockets on this system</source>
+        <translation>brak gniazd uniksowych w tym systemie</translation>
+    </message>
+    <message>
+        <source>no socket may be named %1</source>
+        <translation>żadne gniazdo nie może mieć nazwy %1</translation>
+    </message>
+    <message>
+        <source>no socket: %1</source>
+        <translation>brak gniazda: %1</translation>
+    </message>
+    <message>
+        <source>no connection to %1: %2</source>
+        <translation>brak połączenia z %1: %2</translation>
+    </message>
+    <message>
+        <source>no answer within %1 ms</source>
+        <translation>brak odpowiedzi w ciągu %1 ms</translation>
+    </message>
+    <message>
+        <source>the message could not be sent: %1</source>
+        <translation>nie można wysłać komunikatu: %1</translation>
+    </message>
+    <message>
+        <source>sent in part</source>
+        <translation>wysłano tylko część</translation>
+    </message>
+    <message>
+        <source>the compositor closed the socket without an answer</source>
+        <translation>kompozytor zamknął gniazdo bez odpowiedzi</translation>
+    </message>
+    <message>
+        <source>the answer could not be read: %1</source>
+        <translation>nie można odczytać odpowiedzi: %1</translation>
+    </message>
+</context>
+<context>
     <name>DecoderReply</name>
     <message>
         <source>the picture decoder&apos;s answer is damaged: %1</source>
@@ -160,12 +221,34 @@
         <source>Unexpected Runtime Error &apos;%1&apos;:</source>
         <translation>Nieoczekiwany błąd wykonania &apos;%1&apos;:</translation>
     </message>
+    <message>
+        <source>%1: error</source>
+        <translation>%1: błąd</translation>
+    </message>
 </context>
 <context>
     <name>FileListBox</name>
     <message>
         <source>%1 cannot be listed</source>
         <translation>nie można wyświetlić zawartości %1</translation>
+    </message>
+</context>
+<context>
+    <name>Form</name>
+    <message>
+        <source>show style %1</source>
+        <translation>styl wyświetlania %1</translation>
+    </message>
+</context>
+<context>
+    <name>FormWindow</name>
+    <message>
+        <source>window not placed by sway: %1</source>
+        <translation>sway nie umieścił okna: %1</translation>
+    </message>
+    <message>
+        <source>the window did not stay at %1, %2</source>
+        <translation>okno nie pozostało w położeniu %1, %2</translation>
     </message>
 </context>
 <context>
@@ -216,6 +299,10 @@
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>the dialog has no period to edit</source>
+        <translation>okno dialogowe nie ma okresu do edycji</translation>
     </message>
 </context>
 <context>
@@ -502,6 +589,10 @@
     <message>
         <source>not a WAV file</source>
         <translation>to nie jest plik WAV</translation>
+    </message>
+    <message>
+        <source>sound command &quot;%1&quot;</source>
+        <translation>polecenie dźwięku „%1”</translation>
     </message>
 </context>
 <context>

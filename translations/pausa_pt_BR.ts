@@ -92,6 +92,67 @@
     </message>
 </context>
 <context>
+    <name>ComicPlacement</name>
+    <message>
+        <source>a window size of %1 twips</source>
+        <translation>um tamanho de janela de %1 twips</translation>
+    </message>
+</context>
+<context>
+    <name>CompositorIpc</name>
+    <message>
+        <source>the answer is damaged: it has no header of this protocol for a message of type %1</source>
+        <translation>a resposta está danificada: não tem o cabeçalho deste protocolo para uma mensagem do tipo %1</translation>
+    </message>
+    <message>
+        <source>the answer is no list of outcomes: %1</source>
+        <translation>a resposta não é uma lista de resultados: %1</translation>
+    </message>
+    <message>
+        <source>the command failed</source>
+        <translation>o comando falhou</translation>
+    </message>
+</context>
+<context>
+    <name>CompositorSocket</name>
+    <message>
+        <source>no Unix sockets on this system</source>
+        <translation>não há sockets Unix neste sistema</translation>
+    </message>
+    <message>
+        <source>no socket may be named %1</source>
+        <translation>nenhum socket pode se chamar %1</translation>
+    </message>
+    <message>
+        <source>no socket: %1</source>
+        <translation>não há socket: %1</translation>
+    </message>
+    <message>
+        <source>no connection to %1: %2</source>
+        <translation>não há conexão com %1: %2</translation>
+    </message>
+    <message>
+        <source>no answer within %1 ms</source>
+        <translation>nenhuma resposta em %1 ms</translation>
+    </message>
+    <message>
+        <source>the message could not be sent: %1</source>
+        <translation>não foi possível enviar a mensagem: %1</translation>
+    </message>
+    <message>
+        <source>sent in part</source>
+        <translation>enviada só em parte</translation>
+    </message>
+    <message>
+        <source>the compositor closed the socket without an answer</source>
+        <translation>o compositor fechou o socket sem responder</translation>
+    </message>
+    <message>
+        <source>the answer could not be read: %1</source>
+        <translation>não foi possível ler a resposta: %1</translation>
+    </message>
+</context>
+<context>
     <name>DecoderReply</name>
     <message>
         <source>the picture decoder&apos;s answer is damaged: %1</source>
@@ -160,12 +221,34 @@
         <source>Unexpected Runtime Error &apos;%1&apos;:</source>
         <translation>Erro inesperado em tempo de execução &apos;%1&apos;:</translation>
     </message>
+    <message>
+        <source>%1: error</source>
+        <translation>%1: erro</translation>
+    </message>
 </context>
 <context>
     <name>FileListBox</name>
     <message>
         <source>%1 cannot be listed</source>
         <translation>não é possível listar %1</translation>
+    </message>
+</context>
+<context>
+    <name>Form</name>
+    <message>
+        <source>show style %1</source>
+        <translation>estilo de exibição %1</translation>
+    </message>
+</context>
+<context>
+    <name>FormWindow</name>
+    <message>
+        <source>window not placed by sway: %1</source>
+        <translation>janela não posicionada pelo sway: %1</translation>
+    </message>
+    <message>
+        <source>the window did not stay at %1, %2</source>
+        <translation>a janela não ficou em %1, %2</translation>
     </message>
 </context>
 <context>
@@ -216,6 +299,10 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>the dialog has no period to edit</source>
+        <translation>a caixa de diálogo não tem período para editar</translation>
     </message>
 </context>
 <context>
@@ -500,6 +587,10 @@
     <message>
         <source>not a WAV file</source>
         <translation>não é um arquivo WAV</translation>
+    </message>
+    <message>
+        <source>sound command &quot;%1&quot;</source>
+        <translation>comando de som &quot;%1&quot;</translation>
     </message>
 </context>
 <context>

@@ -92,6 +92,67 @@
     </message>
 </context>
 <context>
+    <name>ComicPlacement</name>
+    <message>
+        <source>a window size of %1 twips</source>
+        <translation>размер окна: %1 твип.</translation>
+    </message>
+</context>
+<context>
+    <name>CompositorIpc</name>
+    <message>
+        <source>the answer is damaged: it has no header of this protocol for a message of type %1</source>
+        <translation>ответ повреждён: в нём нет заголовка этого протокола для сообщения типа %1</translation>
+    </message>
+    <message>
+        <source>the answer is no list of outcomes: %1</source>
+        <translation>ответ не является списком результатов: %1</translation>
+    </message>
+    <message>
+        <source>the command failed</source>
+        <translation>команда не выполнена</translation>
+    </message>
+</context>
+<context>
+    <name>CompositorSocket</name>
+    <message>
+        <source>no Unix sockets on this system</source>
+        <translation>в этой системе нет сокетов Unix</translation>
+    </message>
+    <message>
+        <source>no socket may be named %1</source>
+        <translation>сокет не может называться %1</translation>
+    </message>
+    <message>
+        <source>no socket: %1</source>
+        <translation>нет сокета: %1</translation>
+    </message>
+    <message>
+        <source>no connection to %1: %2</source>
+        <translation>нет соединения с %1: %2</translation>
+    </message>
+    <message>
+        <source>no answer within %1 ms</source>
+        <translation>нет ответа в течение %1 мс</translation>
+    </message>
+    <message>
+        <source>the message could not be sent: %1</source>
+        <translation>не удалось отправить сообщение: %1</translation>
+    </message>
+    <message>
+        <source>sent in part</source>
+        <translation>отправлено частично</translation>
+    </message>
+    <message>
+        <source>the compositor closed the socket without an answer</source>
+        <translation>композитор закрыл сокет, не ответив</translation>
+    </message>
+    <message>
+        <source>the answer could not be read: %1</source>
+        <translation>не удалось прочитать ответ: %1</translation>
+    </message>
+</context>
+<context>
     <name>DecoderReply</name>
     <message>
         <source>the picture decoder&apos;s answer is damaged: %1</source>
@@ -160,12 +221,34 @@
         <source>Unexpected Runtime Error &apos;%1&apos;:</source>
         <translation>Непредвиденная ошибка выполнения &apos;%1&apos;:</translation>
     </message>
+    <message>
+        <source>%1: error</source>
+        <translation>%1: ошибка</translation>
+    </message>
 </context>
 <context>
     <name>FileListBox</name>
     <message>
         <source>%1 cannot be listed</source>
         <translation>не удаётся получить список файлов %1</translation>
+    </message>
+</context>
+<context>
+    <name>Form</name>
+    <message>
+        <source>show style %1</source>
+        <translation>стиль показа %1</translation>
+    </message>
+</context>
+<context>
+    <name>FormWindow</name>
+    <message>
+        <source>window not placed by sway: %1</source>
+        <translation>sway не разместил окно: %1</translation>
+    </message>
+    <message>
+        <source>the window did not stay at %1, %2</source>
+        <translation>окно не осталось в точке %1, %2</translation>
     </message>
 </context>
 <context>
@@ -216,6 +299,10 @@
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>the dialog has no period to edit</source>
+        <translation>в диалоге нет периода для изменения</translation>
     </message>
 </context>
 <context>
@@ -502,6 +589,10 @@
     <message>
         <source>not a WAV file</source>
         <translation>не файл WAV</translation>
+    </message>
+    <message>
+        <source>sound command &quot;%1&quot;</source>
+        <translation>звуковая команда «%1»</translation>
     </message>
 </context>
 <context>

@@ -92,6 +92,67 @@
     </message>
 </context>
 <context>
+    <name>ComicPlacement</name>
+    <message>
+        <source>a window size of %1 twips</source>
+        <translation>%1 twip&apos;lik bir pencere boyutu</translation>
+    </message>
+</context>
+<context>
+    <name>CompositorIpc</name>
+    <message>
+        <source>the answer is damaged: it has no header of this protocol for a message of type %1</source>
+        <translation>yanıt bozuk: %1 türündeki bir ileti için bu protokolün başlığı yok</translation>
+    </message>
+    <message>
+        <source>the answer is no list of outcomes: %1</source>
+        <translation>yanıt bir sonuç listesi değil: %1</translation>
+    </message>
+    <message>
+        <source>the command failed</source>
+        <translation>komut başarısız oldu</translation>
+    </message>
+</context>
+<context>
+    <name>CompositorSocket</name>
+    <message>
+        <source>no Unix sockets on this system</source>
+        <translation>bu sistemde Unix soketi yok</translation>
+    </message>
+    <message>
+        <source>no socket may be named %1</source>
+        <translation>hiçbir soket %1 adını alamaz</translation>
+    </message>
+    <message>
+        <source>no socket: %1</source>
+        <translation>soket yok: %1</translation>
+    </message>
+    <message>
+        <source>no connection to %1: %2</source>
+        <translation>%1 ile bağlantı yok: %2</translation>
+    </message>
+    <message>
+        <source>no answer within %1 ms</source>
+        <translation>%1 ms içinde yanıt yok</translation>
+    </message>
+    <message>
+        <source>the message could not be sent: %1</source>
+        <translation>ileti gönderilemedi: %1</translation>
+    </message>
+    <message>
+        <source>sent in part</source>
+        <translation>kısmen gönderildi</translation>
+    </message>
+    <message>
+        <source>the compositor closed the socket without an answer</source>
+        <translation>bileşikleyici soketi yanıt vermeden kapattı</translation>
+    </message>
+    <message>
+        <source>the answer could not be read: %1</source>
+        <translation>yanıt okunamadı: %1</translation>
+    </message>
+</context>
+<context>
     <name>DecoderReply</name>
     <message>
         <source>the picture decoder&apos;s answer is damaged: %1</source>
@@ -160,12 +221,34 @@
         <source>Unexpected Runtime Error &apos;%1&apos;:</source>
         <translation>Beklenmeyen çalışma zamanı hatası &apos;%1&apos;:</translation>
     </message>
+    <message>
+        <source>%1: error</source>
+        <translation>%1: hata</translation>
+    </message>
 </context>
 <context>
     <name>FileListBox</name>
     <message>
         <source>%1 cannot be listed</source>
         <translation>%1 listelenemiyor</translation>
+    </message>
+</context>
+<context>
+    <name>Form</name>
+    <message>
+        <source>show style %1</source>
+        <translation>gösterme biçimi %1</translation>
+    </message>
+</context>
+<context>
+    <name>FormWindow</name>
+    <message>
+        <source>window not placed by sway: %1</source>
+        <translation>pencere sway tarafından yerleştirilmedi: %1</translation>
+    </message>
+    <message>
+        <source>the window did not stay at %1, %2</source>
+        <translation>pencere %1, %2 konumunda kalmadı</translation>
     </message>
 </context>
 <context>
@@ -216,6 +299,10 @@
     <message>
         <source>Cancel</source>
         <translation>İptal</translation>
+    </message>
+    <message>
+        <source>the dialog has no period to edit</source>
+        <translation>iletişim kutusunun düzenlenecek bir dönemi yok</translation>
     </message>
 </context>
 <context>
@@ -498,6 +585,10 @@
     <message>
         <source>not a WAV file</source>
         <translation>bir WAV dosyası değil</translation>
+    </message>
+    <message>
+        <source>sound command &quot;%1&quot;</source>
+        <translation>ses komutu &quot;%1&quot;</translation>
     </message>
 </context>
 <context>

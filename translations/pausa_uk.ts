@@ -92,6 +92,67 @@
     </message>
 </context>
 <context>
+    <name>ComicPlacement</name>
+    <message>
+        <source>a window size of %1 twips</source>
+        <translation>розмір вікна: %1 твіп.</translation>
+    </message>
+</context>
+<context>
+    <name>CompositorIpc</name>
+    <message>
+        <source>the answer is damaged: it has no header of this protocol for a message of type %1</source>
+        <translation>відповідь пошкоджена: у ній немає заголовка цього протоколу для повідомлення типу %1</translation>
+    </message>
+    <message>
+        <source>the answer is no list of outcomes: %1</source>
+        <translation>відповідь не є списком результатів: %1</translation>
+    </message>
+    <message>
+        <source>the command failed</source>
+        <translation>команду не виконано</translation>
+    </message>
+</context>
+<context>
+    <name>CompositorSocket</name>
+    <message>
+        <source>no Unix sockets on this system</source>
+        <translation>у цій системі немає сокетів Unix</translation>
+    </message>
+    <message>
+        <source>no socket may be named %1</source>
+        <translation>сокет не може називатися %1</translation>
+    </message>
+    <message>
+        <source>no socket: %1</source>
+        <translation>немає сокета: %1</translation>
+    </message>
+    <message>
+        <source>no connection to %1: %2</source>
+        <translation>немає з&apos;єднання з %1: %2</translation>
+    </message>
+    <message>
+        <source>no answer within %1 ms</source>
+        <translation>немає відповіді протягом %1 мс</translation>
+    </message>
+    <message>
+        <source>the message could not be sent: %1</source>
+        <translation>не вдалося надіслати повідомлення: %1</translation>
+    </message>
+    <message>
+        <source>sent in part</source>
+        <translation>надіслано частково</translation>
+    </message>
+    <message>
+        <source>the compositor closed the socket without an answer</source>
+        <translation>композитор закрив сокет, не відповівши</translation>
+    </message>
+    <message>
+        <source>the answer could not be read: %1</source>
+        <translation>не вдалося прочитати відповідь: %1</translation>
+    </message>
+</context>
+<context>
     <name>DecoderReply</name>
     <message>
         <source>the picture decoder&apos;s answer is damaged: %1</source>
@@ -160,12 +221,34 @@
         <source>Unexpected Runtime Error &apos;%1&apos;:</source>
         <translation>Неочікувана помилка виконання &apos;%1&apos;:</translation>
     </message>
+    <message>
+        <source>%1: error</source>
+        <translation>%1: помилка</translation>
+    </message>
 </context>
 <context>
     <name>FileListBox</name>
     <message>
         <source>%1 cannot be listed</source>
         <translation>не вдається отримати список файлів %1</translation>
+    </message>
+</context>
+<context>
+    <name>Form</name>
+    <message>
+        <source>show style %1</source>
+        <translation>стиль показу %1</translation>
+    </message>
+</context>
+<context>
+    <name>FormWindow</name>
+    <message>
+        <source>window not placed by sway: %1</source>
+        <translation>sway не розмістив вікно: %1</translation>
+    </message>
+    <message>
+        <source>the window did not stay at %1, %2</source>
+        <translation>вікно не залишилося в точці %1, %2</translation>
     </message>
 </context>
 <context>
@@ -216,6 +299,10 @@
     <message>
         <source>Cancel</source>
         <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>the dialog has no period to edit</source>
+        <translation>у діалозі немає періоду для змінення</translation>
     </message>
 </context>
 <context>
@@ -502,6 +589,10 @@
     <message>
         <source>not a WAV file</source>
         <translation>не файл WAV</translation>
+    </message>
+    <message>
+        <source>sound command &quot;%1&quot;</source>
+        <translation>звукова команда «%1»</translation>
     </message>
 </context>
 <context>

@@ -92,6 +92,67 @@
     </message>
 </context>
 <context>
+    <name>ComicPlacement</name>
+    <message>
+        <source>a window size of %1 twips</source>
+        <translation>%1 缇的窗口尺寸</translation>
+    </message>
+</context>
+<context>
+    <name>CompositorIpc</name>
+    <message>
+        <source>the answer is damaged: it has no header of this protocol for a message of type %1</source>
+        <translation>回应已损坏：没有此协议中类型为 %1 的消息的标头</translation>
+    </message>
+    <message>
+        <source>the answer is no list of outcomes: %1</source>
+        <translation>回应不是结果列表：%1</translation>
+    </message>
+    <message>
+        <source>the command failed</source>
+        <translation>命令失败</translation>
+    </message>
+</context>
+<context>
+    <name>CompositorSocket</name>
+    <message>
+        <source>no Unix sockets on this system</source>
+        <translation>此系统没有 Unix 套接字</translation>
+    </message>
+    <message>
+        <source>no socket may be named %1</source>
+        <translation>套接字不能命名为 %1</translation>
+    </message>
+    <message>
+        <source>no socket: %1</source>
+        <translation>没有套接字：%1</translation>
+    </message>
+    <message>
+        <source>no connection to %1: %2</source>
+        <translation>无法连接到 %1：%2</translation>
+    </message>
+    <message>
+        <source>no answer within %1 ms</source>
+        <translation>%1 毫秒内没有回应</translation>
+    </message>
+    <message>
+        <source>the message could not be sent: %1</source>
+        <translation>无法发送消息：%1</translation>
+    </message>
+    <message>
+        <source>sent in part</source>
+        <translation>仅发送了一部分</translation>
+    </message>
+    <message>
+        <source>the compositor closed the socket without an answer</source>
+        <translation>合成器未回应就关闭了套接字</translation>
+    </message>
+    <message>
+        <source>the answer could not be read: %1</source>
+        <translation>无法读取回应：%1</translation>
+    </message>
+</context>
+<context>
     <name>DecoderReply</name>
     <message>
         <source>the picture decoder&apos;s answer is damaged: %1</source>
@@ -160,12 +221,34 @@
         <source>Unexpected Runtime Error &apos;%1&apos;:</source>
         <translation>意外的运行时错误 &apos;%1&apos;:</translation>
     </message>
+    <message>
+        <source>%1: error</source>
+        <translation>%1：错误</translation>
+    </message>
 </context>
 <context>
     <name>FileListBox</name>
     <message>
         <source>%1 cannot be listed</source>
         <translation>无法列出 %1</translation>
+    </message>
+</context>
+<context>
+    <name>Form</name>
+    <message>
+        <source>show style %1</source>
+        <translation>显示样式 %1</translation>
+    </message>
+</context>
+<context>
+    <name>FormWindow</name>
+    <message>
+        <source>window not placed by sway: %1</source>
+        <translation>sway 未放置窗口：%1</translation>
+    </message>
+    <message>
+        <source>the window did not stay at %1, %2</source>
+        <translation>窗口没有停留在 %1, %2</translation>
     </message>
 </context>
 <context>
@@ -216,6 +299,10 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>the dialog has no period to edit</source>
+        <translation>对话框没有可编辑的时段</translation>
     </message>
 </context>
 <context>
@@ -498,6 +585,10 @@
     <message>
         <source>not a WAV file</source>
         <translation>不是 WAV 文件</translation>
+    </message>
+    <message>
+        <source>sound command &quot;%1&quot;</source>
+        <translation>声音命令“%1”</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,8 @@
 
 #include "pausaerror.h"
 
+#include <QCoreApplication>
+
 #include <cfenv>
 #include <cmath>
 #include <limits>
@@ -14,7 +16,9 @@ qint32 roundHalfEven(double value)
     const double rounded = std::nearbyint(value);
     if (!(rounded >= std::numeric_limits<qint32>::min()
           && rounded <= std::numeric_limits<qint32>::max()))
-        raiseError(ErrorNumber::Overflow, QStringLiteral("a window size of %1 twips").arg(value));
+        raiseError(
+            ErrorNumber::Overflow,
+            QCoreApplication::translate("ComicPlacement", "a window size of %1 twips").arg(value));
     return static_cast<qint32>(rounded);
 }
 

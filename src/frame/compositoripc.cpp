@@ -1,5 +1,6 @@
 #include "compositoripc.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -52,8 +53,10 @@ QString headerProblem(const QByteArray &header, quint32 type)
 {
     if (!header.startsWith(QByteArray(Magic, MagicBytes))
         || numberAt(header, MagicBytes + 4) != type || numberAt(header, MagicBytes) > LongestAnswer)
-        return QStringLiteral("the answer is damaged: it has no header of this protocol for a "
-                              "message of type %1")
+        return QCoreApplication::translate(
+                   "CompositorIpc",
+                   "the answer is damaged: it has no header of this protocol for a "
+                   "message of type %1")
             .arg(type);
     return {};
 }
@@ -82,13 +85,14 @@ QString commandProblem(const QByteArray &answer)
 {
     const QJsonDocument outcomes = QJsonDocument::fromJson(answer);
     if (!outcomes.isArray() || outcomes.array().isEmpty())
-        return QStringLiteral("the answer is no list of outcomes: %1")
+        return QCoreApplication::translate("CompositorIpc", "the answer is no list of outcomes: %1")
             .arg(QString::fromUtf8(answer.left(200)));
     for (const QJsonValue outcome : outcomes.array()) {
         if (outcome.toObject().value(QLatin1String("success")).toBool())
             continue;
         const QString error = outcome.toObject().value(QLatin1String("error")).toString();
-        return error.isEmpty() ? QStringLiteral("the command failed") : error;
+        return error.isEmpty() ? QCoreApplication::translate("CompositorIpc", "the command failed")
+                               : error;
     }
     return {};
 }

@@ -12,7 +12,9 @@ Request::Request(const QString &, quint32 type, const QByteArray &,
     QMetaObject::invokeMethod(
         this,
         [this] {
-            finish({ {}, QStringLiteral("no Unix sockets on this system") });
+            finish({ {},
+                     QCoreApplication::translate("CompositorSocket",
+                                                 "no Unix sockets on this system") });
         },
         Qt::QueuedConnection);
 }

@@ -1,5 +1,6 @@
 #include "compositoripc.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSocketNotifier>
 
@@ -25,19 +26,22 @@ int connectedSocket(const QString &socketPath, QString *problem)
     sockaddr_un address = {};
     address.sun_family = AF_UNIX;
     if (path.isEmpty() || size_t(path.size()) >= sizeof address.sun_path) {
-        *problem = QStringLiteral("no socket may be named %1").arg(socketPath);
+        *problem = QCoreApplication::translate("CompositorSocket", "no socket may be named %1")
+                       .arg(socketPath);
         return -1;
     }
     std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) {
-        *problem = QStringLiteral("no socket: %1").arg(systemError());
+        *problem
+            = QCoreApplication::translate("CompositorSocket", "no socket: %1").arg(systemError());
         return -1;
     }
     // A Unix socket connects at once or not at all (EAGAIN: a compositor
     // that takes no more connections); it is never waited for.
     if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
-        *problem = QStringLiteral("no connection to %1: %2").arg(socketPath, systemError());
+        *problem = QCoreApplication::translate("CompositorSocket", "no connection to %1: %2")
+                       .arg(socketPath, systemError());
         ::close(fd);
         return -1;
     }
@@ -54,7 +58,9 @@ Request::Request(const QString &socketPath, quint32 type, const QByteArray &payl
 {
     deadline_.setSingleShot(true);
     connect(&deadline_, &QTimer::timeout, this, [this, waitMilliseconds] {
-        finish({ {}, QStringLiteral("no answer within %1 ms").arg(waitMilliseconds) });
+        finish({ {},
+                 QCoreApplication::translate("CompositorSocket", "no answer within %1 ms")
+                     .arg(waitMilliseconds) });
     });
     deadline_.start(waitMilliseconds);
 
@@ -65,8 +71,11 @@ Request::Request(const QString &socketPath, quint32 type, const QByteArray &payl
         const QByteArray sent = message(type, payload);
         const ssize_t wrote = ::send(fd_, sent.constData(), size_t(sent.size()), MSG_NOSIGNAL);
         if (wrote != sent.size())
-            problem = QStringLiteral("the message could not be sent: %1")
-                          .arg(wrote < 0 ? systemError() : QStringLiteral("sent in part"));
+            problem = QCoreApplication::translate("CompositorSocket",
+                                                  "the message could not be sent: %1")
+                          .arg(wrote < 0 ? systemError()
+                                         : QCoreApplication::translate("CompositorSocket",
+                                                                       "sent in part"));
     }
     if (!problem.isEmpty()) {
         QMetaObject::invokeMethod(
@@ -96,14 +105,18 @@ void Request::readAnswer()
             = ::recv(fd_, chunk, size_t(qMin<qint64>(sizeof chunk, wanted_ - answer_.size())), 0);
         if (got == 0)
             return finish(
-                { {}, QStringLiteral("the compositor closed the socket without an answer") });
+                { {},
+                  QCoreApplication::translate(
+                      "CompositorSocket", "the compositor closed the socket without an answer") });
         if (got < 0) {
             if (errno == EINTR)
                 continue;
             if (errno == EAGAIN)
                 return; // the rest comes later
-            return finish(
-                { {}, QStringLiteral("the answer could not be read: %1").arg(systemError()) });
+            return finish({ {},
+                            QCoreApplication::translate("CompositorSocket",
+                                                        "the answer could not be read: %1")
+                                .arg(systemError()) });
         }
         answer_.append(chunk, got);
         if (wanted_ == HeaderBytes && answer_.size() == HeaderBytes) {

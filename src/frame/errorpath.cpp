@@ -31,7 +31,8 @@ void ReportError(Form &window, const PausaError &error)
     window.endShowingHold();
     const QString title = window.Caption();
     const QString text = errorReportText(error);
-    qWarning().noquote() << title + QStringLiteral(": error") << error.number << error.description;
+    qWarning().noquote() << QCoreApplication::translate("ErrorPath", "%1: error").arg(title)
+                         << error.number << error.description;
 
     const QPair<QString, QString> key{ title, text };
     if (openBoxes().contains(key))

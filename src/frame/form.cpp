@@ -127,7 +127,8 @@ void Form::createWindow(Form *owner)
 void Form::Show(int style, Form *owner)
 {
     if (style != Modeless && style != Modal)
-        raiseError(ErrorNumber::InvalidProcedureCall, QStringLiteral("show style %1").arg(style));
+        raiseError(ErrorNumber::InvalidProcedureCall,
+                   QCoreApplication::translate("Form", "show style %1").arg(style));
 
     if (!isLoaded()) {
         loadOwnedBy(owner);

@@ -3,6 +3,7 @@
 #include "compositoripc.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPushButton>
@@ -48,7 +49,8 @@ void reportCompositorProblem(const QString &problem)
     if (reported)
         return;
     reported = true;
-    qWarning("window not placed by sway: %s", qPrintable(problem));
+    qWarning().noquote()
+        << QCoreApplication::translate("FormWindow", "window not placed by sway: %1").arg(problem);
 }
 
 void giveUpOnCompositor(const QString &problem)
@@ -170,9 +172,10 @@ void FormWindow::moveLookedAt(const QByteArray &tree)
     } else if (++moveAttempts_ < MostMoveAttempts) {
         compositorTimer_.start();
     } else {
-        reportCompositorProblem(QStringLiteral("the window did not stay at %1, %2")
-                                    .arg(frameAtAsked_->x())
-                                    .arg(frameAtAsked_->y()));
+        reportCompositorProblem(
+            QCoreApplication::translate("FormWindow", "the window did not stay at %1, %2")
+                .arg(frameAtAsked_->x())
+                .arg(frameAtAsked_->y()));
         frameAtAsked_.reset();
     }
 }

@@ -6,6 +6,7 @@
 #include "textbox.h"
 #include "twips.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -152,7 +153,8 @@ void FrmDialog::cmdCancel_Click()
 PeriodValues &FrmDialog::editedPeriod() const
 {
     if (!period)
-        raiseError(ErrorNumber::InternalError, QStringLiteral("the dialog has no period to edit"));
+        raiseError(ErrorNumber::InternalError,
+                   QCoreApplication::translate("FrmDialog", "the dialog has no period to edit"));
     return *period;
 }
 

@@ -29,8 +29,9 @@ void SoundControl::setCommand(const QString &command)
     else if (command.compare(QLatin1String("Close"), Qt::CaseInsensitive) == 0)
         openFile_.clear();
     else
-        raiseError(ErrorNumber::InvalidPropertyValue,
-                   QStringLiteral("sound command \"%1\"").arg(command));
+        raiseError(
+            ErrorNumber::InvalidPropertyValue,
+            QCoreApplication::translate("SoundControl", "sound command \"%1\"").arg(command));
     emit commandDone(command, played);
 }
 
