@@ -73,7 +73,7 @@ void FrmPausa::Form_Load()
 {
     withErrorPath(*this, [&] {
         // The values first: whatever fails later, they hold their defaults.
-        lngCountdown = 10;
+        lngCountdown = RestPeriodMinutes;
         lngShowComic = 3;
         lngComicInterval = 30;
         tmrCountdown->setInterval(60000);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "objection.h"
+
+#include <QtGlobal>
+
+// What the X server says, on X11 and under XWayland: whether its active
+// window fills the screen (a presentation, a video call, a game), and how
+// long no key or pointer has been used (the screen saver extension).
+namespace X11Session {
+
+Objection activeWindowFullScreen();
+// Only where the session itself is X11: under Wayland the X server sees the
+// input of X windows alone, and would count a user typing elsewhere as away.
+Objection idle(qint64 breakMs);
+
+} // namespace X11Session
