@@ -153,6 +153,36 @@
     </message>
 </context>
 <context>
+    <name>Condition</name>
+    <message>
+        <source>Not now: the screen is locked.</source>
+        <translation>ليس الآن: الشاشة مقفلة.</translation>
+    </message>
+    <message>
+        <source>Not now: do not disturb is on (notifications are held back).</source>
+        <translation>ليس الآن: وضع عدم الإزعاج مفعّل (الإشعارات محجوبة).</translation>
+    </message>
+    <message>
+        <source>Not now: do not disturb is on (notification banners are off).</source>
+        <translation>ليس الآن: وضع عدم الإزعاج مفعّل (لافتات الإشعارات متوقفة).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not now: nobody has used the computer for %n minutes, as long as a break.</source>
+        <translation>
+            <numerusform>ليس الآن: لم يستخدم أحد الحاسوب منذ %n دقيقة، وهي مدة استراحة.</numerusform>
+            <numerusform>ليس الآن: لم يستخدم أحد الحاسوب منذ دقيقة واحدة (%n)، وهي مدة استراحة.</numerusform>
+            <numerusform>ليس الآن: لم يستخدم أحد الحاسوب منذ دقيقتين (%n)، وهي مدة استراحة.</numerusform>
+            <numerusform>ليس الآن: لم يستخدم أحد الحاسوب منذ %n دقائق، وهي مدة استراحة.</numerusform>
+            <numerusform>ليس الآن: لم يستخدم أحد الحاسوب منذ %n دقيقة، وهي مدة استراحة.</numerusform>
+            <numerusform>ليس الآن: لم يستخدم أحد الحاسوب منذ %n دقيقة، وهي مدة استراحة.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not now: the active window fills the screen (%1).</source>
+        <translation>ليس الآن: النافذة النشطة تملأ الشاشة (%1).</translation>
+    </message>
+</context>
+<context>
     <name>DecoderReply</name>
     <message>
         <source>the picture decoder&apos;s answer is damaged: %1</source>

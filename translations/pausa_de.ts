@@ -153,6 +153,32 @@
     </message>
 </context>
 <context>
+    <name>Condition</name>
+    <message>
+        <source>Not now: the screen is locked.</source>
+        <translation>Nicht jetzt: der Bildschirm ist gesperrt.</translation>
+    </message>
+    <message>
+        <source>Not now: do not disturb is on (notifications are held back).</source>
+        <translation>Nicht jetzt: „Nicht stören“ ist an (Benachrichtigungen werden zurückgehalten).</translation>
+    </message>
+    <message>
+        <source>Not now: do not disturb is on (notification banners are off).</source>
+        <translation>Nicht jetzt: „Nicht stören“ ist an (Benachrichtigungsbanner sind aus).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not now: nobody has used the computer for %n minutes, as long as a break.</source>
+        <translation>
+            <numerusform>Nicht jetzt: niemand hat den Computer seit %n Minute benutzt – so lange wie eine Pause.</numerusform>
+            <numerusform>Nicht jetzt: niemand hat den Computer seit %n Minuten benutzt – so lange wie eine Pause.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not now: the active window fills the screen (%1).</source>
+        <translation>Nicht jetzt: das aktive Fenster füllt den Bildschirm (%1).</translation>
+    </message>
+</context>
+<context>
     <name>DecoderReply</name>
     <message>
         <source>the picture decoder&apos;s answer is damaged: %1</source>

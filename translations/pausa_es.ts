@@ -153,6 +153,32 @@
     </message>
 </context>
 <context>
+    <name>Condition</name>
+    <message>
+        <source>Not now: the screen is locked.</source>
+        <translation>Ahora no: la pantalla está bloqueada.</translation>
+    </message>
+    <message>
+        <source>Not now: do not disturb is on (notifications are held back).</source>
+        <translation>Ahora no: «No molestar» está activado (las notificaciones se retienen).</translation>
+    </message>
+    <message>
+        <source>Not now: do not disturb is on (notification banners are off).</source>
+        <translation>Ahora no: «No molestar» está activado (los avisos de notificación están desactivados).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not now: nobody has used the computer for %n minutes, as long as a break.</source>
+        <translation>
+            <numerusform>Ahora no: nadie ha usado el equipo desde hace %n minuto, lo que dura una pausa.</numerusform>
+            <numerusform>Ahora no: nadie ha usado el equipo desde hace %n minutos, lo que dura una pausa.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not now: the active window fills the screen (%1).</source>
+        <translation>Ahora no: la ventana activa ocupa toda la pantalla (%1).</translation>
+    </message>
+</context>
+<context>
     <name>DecoderReply</name>
     <message>
         <source>the picture decoder&apos;s answer is damaged: %1</source>

@@ -153,6 +153,32 @@
     </message>
 </context>
 <context>
+    <name>Condition</name>
+    <message>
+        <source>Not now: the screen is locked.</source>
+        <translation>Pas maintenant : l&apos;écran est verrouillé.</translation>
+    </message>
+    <message>
+        <source>Not now: do not disturb is on (notifications are held back).</source>
+        <translation>Pas maintenant : « Ne pas déranger » est activé (les notifications sont retenues).</translation>
+    </message>
+    <message>
+        <source>Not now: do not disturb is on (notification banners are off).</source>
+        <translation>Pas maintenant : « Ne pas déranger » est activé (les bannières de notification sont désactivées).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not now: nobody has used the computer for %n minutes, as long as a break.</source>
+        <translation>
+            <numerusform>Pas maintenant : personne n&apos;a utilisé l&apos;ordinateur depuis %n minute, la durée d&apos;une pause.</numerusform>
+            <numerusform>Pas maintenant : personne n&apos;a utilisé l&apos;ordinateur depuis %n minutes, la durée d&apos;une pause.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not now: the active window fills the screen (%1).</source>
+        <translation>Pas maintenant : la fenêtre active occupe tout l&apos;écran (%1).</translation>
+    </message>
+</context>
+<context>
     <name>DecoderReply</name>
     <message>
         <source>the picture decoder&apos;s answer is damaged: %1</source>

@@ -153,6 +153,32 @@
     </message>
 </context>
 <context>
+    <name>Condition</name>
+    <message>
+        <source>Not now: the screen is locked.</source>
+        <translation>לא עכשיו: המסך נעול.</translation>
+    </message>
+    <message>
+        <source>Not now: do not disturb is on (notifications are held back).</source>
+        <translation>לא עכשיו: מצב „נא לא להפריע” פעיל (ההתראות מעוכבות).</translation>
+    </message>
+    <message>
+        <source>Not now: do not disturb is on (notification banners are off).</source>
+        <translation>לא עכשיו: מצב „נא לא להפריע” פעיל (כרזות ההתראות כבויות).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not now: nobody has used the computer for %n minutes, as long as a break.</source>
+        <translation>
+            <numerusform>לא עכשיו: איש לא השתמש במחשב כבר דקה אחת (%n), משך של הפסקה.</numerusform>
+            <numerusform>לא עכשיו: איש לא השתמש במחשב כבר %n דקות, משך של הפסקה.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not now: the active window fills the screen (%1).</source>
+        <translation>לא עכשיו: החלון הפעיל ממלא את המסך (%1).</translation>
+    </message>
+</context>
+<context>
     <name>DecoderReply</name>
     <message>
         <source>the picture decoder&apos;s answer is damaged: %1</source>

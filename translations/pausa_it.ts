@@ -153,6 +153,32 @@
     </message>
 </context>
 <context>
+    <name>Condition</name>
+    <message>
+        <source>Not now: the screen is locked.</source>
+        <translation>Non ora: lo schermo è bloccato.</translation>
+    </message>
+    <message>
+        <source>Not now: do not disturb is on (notifications are held back).</source>
+        <translation>Non ora: «Non disturbare» è attivo (le notifiche sono trattenute).</translation>
+    </message>
+    <message>
+        <source>Not now: do not disturb is on (notification banners are off).</source>
+        <translation>Non ora: «Non disturbare» è attivo (i banner delle notifiche sono disattivati).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not now: nobody has used the computer for %n minutes, as long as a break.</source>
+        <translation>
+            <numerusform>Non ora: nessuno usa il computer da %n minuto, quanto dura una pausa.</numerusform>
+            <numerusform>Non ora: nessuno usa il computer da %n minuti, quanto dura una pausa.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not now: the active window fills the screen (%1).</source>
+        <translation>Non ora: la finestra attiva occupa lo schermo intero (%1).</translation>
+    </message>
+</context>
+<context>
     <name>DecoderReply</name>
     <message>
         <source>the picture decoder&apos;s answer is damaged: %1</source>

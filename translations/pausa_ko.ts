@@ -153,6 +153,31 @@
     </message>
 </context>
 <context>
+    <name>Condition</name>
+    <message>
+        <source>Not now: the screen is locked.</source>
+        <translation>지금은 안 됩니다: 화면이 잠겨 있습니다.</translation>
+    </message>
+    <message>
+        <source>Not now: do not disturb is on (notifications are held back).</source>
+        <translation>지금은 안 됩니다: 방해 금지가 켜져 있습니다(알림이 보류됨).</translation>
+    </message>
+    <message>
+        <source>Not now: do not disturb is on (notification banners are off).</source>
+        <translation>지금은 안 됩니다: 방해 금지가 켜져 있습니다(알림 배너가 꺼짐).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not now: nobody has used the computer for %n minutes, as long as a break.</source>
+        <translation>
+            <numerusform>지금은 안 됩니다: %n분 동안 아무도 컴퓨터를 사용하지 않았습니다. 휴식 시간만큼입니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not now: the active window fills the screen (%1).</source>
+        <translation>지금은 안 됩니다: 활성 창이 화면 전체를 채우고 있습니다(%1).</translation>
+    </message>
+</context>
+<context>
     <name>DecoderReply</name>
     <message>
         <source>the picture decoder&apos;s answer is damaged: %1</source>

@@ -153,6 +153,32 @@
     </message>
 </context>
 <context>
+    <name>Condition</name>
+    <message>
+        <source>Not now: the screen is locked.</source>
+        <translation>Nu niet: het scherm is vergrendeld.</translation>
+    </message>
+    <message>
+        <source>Not now: do not disturb is on (notifications are held back).</source>
+        <translation>Nu niet: niet storen staat aan (meldingen worden tegengehouden).</translation>
+    </message>
+    <message>
+        <source>Not now: do not disturb is on (notification banners are off).</source>
+        <translation>Nu niet: niet storen staat aan (meldingsbanners staan uit).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not now: nobody has used the computer for %n minutes, as long as a break.</source>
+        <translation>
+            <numerusform>Nu niet: niemand heeft de computer %n minuut gebruikt, zo lang als een pauze.</numerusform>
+            <numerusform>Nu niet: niemand heeft de computer %n minuten gebruikt, zo lang als een pauze.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not now: the active window fills the screen (%1).</source>
+        <translation>Nu niet: het actieve venster vult het scherm (%1).</translation>
+    </message>
+</context>
+<context>
     <name>DecoderReply</name>
     <message>
         <source>the picture decoder&apos;s answer is damaged: %1</source>

@@ -153,6 +153,33 @@
     </message>
 </context>
 <context>
+    <name>Condition</name>
+    <message>
+        <source>Not now: the screen is locked.</source>
+        <translation>Nie teraz: ekran jest zablokowany.</translation>
+    </message>
+    <message>
+        <source>Not now: do not disturb is on (notifications are held back).</source>
+        <translation>Nie teraz: tryb „Nie przeszkadzać” jest włączony (powiadomienia są wstrzymane).</translation>
+    </message>
+    <message>
+        <source>Not now: do not disturb is on (notification banners are off).</source>
+        <translation>Nie teraz: tryb „Nie przeszkadzać” jest włączony (banery powiadomień są wyłączone).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not now: nobody has used the computer for %n minutes, as long as a break.</source>
+        <translation>
+            <numerusform>Nie teraz: nikt nie używał komputera od %n minuty, czyli tyle, ile trwa przerwa.</numerusform>
+            <numerusform>Nie teraz: nikt nie używał komputera od %n minut, czyli tyle, ile trwa przerwa.</numerusform>
+            <numerusform>Nie teraz: nikt nie używał komputera od %n minut, czyli tyle, ile trwa przerwa.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not now: the active window fills the screen (%1).</source>
+        <translation>Nie teraz: aktywne okno wypełnia ekran (%1).</translation>
+    </message>
+</context>
+<context>
     <name>DecoderReply</name>
     <message>
         <source>the picture decoder&apos;s answer is damaged: %1</source>

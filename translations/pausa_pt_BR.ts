@@ -153,6 +153,32 @@
     </message>
 </context>
 <context>
+    <name>Condition</name>
+    <message>
+        <source>Not now: the screen is locked.</source>
+        <translation>Agora não: a tela está bloqueada.</translation>
+    </message>
+    <message>
+        <source>Not now: do not disturb is on (notifications are held back).</source>
+        <translation>Agora não: “Não perturbe” está ativado (as notificações estão retidas).</translation>
+    </message>
+    <message>
+        <source>Not now: do not disturb is on (notification banners are off).</source>
+        <translation>Agora não: “Não perturbe” está ativado (os banners de notificação estão desligados).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not now: nobody has used the computer for %n minutes, as long as a break.</source>
+        <translation>
+            <numerusform>Agora não: ninguém usa o computador há %n minuto, o tempo de uma pausa.</numerusform>
+            <numerusform>Agora não: ninguém usa o computador há %n minutos, o tempo de uma pausa.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not now: the active window fills the screen (%1).</source>
+        <translation>Agora não: a janela ativa ocupa a tela inteira (%1).</translation>
+    </message>
+</context>
+<context>
     <name>DecoderReply</name>
     <message>
         <source>the picture decoder&apos;s answer is damaged: %1</source>

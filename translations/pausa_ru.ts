@@ -153,6 +153,33 @@
     </message>
 </context>
 <context>
+    <name>Condition</name>
+    <message>
+        <source>Not now: the screen is locked.</source>
+        <translation>Не сейчас: экран заблокирован.</translation>
+    </message>
+    <message>
+        <source>Not now: do not disturb is on (notifications are held back).</source>
+        <translation>Не сейчас: включён режим «Не беспокоить» (уведомления задерживаются).</translation>
+    </message>
+    <message>
+        <source>Not now: do not disturb is on (notification banners are off).</source>
+        <translation>Не сейчас: включён режим «Не беспокоить» (баннеры уведомлений отключены).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not now: nobody has used the computer for %n minutes, as long as a break.</source>
+        <translation>
+            <numerusform>Не сейчас: компьютером никто не пользовался %n минуту — столько длится перерыв.</numerusform>
+            <numerusform>Не сейчас: компьютером никто не пользовался %n минуты — столько длится перерыв.</numerusform>
+            <numerusform>Не сейчас: компьютером никто не пользовался %n минут — столько длится перерыв.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not now: the active window fills the screen (%1).</source>
+        <translation>Не сейчас: активное окно занимает весь экран (%1).</translation>
+    </message>
+</context>
+<context>
     <name>DecoderReply</name>
     <message>
         <source>the picture decoder&apos;s answer is damaged: %1</source>

@@ -153,6 +153,33 @@
     </message>
 </context>
 <context>
+    <name>Condition</name>
+    <message>
+        <source>Not now: the screen is locked.</source>
+        <translation>Не зараз: екран заблоковано.</translation>
+    </message>
+    <message>
+        <source>Not now: do not disturb is on (notifications are held back).</source>
+        <translation>Не зараз: увімкнено режим «Не турбувати» (сповіщення затримуються).</translation>
+    </message>
+    <message>
+        <source>Not now: do not disturb is on (notification banners are off).</source>
+        <translation>Не зараз: увімкнено режим «Не турбувати» (банери сповіщень вимкнено).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not now: nobody has used the computer for %n minutes, as long as a break.</source>
+        <translation>
+            <numerusform>Не зараз: комп&apos;ютером ніхто не користувався %n хвилину — стільки триває перерва.</numerusform>
+            <numerusform>Не зараз: комп&apos;ютером ніхто не користувався %n хвилини — стільки триває перерва.</numerusform>
+            <numerusform>Не зараз: комп&apos;ютером ніхто не користувався %n хвилин — стільки триває перерва.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not now: the active window fills the screen (%1).</source>
+        <translation>Не зараз: активне вікно займає весь екран (%1).</translation>
+    </message>
+</context>
+<context>
     <name>DecoderReply</name>
     <message>
         <source>the picture decoder&apos;s answer is damaged: %1</source>

@@ -153,6 +153,31 @@
     </message>
 </context>
 <context>
+    <name>Condition</name>
+    <message>
+        <source>Not now: the screen is locked.</source>
+        <translation>现在不行：屏幕已锁定。</translation>
+    </message>
+    <message>
+        <source>Not now: do not disturb is on (notifications are held back).</source>
+        <translation>现在不行：勿扰模式已开启（通知被暂缓）。</translation>
+    </message>
+    <message>
+        <source>Not now: do not disturb is on (notification banners are off).</source>
+        <translation>现在不行：勿扰模式已开启（通知横幅已关闭）。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not now: nobody has used the computer for %n minutes, as long as a break.</source>
+        <translation>
+            <numerusform>现在不行：已有 %n 分钟无人使用计算机，相当于一次休息的时长。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not now: the active window fills the screen (%1).</source>
+        <translation>现在不行：活动窗口占满了屏幕（%1）。</translation>
+    </message>
+</context>
+<context>
     <name>DecoderReply</name>
     <message>
         <source>the picture decoder&apos;s answer is damaged: %1</source>

@@ -4,7 +4,8 @@
 
 QString awayLine(qint64 idleMs)
 {
+    const int minutes = int(qMin(idleMs / 60000, qint64(1000000)));
     return QCoreApplication::translate(
         "Condition", "Not now: nobody has used the computer for %n minutes, as long as a break.",
-        nullptr, int(qBound(qint64(0), idleMs / 60000, qint64(1000000))));
+        nullptr, minutes);
 }

@@ -140,6 +140,7 @@ private slots:
         QTest::addColumn<QString>("gnomeBanners"); // unset, on, off, no-schema
         QTest::addColumn<bool>("xAway");
         QTest::addColumn<bool>("wayland");
+        QTest::addColumn<QString>("language");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("line");
         const QStringList none;
@@ -147,87 +148,96 @@ private slots:
         QTest::newRow("nothing to ask | no bus, no X server")
             << none << "none"
             << "none"
-            << "unset" << false << false << 0 << "";
+            << "unset" << false << false << "" << 0 << "";
         QTest::newRow("every service | an empty bus") << none << "none"
                                                       << "ours"
-                                                      << "unset" << false << false << 0 << "";
+                                                      << "unset" << false << false << "" << 0 << "";
         QTest::newRow("every service | all at ease")
             << QStringList{ "--locked",           "no",   "--gnome-idle", "2000",
                             "--screensaver-idle", "2000", "--inhibited",  "no" }
             << "none"
             << "ours"
-            << "on" << false << false << 0 << "";
-        QTest::newRow("logind | the screen locked") << QStringList{ "--locked", "yes" } << "none"
-                                                    << "ours"
-                                                    << "unset" << false << false << 1 << Locked;
+            << "on" << false << false << "" << 0 << "";
+        QTest::newRow("logind | the screen locked")
+            << QStringList{ "--locked", "yes" } << "none"
+            << "ours"
+            << "unset" << false << false << "" << 1 << Locked;
         QTest::newRow("GNOME idle monitor | 10 minutes idle")
             << QStringList{ "--gnome-idle", "600000" } << "none"
             << "ours"
-            << "unset" << false << false << 1 << Away;
+            << "unset" << false << false << "" << 1 << Away;
         QTest::newRow("GNOME idle monitor | 9 min 59 s idle")
             << QStringList{ "--gnome-idle", "599999" } << "none"
             << "ours"
-            << "unset" << false << false << 0 << "";
+            << "unset" << false << false << "" << 0 << "";
         QTest::newRow("ScreenSaver service | 10 minutes idle")
             << QStringList{ "--screensaver-idle", "600000" } << "none"
             << "ours"
-            << "unset" << false << false << 1 << Away;
+            << "unset" << false << false << "" << 1 << Away;
         QTest::newRow("notification server | Inhibited")
             << QStringList{ "--inhibited", "yes" } << "none"
             << "ours"
-            << "unset" << false << false << 1 << HeldBack;
-        QTest::newRow("GNOME settings | banners off") << none << "none"
-                                                      << "ours"
-                                                      << "off" << false << false << 1 << BannersOff;
+            << "unset" << false << false << "" << 1 << HeldBack;
+        QTest::newRow("GNOME settings | banners off")
+            << none << "none"
+            << "ours"
+            << "off" << false << false << "" << 1 << BannersOff;
         QTest::newRow("GNOME settings | banners on") << none << "none"
                                                      << "ours"
-                                                     << "on" << false << false << 0 << "";
+                                                     << "on" << false << false << "" << 0 << "";
         QTest::newRow("GNOME settings | banners off, no GNOME schemas")
             << none << "none"
             << "ours"
-            << "no-schema" << false << false << 0 << "";
+            << "no-schema" << false << false << "" << 0 << "";
         QTest::newRow("the screen locked and the user away | both")
             << QStringList{ "--locked", "yes", "--gnome-idle", "900000" } << "none"
             << "ours"
-            << "unset" << false << false << 1 << Locked;
-        QTest::newRow("every service | none ever answers") << QStringList{ "--locked",
-                                                                           "yes",
-                                                                           "--gnome-idle",
-                                                                           "900000",
-                                                                           "--screensaver-idle",
-                                                                           "900000",
-                                                                           "--inhibited",
-                                                                           "yes",
-                                                                           "--hang" }
-                                                           << "none"
-                                                           << "ours"
-                                                           << "unset" << false << false << 0 << "";
+            << "unset" << false << false << "" << 1 << Locked;
+        QTest::newRow("logind, in German | the screen locked")
+            << QStringList{ "--locked", "yes" } << "none"
+            << "ours"
+            << "unset" << false << false << "de_DE.UTF-8" << 1
+            << "Nicht jetzt: der Bildschirm ist gesperrt.";
+        QTest::newRow("every service | none ever answers")
+            << QStringList{ "--locked",
+                            "yes",
+                            "--gnome-idle",
+                            "900000",
+                            "--screensaver-idle",
+                            "900000",
+                            "--inhibited",
+                            "yes",
+                            "--hang" }
+            << "none"
+            << "ours"
+            << "unset" << false << false << "" << 0 << "";
         QTest::newRow("the buses | a socket that never speaks")
             << none << "none"
             << "silent"
-            << "unset" << false << false << 0 << "";
+            << "unset" << false << false << "" << 0 << "";
         QTest::newRow("X11 | a normal window active") << none << "normal"
                                                       << "ours"
-                                                      << "unset" << false << false << 0 << "";
+                                                      << "unset" << false << false << "" << 0 << "";
         QTest::newRow("X11 | a full-screen window active")
             << none << "fullscreen"
             << "ours"
-            << "unset" << false << false << 1 << FullScreen;
+            << "unset" << false << false << "" << 1 << FullScreen;
         QTest::newRow("XWayland | a full-screen window active")
             << none << "fullscreen"
             << "ours"
-            << "unset" << false << true << 1 << FullScreen;
-        QTest::newRow("X11 screen saver | input just now") << none << "none"
-                                                           << "ours"
-                                                           << "unset" << false << false << 0 << "";
+            << "unset" << false << true << "" << 1 << FullScreen;
+        QTest::newRow("X11 screen saver | input just now")
+            << none << "none"
+            << "ours"
+            << "unset" << false << false << "" << 0 << "";
         QTest::newRow("X11 screen saver | 10 minutes without input")
             << none << "none"
             << "ours"
-            << "unset" << true << false << 1 << Away;
+            << "unset" << true << false << "" << 1 << Away;
         QTest::newRow("XWayland screen saver | 10 minutes without X input")
             << none << "none"
             << "ours"
-            << "unset" << true << true << 0 << "";
+            << "unset" << true << true << "" << 0 << "";
     }
     void answers()
     {
@@ -237,6 +247,7 @@ private slots:
         QFETCH(QString, gnomeBanners);
         QFETCH(bool, xAway);
         QFETCH(bool, wayland);
+        QFETCH(QString, language);
         QFETCH(int, exitCode);
         QFETCH(QString, line);
         const bool usesX = window != QLatin1String("none")
@@ -268,6 +279,8 @@ private slots:
         environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), address);
         if (usesX)
             environment.insert(QStringLiteral("DISPLAY"), display_);
+        if (!language.isEmpty())
+            environment.insert(QStringLiteral("LANG"), language);
         if (wayland)
             environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-none"));
         // GNOME's settings from a key file of this row's own.
