@@ -26,13 +26,24 @@ echo "Installing $package"
 DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "./$package" >/dev/null
 trap 'DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get remove -y -qq pausa >/dev/null' EXIT
 
-for file in /usr/bin/pausa /usr/lib/pausa/pausa-decoder /usr/lib/pausa/pausa.avi /usr/share/applications/org.pausa.Pausa.desktop \
+for file in /usr/bin/pausa /usr/lib/pausa/pausa-decoder /usr/lib/pausa/pausa-condition /usr/lib/pausa/pausa.avi \
+    /usr/lib/systemd/user/pausa.service /usr/lib/systemd/user/pausa.timer /usr/share/applications/org.pausa.Pausa.desktop \
     /usr/share/icons/hicolor/scalable/apps/org.pausa.Pausa.svg /usr/share/icons/hicolor/48x48/apps/org.pausa.Pausa.png; do
     [[ -e $file ]] || { echo "missing after install: $file"; exit 1; }
 done
 # The program's icon is built into it: in the program folder the slideshow
 # would take it for a picture.
 [[ ! -e /usr/lib/pausa/pausa.ico ]] || { echo "the icon is in the program folder"; exit 1; }
+
+# The package's user units, as systemd's checker judges them for a user
+# manager; installed disabled: no link enables them.
+runtime=$(mktemp -d)
+XDG_RUNTIME_DIR=$runtime systemd-analyze --user verify --man=no \
+    /usr/lib/systemd/user/pausa.service /usr/lib/systemd/user/pausa.timer
+rm -rf "$runtime"
+grep -q '^ExecStart=/usr/lib/pausa/pausa$' /usr/lib/systemd/user/pausa.service ||
+    { echo "the service does not start the installed program"; exit 1; }
+echo "The package's user units pass systemd-analyze verify"
 
 log=$(mktemp)
 config=$(mktemp -d)
