@@ -105,38 +105,48 @@ QList<QByteArray> requestArguments(QByteArrayView bytes)
     return bytes.chopped(1).toByteArray().split('\0');
 }
 
+ssize_t receivePart(int socket, char *buffer, size_t size, int flags, int *first, bool *more)
+{
+    iovec part{ buffer, size };
+    alignas(cmsghdr) char control[CMSG_SPACE(4 * sizeof(int))];
+    msghdr message{};
+    message.msg_iov = &part;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof(control);
+    const ssize_t got = ::recvmsg(socket, &message, flags | MSG_CMSG_CLOEXEC);
+    if (got < 0)
+        return got; // nothing came, and the control area holds nothing
+    const int error = errno;
+    for (cmsghdr *header = CMSG_FIRSTHDR(&message); header;
+         header = CMSG_NXTHDR(&message, header)) {
+        if (header->cmsg_level != SOL_SOCKET || header->cmsg_type != SCM_RIGHTS)
+            continue;
+        const size_t count = (header->cmsg_len - CMSG_LEN(0)) / sizeof(int);
+        for (size_t i = 0; i < count; ++i) {
+            int fd;
+            std::memcpy(&fd, CMSG_DATA(header) + i * sizeof(int), sizeof(int));
+            if (*first < 0) {
+                *first = fd;
+            } else {
+                ::close(fd);
+                *more = true;
+            }
+        }
+    }
+    errno = error;
+    return got;
+}
+
 int receiveRequest(int socket, QByteArray *bytes)
 {
     int picture = -1;
     bool damaged = false;
     while (bytes->count('\0') < RequestArguments) {
         char buffer[1024];
-        iovec part{ buffer, sizeof(buffer) };
-        alignas(cmsghdr) char control[CMSG_SPACE(4 * sizeof(int))];
-        msghdr message{};
-        message.msg_iov = &part;
-        message.msg_iovlen = 1;
-        message.msg_control = control;
-        message.msg_controllen = sizeof(control);
-        const ssize_t got = ::recvmsg(socket, &message, MSG_CMSG_CLOEXEC);
+        const ssize_t got = receivePart(socket, buffer, sizeof(buffer), 0, &picture, &damaged);
         if (got < 0 && errno == EINTR)
             continue;
-        for (cmsghdr *header = CMSG_FIRSTHDR(&message); got >= 0 && header;
-             header = CMSG_NXTHDR(&message, header)) {
-            if (header->cmsg_level != SOL_SOCKET || header->cmsg_type != SCM_RIGHTS)
-                continue;
-            const size_t count = (header->cmsg_len - CMSG_LEN(0)) / sizeof(int);
-            for (size_t i = 0; i < count; ++i) {
-                int fd;
-                std::memcpy(&fd, CMSG_DATA(header) + i * sizeof(int), sizeof(int));
-                if (picture < 0)
-                    picture = fd;
-                else {
-                    ::close(fd);
-                    damaged = true;
-                }
-            }
-        }
         if (got <= 0)
             break; // the program has gone, or will say no more
         bytes->append(buffer, got);

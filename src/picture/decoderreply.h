@@ -64,6 +64,12 @@ QByteArray requestBytes(const QList<QByteArray> &arguments);
 // is not one.
 QList<QByteArray> requestArguments(QByteArrayView bytes);
 
+// One message of the socket into the buffer (recvmsg with the given flags;
+// its result, errno kept). Every descriptor that comes with it is taken, so
+// that none leaks: the first into *first while that is -1, any other closed,
+// setting *more.
+ssize_t receivePart(int socket, char *buffer, size_t size, int flags, int *first, bool *more);
+
 // Sends an answer (or a request) on the socket, with a descriptor
 // alongside if fd is one; false when it could not be sent whole.
 bool sendAnswer(int socket, const QByteArray &bytes, int fd = -1);

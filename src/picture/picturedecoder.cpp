@@ -255,37 +255,17 @@ void PictureDecoder::readAnswer()
 {
     while (socket_ >= 0) {
         char buffer[4096];
-        iovec part{ buffer, sizeof(buffer) };
-        alignas(cmsghdr) char control[CMSG_SPACE(4 * sizeof(int))];
-        msghdr message{};
-        message.msg_iov = &part;
-        message.msg_iovlen = 1;
-        message.msg_control = control;
-        message.msg_controllen = sizeof(control);
-        const ssize_t got = ::recvmsg(socket_, &message, MSG_DONTWAIT | MSG_CMSG_CLOEXEC);
+        // Only the first descriptor counts; a second makes the answer damaged.
+        bool more = false;
+        const ssize_t got = DecoderReply::receivePart(socket_, buffer, sizeof(buffer), MSG_DONTWAIT,
+                                                      &pixelsFd_, &more);
+        if (more)
+            damage_ = QCoreApplication::translate("PictureDecoder",
+                                                  "more than one descriptor came with it");
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
             return;
-        // Every descriptor that comes is taken, so that none leaks; only the
-        // first counts, and a second makes the answer damaged.
-        for (cmsghdr *header = CMSG_FIRSTHDR(&message); header;
-             header = CMSG_NXTHDR(&message, header)) {
-            if (header->cmsg_level != SOL_SOCKET || header->cmsg_type != SCM_RIGHTS)
-                continue;
-            const size_t count = (header->cmsg_len - CMSG_LEN(0)) / sizeof(int);
-            for (size_t i = 0; i < count; ++i) {
-                int fd;
-                std::memcpy(&fd, CMSG_DATA(header) + i * sizeof(int), sizeof(int));
-                if (pixelsFd_ < 0) {
-                    pixelsFd_ = fd;
-                } else {
-                    ::close(fd);
-                    damage_ = QCoreApplication::translate("PictureDecoder",
-                                                          "more than one descriptor came with it");
-                }
-            }
-        }
         if (got <= 0) {
             closeSocket(); // the decoder has said all it will
             return;
