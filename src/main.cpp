@@ -5,11 +5,11 @@
 #include "frmpausa.h"
 #include "language.h"
 #include "platformchoice.h"
+#include "programicon.h"
 #include "programinfo.h"
 #include "versionrecord.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char *argv[])
 {
@@ -18,7 +18,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(ProductName());
     QApplication::setApplicationVersion(QString::fromLatin1(VersionRecord::FileVersion));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pausa.ico")));
+    QApplication::setWindowIcon(programIcon());
     // The user's language, where there is a translation for it.
     Language::loadTranslations(ProgramFolder() + QStringLiteral("/translations"));
 

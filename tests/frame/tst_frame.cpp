@@ -1,12 +1,14 @@
 // The program frame: number texts, the error report, the settings store,
 // twips, timers and the windows' load/show/unload lifetime.
 
+#include "drawings.h"
 #include "errorpath.h"
 #include "filelistbox.h"
 #include "fixtures.h"
 #include "form.h"
 #include "formwindow.h"
 #include "numbertext.h"
+#include "programicon.h"
 #include "programinfo.h"
 #include "settingsstore.h"
 #include "timer.h"
@@ -66,6 +68,41 @@ class TestFrame : public QObject
     Q_OBJECT
 
 private slots:
+    // The window icon is read from plain pixels the build writes: they are
+    // the stopwatch drawn at each size, and bytes that are not such pixels
+    // give no image.
+    void theIconIsTheStopwatchAtEachSize_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("16") << 16;
+        QTest::newRow("32") << 32;
+    }
+    void theIconIsTheStopwatchAtEachSize()
+    {
+        QFETCH(int, size);
+        QFile file(QStringLiteral(PAUSA_ICON_DIR "/pausa-%1.argb").arg(size));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QImage icon = iconImage(file.readAll());
+        QCOMPARE(icon, Drawings::stopwatchIcon(size).convertToFormat(QImage::Format_ARGB32));
+    }
+    void iconBytesThatAreNoIcon_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray oneByTwo("\x01\0\0\0\x02\0\0\0", 8);
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("no pixels") << oneByTwo;
+        QTest::newRow("one pixel short") << oneByTwo + QByteArray(7, '\xff');
+        QTest::newRow("one byte over") << oneByTwo + QByteArray(9, '\xff');
+        QTest::newRow("zero wide") << QByteArray(8, '\0');
+        QTest::newRow("4 294 967 295 high")
+            << QByteArray("\x01\0\0\0\xff\xff\xff\xff", 8) + QByteArray(8, '\xff');
+    }
+    void iconBytesThatAreNoIcon()
+    {
+        QFETCH(QByteArray, bytes);
+        QVERIFY(iconImage(bytes).isNull());
+    }
+
     void decimalTextOfNumbers_data()
     {
         QTest::addColumn<qint32>("value");

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageWriter>
+#include <QtEndian>
 
 #include <cstdio>
 
@@ -25,6 +26,22 @@ bool write(const QString &path, const QByteArray &bytes)
         return false;
     }
     return true;
+}
+
+// Width, height, then each pixel as 32-bit ARGB, all little-endian.
+QByteArray rawPixels(const QImage &picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    QByteArray bytes(8 + 4 * qsizetype(image.width()) * image.height(), Qt::Uninitialized);
+    qToLittleEndian<quint32>(quint32(image.width()), bytes.data());
+    qToLittleEndian<quint32>(quint32(image.height()), bytes.data() + 4);
+    char *pixel = bytes.data() + 8;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x, pixel += 4)
+            qToLittleEndian<quint32>(line[x], pixel);
+    }
+    return bytes;
 }
 
 QByteArray encoded(const QImage &image, const char *format, int quality = -1)
@@ -77,10 +94,12 @@ int main(int argc, char *argv[])
     if (argc == 3) { // the program's and the desktop's icons, from the same drawing
         const QString icons = QString::fromLocal8Bit(argv[2]);
         QDir().mkpath(icons);
-        // Built into the program, not beside it, where the slideshow would
-        // take it for a picture.
-        ok &= write(icons + QStringLiteral("/pausa.ico"),
-                    icoFile({ Drawings::stopwatchIcon(32), Drawings::stopwatchIcon(16) }));
+        // The window icon at two sizes as plain pixels, which the program
+        // reads without an image reader; built into the program, not beside
+        // it, where the slideshow would take it for a picture.
+        for (int size : { 16, 32 })
+            ok &= write(icons + QStringLiteral("/pausa-%1.argb").arg(size),
+                        rawPixels(Drawings::stopwatchIcon(size)));
         for (int size : { 16, 32, 48, 128 })
             ok &= write(icons + QStringLiteral("/stopwatch-%1.png").arg(size),
                         encoded(Drawings::stopwatchArt(size), "png"));
