@@ -181,6 +181,10 @@
         <source>Not now: the active window fills the screen (%1).</source>
         <translation>ليس الآن: النافذة النشطة تملأ الشاشة (%1).</translation>
     </message>
+    <message>
+        <source>Not now: Pausa is already open.</source>
+        <translation>ليس الآن: Pausa مفتوح بالفعل.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>

@@ -177,6 +177,10 @@
         <source>Not now: the active window fills the screen (%1).</source>
         <translation>Nicht jetzt: das aktive Fenster füllt den Bildschirm (%1).</translation>
     </message>
+    <message>
+        <source>Not now: Pausa is already open.</source>
+        <translation>Nicht jetzt: Pausa ist bereits geöffnet.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>

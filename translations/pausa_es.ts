@@ -177,6 +177,10 @@
         <source>Not now: the active window fills the screen (%1).</source>
         <translation>Ahora no: la ventana activa ocupa toda la pantalla (%1).</translation>
     </message>
+    <message>
+        <source>Not now: Pausa is already open.</source>
+        <translation>Ahora no: Pausa ya está abierto.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>

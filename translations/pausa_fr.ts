@@ -177,6 +177,10 @@
         <source>Not now: the active window fills the screen (%1).</source>
         <translation>Pas maintenant : la fenêtre active occupe tout l&apos;écran (%1).</translation>
     </message>
+    <message>
+        <source>Not now: Pausa is already open.</source>
+        <translation>Pas maintenant : Pausa est déjà ouvert.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>

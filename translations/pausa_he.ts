@@ -177,6 +177,10 @@
         <source>Not now: the active window fills the screen (%1).</source>
         <translation>לא עכשיו: החלון הפעיל ממלא את המסך (%1).</translation>
     </message>
+    <message>
+        <source>Not now: Pausa is already open.</source>
+        <translation>לא עכשיו: Pausa כבר פתוח.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>

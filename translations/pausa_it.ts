@@ -177,6 +177,10 @@
         <source>Not now: the active window fills the screen (%1).</source>
         <translation>Non ora: la finestra attiva occupa lo schermo intero (%1).</translation>
     </message>
+    <message>
+        <source>Not now: Pausa is already open.</source>
+        <translation>Non ora: Pausa è già aperto.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>

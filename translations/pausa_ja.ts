@@ -176,6 +176,10 @@
         <source>Not now: the active window fills the screen (%1).</source>
         <translation>今はしません: アクティブなウィンドウが全画面表示です (%1)。</translation>
     </message>
+    <message>
+        <source>Not now: Pausa is already open.</source>
+        <translation>今はしません: Pausa はすでに開いています。</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>

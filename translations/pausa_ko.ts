@@ -176,6 +176,10 @@
         <source>Not now: the active window fills the screen (%1).</source>
         <translation>지금은 안 됩니다: 활성 창이 화면 전체를 채우고 있습니다(%1).</translation>
     </message>
+    <message>
+        <source>Not now: Pausa is already open.</source>
+        <translation>지금은 안 됩니다: Pausa가 이미 열려 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>

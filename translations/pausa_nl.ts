@@ -177,6 +177,10 @@
         <source>Not now: the active window fills the screen (%1).</source>
         <translation>Nu niet: het actieve venster vult het scherm (%1).</translation>
     </message>
+    <message>
+        <source>Not now: Pausa is already open.</source>
+        <translation>Nu niet: Pausa is al geopend.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>

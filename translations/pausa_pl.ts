@@ -178,6 +178,10 @@
         <source>Not now: the active window fills the screen (%1).</source>
         <translation>Nie teraz: aktywne okno wypełnia ekran (%1).</translation>
     </message>
+    <message>
+        <source>Not now: Pausa is already open.</source>
+        <translation>Nie teraz: Pausa jest już otwarta.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>

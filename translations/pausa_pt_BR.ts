@@ -177,6 +177,10 @@
         <source>Not now: the active window fills the screen (%1).</source>
         <translation>Agora não: a janela ativa ocupa a tela inteira (%1).</translation>
     </message>
+    <message>
+        <source>Not now: Pausa is already open.</source>
+        <translation>Agora não: o Pausa já está aberto.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>

@@ -178,6 +178,10 @@
         <source>Not now: the active window fills the screen (%1).</source>
         <translation>Не сейчас: активное окно занимает весь экран (%1).</translation>
     </message>
+    <message>
+        <source>Not now: Pausa is already open.</source>
+        <translation>Не сейчас: Pausa уже открыта.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>

@@ -176,6 +176,10 @@
         <source>Not now: the active window fills the screen (%1).</source>
         <translation>Şimdi değil: etkin pencere ekranı kaplıyor (%1).</translation>
     </message>
+    <message>
+        <source>Not now: Pausa is already open.</source>
+        <translation>Şimdi değil: Pausa zaten açık.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>

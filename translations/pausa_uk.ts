@@ -178,6 +178,10 @@
         <source>Not now: the active window fills the screen (%1).</source>
         <translation>Не зараз: активне вікно займає весь екран (%1).</translation>
     </message>
+    <message>
+        <source>Not now: Pausa is already open.</source>
+        <translation>Не зараз: Pausa вже відкрито.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>

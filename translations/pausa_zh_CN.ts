@@ -176,6 +176,10 @@
         <source>Not now: the active window fills the screen (%1).</source>
         <translation>现在不行：活动窗口占满了屏幕（%1）。</translation>
     </message>
+    <message>
+        <source>Not now: Pausa is already open.</source>
+        <translation>现在不行：Pausa 已经打开。</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>

@@ -1,14 +1,16 @@
 // pausa-condition: whether a break may come now. The user service runs it
 // before Pausa (ExecCondition=): exit 0 lets Pausa start; exit 1, with one
 // line on stderr that the journal keeps, skips this break. It objects when
-// the screen is locked, when nobody has used the computer for as long as a
-// break, when the active window fills the screen, and when the desktop's
-// do-not-disturb is on. A source that is missing or silent objects to
-// nothing, and the answer comes within a second whatever hangs.
+// a Pausa is already open, when the screen is locked, when nobody has used
+// the computer for as long as a break, when the active window fills the
+// screen, and when the desktop's do-not-disturb is on. A source that is
+// missing or silent objects to nothing, and the answer comes within a
+// second whatever hangs.
 
 #include "desktopservices.h"
 #include "gnomesettings.h"
 #include "language.h"
+#include "openpausa.h"
 #include "periodvalues.h"
 #include "verdict.h"
 #include "x11session.h"
@@ -43,9 +45,11 @@ int main(int argc, char *argv[])
     Language::loadTranslations(QCoreApplication::applicationDirPath()
                                + QStringLiteral("/translations"));
 
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/pausa");
     constexpr qint64 breakMs = qint64(RestPeriodMinutes) * 60 * 1000;
     const Objection objection = firstObjection(
         {
+            [program] { return OpenPausa::alreadyOpen(program); },
             [] { return DesktopServices::screenLocked(CallTimeoutMs); },
             [] { return DesktopServices::gnomeIdle(breakMs, CallTimeoutMs); },
             [] { return DesktopServices::screenSaverIdle(breakMs, CallTimeoutMs); },

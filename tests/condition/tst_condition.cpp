@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -130,6 +131,41 @@ private slots:
         stop(windowManager_);
         stop(xServer_);
         stop(bus_);
+    }
+
+    // A Pausa of the same program folder already open: the timer's would be
+    // a second one.
+    void notWhilePausaIsOpen()
+    {
+        QProcess pausa;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                           dir_.filePath(QStringLiteral("open")));
+        pausa.setProcessEnvironment(environment);
+        pausa.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        pausa.start(QFileInfo(QStringLiteral(PAUSA_CONDITION)).path() + QStringLiteral("/pausa"),
+                    QStringList());
+        QVERIFY(pausa.waitForStarted(10000));
+        const auto stopPausa = qScopeGuard([&] { stop(pausa); });
+
+        QProcessEnvironment bare;
+        bare.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                    QStringLiteral("unix:path=/nonexistent"));
+        bare.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"),
+                    QStringLiteral("unix:path=/nonexistent"));
+        QProcess condition;
+        condition.setProcessEnvironment(bare);
+        condition.start(QStringLiteral(PAUSA_CONDITION), QStringList());
+        QVERIFY(condition.waitForFinished(10000));
+        QCOMPARE(condition.exitCode(), 1);
+        QCOMPARE(condition.readAllStandardError(), QByteArray("Not now: Pausa is already open.\n"));
+
+        stop(pausa);
+        condition.start(QStringLiteral(PAUSA_CONDITION), QStringList());
+        QVERIFY(condition.waitForFinished(10000));
+        QCOMPARE(condition.exitCode(), 0);
+        QCOMPARE(condition.readAllStandardError(), QByteArray());
     }
 
     void answers_data()
