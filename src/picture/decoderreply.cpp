@@ -117,7 +117,6 @@ ssize_t receivePart(int socket, char *buffer, size_t size, int flags, int *first
     const ssize_t got = ::recvmsg(socket, &message, flags | MSG_CMSG_CLOEXEC);
     if (got < 0)
         return got; // nothing came, and the control area holds nothing
-    const int error = errno;
     for (cmsghdr *header = CMSG_FIRSTHDR(&message); header;
          header = CMSG_NXTHDR(&message, header)) {
         if (header->cmsg_level != SOL_SOCKET || header->cmsg_type != SCM_RIGHTS)
@@ -134,7 +133,6 @@ ssize_t receivePart(int socket, char *buffer, size_t size, int flags, int *first
             }
         }
     }
-    errno = error;
     return got;
 }
 

@@ -65,7 +65,7 @@ QByteArray requestBytes(const QList<QByteArray> &arguments);
 QList<QByteArray> requestArguments(QByteArrayView bytes);
 
 // One message of the socket into the buffer (recvmsg with the given flags;
-// its result, errno kept). Every descriptor that comes with it is taken, so
+// its result, and its errno where it failed). Every descriptor that comes with it is taken, so
 // that none leaks: the first into *first while that is -1, any other closed,
 // setting *more.
 ssize_t receivePart(int socket, char *buffer, size_t size, int flags, int *first, bool *more);
