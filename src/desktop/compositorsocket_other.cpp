@@ -1,6 +1,13 @@
 #include "compositoripc.h"
 
+#include <QCoreApplication>
+
 namespace CompositorIpc {
+
+Answer askNow(const QString &, quint32, const QByteArray &, int)
+{
+    return { {}, QCoreApplication::translate("CompositorSocket", "no Unix sockets on this system") };
+}
 
 // sway and i3 run only where there are Unix sockets.
 Request::Request(const QString &, quint32 type, const QByteArray &,

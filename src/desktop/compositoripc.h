@@ -16,6 +16,8 @@
 // answers every move or resize request by centring the window again, and it
 // publishes no frame extents. So where the session is sway, the program asks
 // the compositor itself to place a window, and asks it how wide the frame is.
+// The break condition asks it whether the focused window fills the screen,
+// which no other channel tells of a native Wayland window.
 //
 // A message is a 14-byte header (the magic "i3-ipc", then the payload's
 // length and the message type, both 32-bit in the machine's byte order)
@@ -82,6 +84,16 @@ private:
     QObject *watcher_ = nullptr;
     QTimer deadline_;
 };
+
+// One message and its answer, waited for here at most waitMilliseconds: for
+// a program without an event loop.
+Answer askNow(const QString &socketPath, quint32 type, const QByteArray &payload,
+              int waitMilliseconds);
+
+// The name of the focused window's application where that window fills the
+// screen (itself or a container around it); none where it does not, or
+// where the tree is no tree. An empty name where the window gives none.
+std::optional<QString> focusedFullScreen(const QByteArray &tree);
 
 // The command that moves the X11 window so that its outer frame's corner
 // lies at the given point of the desktop (the X screen's coordinates, which

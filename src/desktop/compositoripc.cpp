@@ -35,6 +35,38 @@ std::optional<QJsonObject> containerOf(const QJsonObject &node, quint64 x11Windo
     return std::nullopt;
 }
 
+// The path from the root to the focused node, inclusive; empty where no
+// node is focused.
+bool pathToFocused(const QJsonObject &node, QList<QJsonObject> &path)
+{
+    path.append(node);
+    if (node.value(QLatin1String("focused")).toBool())
+        return true;
+    for (const char *children : { "nodes", "floating_nodes" })
+        for (const QJsonValue child : node.value(QLatin1String(children)).toArray())
+            if (pathToFocused(child.toObject(), path))
+                return true;
+    path.removeLast();
+    return false;
+}
+
+QString applicationOf(const QJsonObject &window)
+{
+    // A native Wayland window names its application by its app_id, an X11
+    // one by the class of its WM_CLASS; the title is the last resort.
+    for (const QString &name :
+         { window.value(QLatin1String("app_id")).toString(),
+           window.value(QLatin1String("window_properties"))
+               .toObject()
+               .value(QLatin1String("class"))
+               .toString(),
+           window.value(QLatin1String("name")).toString() }) {
+        if (!name.isEmpty())
+            return name;
+    }
+    return {};
+}
+
 } // namespace
 
 QString socketPath()
@@ -95,6 +127,19 @@ QString commandProblem(const QByteArray &answer)
                                : error;
     }
     return {};
+}
+
+std::optional<QString> focusedFullScreen(const QByteArray &tree)
+{
+    const QJsonDocument root = QJsonDocument::fromJson(tree);
+    QList<QJsonObject> path;
+    if (!root.isObject() || !pathToFocused(root.object(), path))
+        return std::nullopt;
+    // 1: full screen on its workspace's output, 2: across every output.
+    for (const QJsonObject &node : path)
+        if (node.value(QLatin1String("fullscreen_mode")).toInt() > 0)
+            return applicationOf(path.constLast());
+    return std::nullopt;
 }
 
 std::optional<Placement> placementIn(const QByteArray &tree, quint64 x11Window)
