@@ -32,9 +32,11 @@ packages=(
     xfwm4 icewm metacity i3-wm mutter sway xwayland x11-xserver-utils dbus
     # what a screen reader reads, through AT-SPI
     at-spi2-core python3-pyatspi
-    # the break condition program: the X screen saver extension, GSettings;
-    # GNOME's notification settings and systemd's unit checker for its tests
-    libxcb1-dev libxcb-screensaver0-dev libglib2.0-dev gsettings-desktop-schemas systemd
+    # the break condition program: the X screen saver extension, GSettings,
+    # the sound server's recording streams; GNOME's notification settings,
+    # systemd's unit checker and a native Wayland window for its tests
+    libxcb1-dev libxcb-screensaver0-dev libglib2.0-dev libpulse-dev gsettings-desktop-schemas systemd
+    weston
 )
 
 missing=()

@@ -27,7 +27,8 @@ DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "./$packa
 trap 'DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get remove -y -qq pausa >/dev/null' EXIT
 
 for file in /usr/bin/pausa /usr/lib/pausa/pausa-decoder /usr/lib/pausa/pausa-condition /usr/lib/pausa/pausa.avi \
-    /usr/lib/systemd/user/pausa.service /usr/lib/systemd/user/pausa.timer /usr/share/applications/org.pausa.Pausa.desktop \
+    /usr/lib/systemd/user/pausa.service /usr/lib/systemd/user/pausa.timer /usr/lib/systemd/user/pausa-retry.timer \
+    /usr/share/applications/org.pausa.Pausa.desktop \
     /usr/share/icons/hicolor/scalable/apps/org.pausa.Pausa.svg /usr/share/icons/hicolor/48x48/apps/org.pausa.Pausa.png; do
     [[ -e $file ]] || { echo "missing after install: $file"; exit 1; }
 done
@@ -39,7 +40,7 @@ done
 # manager; installed disabled: no link enables them.
 runtime=$(mktemp -d)
 XDG_RUNTIME_DIR=$runtime systemd-analyze --user verify --man=no \
-    /usr/lib/systemd/user/pausa.service /usr/lib/systemd/user/pausa.timer
+    /usr/lib/systemd/user/pausa.service /usr/lib/systemd/user/pausa.timer /usr/lib/systemd/user/pausa-retry.timer
 rm -rf "$runtime"
 grep -q '^ExecStart=/usr/lib/pausa/pausa$' /usr/lib/systemd/user/pausa.service ||
     { echo "the service does not start the installed program"; exit 1; }

@@ -185,6 +185,56 @@
         <source>Not now: Pausa is already open.</source>
         <translation>ليس الآن: Pausa مفتوح بالفعل.</translation>
     </message>
+    <message>
+        <source>no objection</source>
+        <translation>لا اعتراض</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>لا إجابة في الوقت المحدد</translation>
+    </message>
+    <message>
+        <source>could not be asked</source>
+        <translation>تعذّر السؤال</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 ms)</source>
+        <extracomment>One source the condition asked: its name, what it said, the milliseconds it took.</extracomment>
+        <translation>%1: %2 (%3 ملّي ثانية)</translation>
+    </message>
+    <message>
+        <source>%1 ms after the start: %2</source>
+        <extracomment>The condition&apos;s answer: the milliseconds since it started, then the answer.</extracomment>
+        <translation>بعد %1 ملّي ثانية من البدء: %2</translation>
+    </message>
+    <message>
+        <source>a break may come now.</source>
+        <translation>يمكن أن تبدأ الاستراحة الآن.</translation>
+    </message>
+    <message>
+        <source>Not now: %1 keeps the screen on (%2).</source>
+        <translation>ليس الآن: يُبقي %1 الشاشة قيد التشغيل (%2).</translation>
+    </message>
+    <message>
+        <source>Not now: %1 keeps the screen on.</source>
+        <translation>ليس الآن: يُبقي %1 الشاشة قيد التشغيل.</translation>
+    </message>
+    <message>
+        <source>Not now: a program keeps the screen on (%1).</source>
+        <translation>ليس الآن: يُبقي برنامج الشاشة قيد التشغيل (%1).</translation>
+    </message>
+    <message>
+        <source>Not now: a program keeps the screen on.</source>
+        <translation>ليس الآن: يُبقي برنامج الشاشة قيد التشغيل.</translation>
+    </message>
+    <message>
+        <source>Not now: a microphone is in use.</source>
+        <translation>ليس الآن: ميكروفون قيد الاستخدام.</translation>
+    </message>
+    <message>
+        <source>Not now: a microphone is in use (%1).</source>
+        <translation>ليس الآن: ميكروفون قيد الاستخدام (%1).</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>

@@ -181,6 +181,56 @@
         <source>Not now: Pausa is already open.</source>
         <translation>Nicht jetzt: Pausa ist bereits geöffnet.</translation>
     </message>
+    <message>
+        <source>no objection</source>
+        <translation>kein Einwand</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>keine rechtzeitige Antwort</translation>
+    </message>
+    <message>
+        <source>could not be asked</source>
+        <translation>konnte nicht gefragt werden</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 ms)</source>
+        <extracomment>One source the condition asked: its name, what it said, the milliseconds it took.</extracomment>
+        <translation>%1: %2 (%3 ms)</translation>
+    </message>
+    <message>
+        <source>%1 ms after the start: %2</source>
+        <extracomment>The condition&apos;s answer: the milliseconds since it started, then the answer.</extracomment>
+        <translation>%1 ms nach dem Start: %2</translation>
+    </message>
+    <message>
+        <source>a break may come now.</source>
+        <translation>eine Pause kann jetzt kommen.</translation>
+    </message>
+    <message>
+        <source>Not now: %1 keeps the screen on (%2).</source>
+        <translation>Nicht jetzt: %1 hält den Bildschirm eingeschaltet (%2).</translation>
+    </message>
+    <message>
+        <source>Not now: %1 keeps the screen on.</source>
+        <translation>Nicht jetzt: %1 hält den Bildschirm eingeschaltet.</translation>
+    </message>
+    <message>
+        <source>Not now: a program keeps the screen on (%1).</source>
+        <translation>Nicht jetzt: ein Programm hält den Bildschirm eingeschaltet (%1).</translation>
+    </message>
+    <message>
+        <source>Not now: a program keeps the screen on.</source>
+        <translation>Nicht jetzt: ein Programm hält den Bildschirm eingeschaltet.</translation>
+    </message>
+    <message>
+        <source>Not now: a microphone is in use.</source>
+        <translation>Nicht jetzt: ein Mikrofon wird benutzt.</translation>
+    </message>
+    <message>
+        <source>Not now: a microphone is in use (%1).</source>
+        <translation>Nicht jetzt: ein Mikrofon wird benutzt (%1).</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>

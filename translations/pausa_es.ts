@@ -181,6 +181,56 @@
         <source>Not now: Pausa is already open.</source>
         <translation>Ahora no: Pausa ya está abierto.</translation>
     </message>
+    <message>
+        <source>no objection</source>
+        <translation>sin objeción</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>sin respuesta a tiempo</translation>
+    </message>
+    <message>
+        <source>could not be asked</source>
+        <translation>no se pudo consultar</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 ms)</source>
+        <extracomment>One source the condition asked: its name, what it said, the milliseconds it took.</extracomment>
+        <translation>%1: %2 (%3 ms)</translation>
+    </message>
+    <message>
+        <source>%1 ms after the start: %2</source>
+        <extracomment>The condition&apos;s answer: the milliseconds since it started, then the answer.</extracomment>
+        <translation>%1 ms después del inicio: %2</translation>
+    </message>
+    <message>
+        <source>a break may come now.</source>
+        <translation>ya puede llegar una pausa.</translation>
+    </message>
+    <message>
+        <source>Not now: %1 keeps the screen on (%2).</source>
+        <translation>Ahora no: %1 mantiene la pantalla encendida (%2).</translation>
+    </message>
+    <message>
+        <source>Not now: %1 keeps the screen on.</source>
+        <translation>Ahora no: %1 mantiene la pantalla encendida.</translation>
+    </message>
+    <message>
+        <source>Not now: a program keeps the screen on (%1).</source>
+        <translation>Ahora no: un programa mantiene la pantalla encendida (%1).</translation>
+    </message>
+    <message>
+        <source>Not now: a program keeps the screen on.</source>
+        <translation>Ahora no: un programa mantiene la pantalla encendida.</translation>
+    </message>
+    <message>
+        <source>Not now: a microphone is in use.</source>
+        <translation>Ahora no: hay un micrófono en uso.</translation>
+    </message>
+    <message>
+        <source>Not now: a microphone is in use (%1).</source>
+        <translation>Ahora no: hay un micrófono en uso (%1).</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>

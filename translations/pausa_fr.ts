@@ -181,6 +181,56 @@
         <source>Not now: Pausa is already open.</source>
         <translation>Pas maintenant : Pausa est déjà ouvert.</translation>
     </message>
+    <message>
+        <source>no objection</source>
+        <translation>aucune objection</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>pas de réponse à temps</translation>
+    </message>
+    <message>
+        <source>could not be asked</source>
+        <translation>n&apos;a pas pu être interrogé</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 ms)</source>
+        <extracomment>One source the condition asked: its name, what it said, the milliseconds it took.</extracomment>
+        <translation>%1 : %2 (%3 ms)</translation>
+    </message>
+    <message>
+        <source>%1 ms after the start: %2</source>
+        <extracomment>The condition&apos;s answer: the milliseconds since it started, then the answer.</extracomment>
+        <translation>%1 ms après le démarrage : %2</translation>
+    </message>
+    <message>
+        <source>a break may come now.</source>
+        <translation>une pause peut venir maintenant.</translation>
+    </message>
+    <message>
+        <source>Not now: %1 keeps the screen on (%2).</source>
+        <translation>Pas maintenant : %1 maintient l&apos;écran allumé (%2).</translation>
+    </message>
+    <message>
+        <source>Not now: %1 keeps the screen on.</source>
+        <translation>Pas maintenant : %1 maintient l&apos;écran allumé.</translation>
+    </message>
+    <message>
+        <source>Not now: a program keeps the screen on (%1).</source>
+        <translation>Pas maintenant : un programme maintient l&apos;écran allumé (%1).</translation>
+    </message>
+    <message>
+        <source>Not now: a program keeps the screen on.</source>
+        <translation>Pas maintenant : un programme maintient l&apos;écran allumé.</translation>
+    </message>
+    <message>
+        <source>Not now: a microphone is in use.</source>
+        <translation>Pas maintenant : un microphone est utilisé.</translation>
+    </message>
+    <message>
+        <source>Not now: a microphone is in use (%1).</source>
+        <translation>Pas maintenant : un microphone est utilisé (%1).</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>

@@ -181,6 +181,56 @@
         <source>Not now: Pausa is already open.</source>
         <translation>לא עכשיו: Pausa כבר פתוח.</translation>
     </message>
+    <message>
+        <source>no objection</source>
+        <translation>אין התנגדות</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>לא התקבלה תשובה בזמן</translation>
+    </message>
+    <message>
+        <source>could not be asked</source>
+        <translation>לא ניתן היה לשאול</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 ms)</source>
+        <extracomment>One source the condition asked: its name, what it said, the milliseconds it took.</extracomment>
+        <translation>%1: %2 (%3 ms)</translation>
+    </message>
+    <message>
+        <source>%1 ms after the start: %2</source>
+        <extracomment>The condition&apos;s answer: the milliseconds since it started, then the answer.</extracomment>
+        <translation>%1 ms לאחר ההפעלה: %2</translation>
+    </message>
+    <message>
+        <source>a break may come now.</source>
+        <translation>הפסקה יכולה להגיע עכשיו.</translation>
+    </message>
+    <message>
+        <source>Not now: %1 keeps the screen on (%2).</source>
+        <translation>לא עכשיו: %1 משאיר את המסך דולק (%2).</translation>
+    </message>
+    <message>
+        <source>Not now: %1 keeps the screen on.</source>
+        <translation>לא עכשיו: %1 משאיר את המסך דולק.</translation>
+    </message>
+    <message>
+        <source>Not now: a program keeps the screen on (%1).</source>
+        <translation>לא עכשיו: תוכנה משאירה את המסך דולק (%1).</translation>
+    </message>
+    <message>
+        <source>Not now: a program keeps the screen on.</source>
+        <translation>לא עכשיו: תוכנה משאירה את המסך דולק.</translation>
+    </message>
+    <message>
+        <source>Not now: a microphone is in use.</source>
+        <translation>לא עכשיו: מיקרופון בשימוש.</translation>
+    </message>
+    <message>
+        <source>Not now: a microphone is in use (%1).</source>
+        <translation>לא עכשיו: מיקרופון בשימוש (%1).</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>

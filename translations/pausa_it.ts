@@ -181,6 +181,56 @@
         <source>Not now: Pausa is already open.</source>
         <translation>Non ora: Pausa è già aperto.</translation>
     </message>
+    <message>
+        <source>no objection</source>
+        <translation>nessuna obiezione</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>nessuna risposta in tempo</translation>
+    </message>
+    <message>
+        <source>could not be asked</source>
+        <translation>impossibile chiedere</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 ms)</source>
+        <extracomment>One source the condition asked: its name, what it said, the milliseconds it took.</extracomment>
+        <translation>%1: %2 (%3 ms)</translation>
+    </message>
+    <message>
+        <source>%1 ms after the start: %2</source>
+        <extracomment>The condition&apos;s answer: the milliseconds since it started, then the answer.</extracomment>
+        <translation>%1 ms dall&apos;avvio: %2</translation>
+    </message>
+    <message>
+        <source>a break may come now.</source>
+        <translation>una pausa può arrivare ora.</translation>
+    </message>
+    <message>
+        <source>Not now: %1 keeps the screen on (%2).</source>
+        <translation>Non ora: %1 tiene lo schermo acceso (%2).</translation>
+    </message>
+    <message>
+        <source>Not now: %1 keeps the screen on.</source>
+        <translation>Non ora: %1 tiene lo schermo acceso.</translation>
+    </message>
+    <message>
+        <source>Not now: a program keeps the screen on (%1).</source>
+        <translation>Non ora: un programma tiene lo schermo acceso (%1).</translation>
+    </message>
+    <message>
+        <source>Not now: a program keeps the screen on.</source>
+        <translation>Non ora: un programma tiene lo schermo acceso.</translation>
+    </message>
+    <message>
+        <source>Not now: a microphone is in use.</source>
+        <translation>Non ora: un microfono è in uso.</translation>
+    </message>
+    <message>
+        <source>Not now: a microphone is in use (%1).</source>
+        <translation>Non ora: un microfono è in uso (%1).</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>

@@ -180,6 +180,56 @@
         <source>Not now: Pausa is already open.</source>
         <translation>今はしません: Pausa はすでに開いています。</translation>
     </message>
+    <message>
+        <source>no objection</source>
+        <translation>異議なし</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>時間内に応答なし</translation>
+    </message>
+    <message>
+        <source>could not be asked</source>
+        <translation>問い合わせできませんでした</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 ms)</source>
+        <extracomment>One source the condition asked: its name, what it said, the milliseconds it took.</extracomment>
+        <translation>%1: %2 (%3 ミリ秒)</translation>
+    </message>
+    <message>
+        <source>%1 ms after the start: %2</source>
+        <extracomment>The condition&apos;s answer: the milliseconds since it started, then the answer.</extracomment>
+        <translation>開始から %1 ミリ秒: %2</translation>
+    </message>
+    <message>
+        <source>a break may come now.</source>
+        <translation>休憩を始められます。</translation>
+    </message>
+    <message>
+        <source>Not now: %1 keeps the screen on (%2).</source>
+        <translation>今はしません: %1 が画面をオンのままにしています (%2)。</translation>
+    </message>
+    <message>
+        <source>Not now: %1 keeps the screen on.</source>
+        <translation>今はしません: %1 が画面をオンのままにしています。</translation>
+    </message>
+    <message>
+        <source>Not now: a program keeps the screen on (%1).</source>
+        <translation>今はしません: プログラムが画面をオンのままにしています (%1)。</translation>
+    </message>
+    <message>
+        <source>Not now: a program keeps the screen on.</source>
+        <translation>今はしません: プログラムが画面をオンのままにしています。</translation>
+    </message>
+    <message>
+        <source>Not now: a microphone is in use.</source>
+        <translation>今はしません: マイクが使用中です。</translation>
+    </message>
+    <message>
+        <source>Not now: a microphone is in use (%1).</source>
+        <translation>今はしません: マイクが使用中です (%1)。</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>

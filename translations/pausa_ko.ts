@@ -180,6 +180,56 @@
         <source>Not now: Pausa is already open.</source>
         <translation>지금은 안 됩니다: Pausa가 이미 열려 있습니다.</translation>
     </message>
+    <message>
+        <source>no objection</source>
+        <translation>이의 없음</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>제시간에 응답 없음</translation>
+    </message>
+    <message>
+        <source>could not be asked</source>
+        <translation>물어볼 수 없음</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 ms)</source>
+        <extracomment>One source the condition asked: its name, what it said, the milliseconds it took.</extracomment>
+        <translation>%1: %2 (%3ms)</translation>
+    </message>
+    <message>
+        <source>%1 ms after the start: %2</source>
+        <extracomment>The condition&apos;s answer: the milliseconds since it started, then the answer.</extracomment>
+        <translation>시작 후 %1ms: %2</translation>
+    </message>
+    <message>
+        <source>a break may come now.</source>
+        <translation>이제 휴식을 시작할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Not now: %1 keeps the screen on (%2).</source>
+        <translation>지금은 안 됩니다: %1이(가) 화면을 켜 두고 있습니다 (%2).</translation>
+    </message>
+    <message>
+        <source>Not now: %1 keeps the screen on.</source>
+        <translation>지금은 안 됩니다: %1이(가) 화면을 켜 두고 있습니다.</translation>
+    </message>
+    <message>
+        <source>Not now: a program keeps the screen on (%1).</source>
+        <translation>지금은 안 됩니다: 프로그램이 화면을 켜 두고 있습니다 (%1).</translation>
+    </message>
+    <message>
+        <source>Not now: a program keeps the screen on.</source>
+        <translation>지금은 안 됩니다: 프로그램이 화면을 켜 두고 있습니다.</translation>
+    </message>
+    <message>
+        <source>Not now: a microphone is in use.</source>
+        <translation>지금은 안 됩니다: 마이크가 사용 중입니다.</translation>
+    </message>
+    <message>
+        <source>Not now: a microphone is in use (%1).</source>
+        <translation>지금은 안 됩니다: 마이크가 사용 중입니다 (%1).</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>

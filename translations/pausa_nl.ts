@@ -181,6 +181,56 @@
         <source>Not now: Pausa is already open.</source>
         <translation>Nu niet: Pausa is al geopend.</translation>
     </message>
+    <message>
+        <source>no objection</source>
+        <translation>geen bezwaar</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>geen antwoord op tijd</translation>
+    </message>
+    <message>
+        <source>could not be asked</source>
+        <translation>kon niet worden gevraagd</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 ms)</source>
+        <extracomment>One source the condition asked: its name, what it said, the milliseconds it took.</extracomment>
+        <translation>%1: %2 (%3 ms)</translation>
+    </message>
+    <message>
+        <source>%1 ms after the start: %2</source>
+        <extracomment>The condition&apos;s answer: the milliseconds since it started, then the answer.</extracomment>
+        <translation>%1 ms na de start: %2</translation>
+    </message>
+    <message>
+        <source>a break may come now.</source>
+        <translation>een pauze mag nu komen.</translation>
+    </message>
+    <message>
+        <source>Not now: %1 keeps the screen on (%2).</source>
+        <translation>Nu niet: %1 houdt het scherm aan (%2).</translation>
+    </message>
+    <message>
+        <source>Not now: %1 keeps the screen on.</source>
+        <translation>Nu niet: %1 houdt het scherm aan.</translation>
+    </message>
+    <message>
+        <source>Not now: a program keeps the screen on (%1).</source>
+        <translation>Nu niet: een programma houdt het scherm aan (%1).</translation>
+    </message>
+    <message>
+        <source>Not now: a program keeps the screen on.</source>
+        <translation>Nu niet: een programma houdt het scherm aan.</translation>
+    </message>
+    <message>
+        <source>Not now: a microphone is in use.</source>
+        <translation>Nu niet: er is een microfoon in gebruik.</translation>
+    </message>
+    <message>
+        <source>Not now: a microphone is in use (%1).</source>
+        <translation>Nu niet: er is een microfoon in gebruik (%1).</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>

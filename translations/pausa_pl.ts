@@ -182,6 +182,56 @@
         <source>Not now: Pausa is already open.</source>
         <translation>Nie teraz: Pausa jest już otwarta.</translation>
     </message>
+    <message>
+        <source>no objection</source>
+        <translation>brak sprzeciwu</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>brak odpowiedzi na czas</translation>
+    </message>
+    <message>
+        <source>could not be asked</source>
+        <translation>nie udało się zapytać</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 ms)</source>
+        <extracomment>One source the condition asked: its name, what it said, the milliseconds it took.</extracomment>
+        <translation>%1: %2 (%3 ms)</translation>
+    </message>
+    <message>
+        <source>%1 ms after the start: %2</source>
+        <extracomment>The condition&apos;s answer: the milliseconds since it started, then the answer.</extracomment>
+        <translation>%1 ms od startu: %2</translation>
+    </message>
+    <message>
+        <source>a break may come now.</source>
+        <translation>przerwa może teraz nastąpić.</translation>
+    </message>
+    <message>
+        <source>Not now: %1 keeps the screen on (%2).</source>
+        <translation>Nie teraz: %1 utrzymuje włączony ekran (%2).</translation>
+    </message>
+    <message>
+        <source>Not now: %1 keeps the screen on.</source>
+        <translation>Nie teraz: %1 utrzymuje włączony ekran.</translation>
+    </message>
+    <message>
+        <source>Not now: a program keeps the screen on (%1).</source>
+        <translation>Nie teraz: program utrzymuje włączony ekran (%1).</translation>
+    </message>
+    <message>
+        <source>Not now: a program keeps the screen on.</source>
+        <translation>Nie teraz: program utrzymuje włączony ekran.</translation>
+    </message>
+    <message>
+        <source>Not now: a microphone is in use.</source>
+        <translation>Nie teraz: mikrofon jest w użyciu.</translation>
+    </message>
+    <message>
+        <source>Not now: a microphone is in use (%1).</source>
+        <translation>Nie teraz: mikrofon jest w użyciu (%1).</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>

@@ -181,6 +181,56 @@
         <source>Not now: Pausa is already open.</source>
         <translation>Agora não: o Pausa já está aberto.</translation>
     </message>
+    <message>
+        <source>no objection</source>
+        <translation>nenhuma objeção</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>sem resposta a tempo</translation>
+    </message>
+    <message>
+        <source>could not be asked</source>
+        <translation>não foi possível perguntar</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 ms)</source>
+        <extracomment>One source the condition asked: its name, what it said, the milliseconds it took.</extracomment>
+        <translation>%1: %2 (%3 ms)</translation>
+    </message>
+    <message>
+        <source>%1 ms after the start: %2</source>
+        <extracomment>The condition&apos;s answer: the milliseconds since it started, then the answer.</extracomment>
+        <translation>%1 ms após o início: %2</translation>
+    </message>
+    <message>
+        <source>a break may come now.</source>
+        <translation>uma pausa pode vir agora.</translation>
+    </message>
+    <message>
+        <source>Not now: %1 keeps the screen on (%2).</source>
+        <translation>Agora não: %1 mantém a tela ligada (%2).</translation>
+    </message>
+    <message>
+        <source>Not now: %1 keeps the screen on.</source>
+        <translation>Agora não: %1 mantém a tela ligada.</translation>
+    </message>
+    <message>
+        <source>Not now: a program keeps the screen on (%1).</source>
+        <translation>Agora não: um programa mantém a tela ligada (%1).</translation>
+    </message>
+    <message>
+        <source>Not now: a program keeps the screen on.</source>
+        <translation>Agora não: um programa mantém a tela ligada.</translation>
+    </message>
+    <message>
+        <source>Not now: a microphone is in use.</source>
+        <translation>Agora não: um microfone está em uso.</translation>
+    </message>
+    <message>
+        <source>Not now: a microphone is in use (%1).</source>
+        <translation>Agora não: um microfone está em uso (%1).</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>

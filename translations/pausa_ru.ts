@@ -182,6 +182,56 @@
         <source>Not now: Pausa is already open.</source>
         <translation>Не сейчас: Pausa уже открыта.</translation>
     </message>
+    <message>
+        <source>no objection</source>
+        <translation>нет возражений</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>нет ответа вовремя</translation>
+    </message>
+    <message>
+        <source>could not be asked</source>
+        <translation>не удалось опросить</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 ms)</source>
+        <extracomment>One source the condition asked: its name, what it said, the milliseconds it took.</extracomment>
+        <translation>%1: %2 (%3 мс)</translation>
+    </message>
+    <message>
+        <source>%1 ms after the start: %2</source>
+        <extracomment>The condition&apos;s answer: the milliseconds since it started, then the answer.</extracomment>
+        <translation>%1 мс после запуска: %2</translation>
+    </message>
+    <message>
+        <source>a break may come now.</source>
+        <translation>перерыв может начаться.</translation>
+    </message>
+    <message>
+        <source>Not now: %1 keeps the screen on (%2).</source>
+        <translation>Не сейчас: %1 не даёт экрану погаснуть (%2).</translation>
+    </message>
+    <message>
+        <source>Not now: %1 keeps the screen on.</source>
+        <translation>Не сейчас: %1 не даёт экрану погаснуть.</translation>
+    </message>
+    <message>
+        <source>Not now: a program keeps the screen on (%1).</source>
+        <translation>Не сейчас: программа не даёт экрану погаснуть (%1).</translation>
+    </message>
+    <message>
+        <source>Not now: a program keeps the screen on.</source>
+        <translation>Не сейчас: программа не даёт экрану погаснуть.</translation>
+    </message>
+    <message>
+        <source>Not now: a microphone is in use.</source>
+        <translation>Не сейчас: используется микрофон.</translation>
+    </message>
+    <message>
+        <source>Not now: a microphone is in use (%1).</source>
+        <translation>Не сейчас: используется микрофон (%1).</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>

@@ -180,6 +180,56 @@
         <source>Not now: Pausa is already open.</source>
         <translation>Şimdi değil: Pausa zaten açık.</translation>
     </message>
+    <message>
+        <source>no objection</source>
+        <translation>itiraz yok</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>zamanında yanıt yok</translation>
+    </message>
+    <message>
+        <source>could not be asked</source>
+        <translation>sorulamadı</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 ms)</source>
+        <extracomment>One source the condition asked: its name, what it said, the milliseconds it took.</extracomment>
+        <translation>%1: %2 (%3 ms)</translation>
+    </message>
+    <message>
+        <source>%1 ms after the start: %2</source>
+        <extracomment>The condition&apos;s answer: the milliseconds since it started, then the answer.</extracomment>
+        <translation>başlangıçtan %1 ms sonra: %2</translation>
+    </message>
+    <message>
+        <source>a break may come now.</source>
+        <translation>şimdi mola verilebilir.</translation>
+    </message>
+    <message>
+        <source>Not now: %1 keeps the screen on (%2).</source>
+        <translation>Şimdi değil: %1 ekranı açık tutuyor (%2).</translation>
+    </message>
+    <message>
+        <source>Not now: %1 keeps the screen on.</source>
+        <translation>Şimdi değil: %1 ekranı açık tutuyor.</translation>
+    </message>
+    <message>
+        <source>Not now: a program keeps the screen on (%1).</source>
+        <translation>Şimdi değil: bir program ekranı açık tutuyor (%1).</translation>
+    </message>
+    <message>
+        <source>Not now: a program keeps the screen on.</source>
+        <translation>Şimdi değil: bir program ekranı açık tutuyor.</translation>
+    </message>
+    <message>
+        <source>Not now: a microphone is in use.</source>
+        <translation>Şimdi değil: bir mikrofon kullanımda.</translation>
+    </message>
+    <message>
+        <source>Not now: a microphone is in use (%1).</source>
+        <translation>Şimdi değil: bir mikrofon kullanımda (%1).</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>

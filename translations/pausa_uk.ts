@@ -182,6 +182,56 @@
         <source>Not now: Pausa is already open.</source>
         <translation>Не зараз: Pausa вже відкрито.</translation>
     </message>
+    <message>
+        <source>no objection</source>
+        <translation>заперечень немає</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>немає відповіді вчасно</translation>
+    </message>
+    <message>
+        <source>could not be asked</source>
+        <translation>не вдалося запитати</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 ms)</source>
+        <extracomment>One source the condition asked: its name, what it said, the milliseconds it took.</extracomment>
+        <translation>%1: %2 (%3 мс)</translation>
+    </message>
+    <message>
+        <source>%1 ms after the start: %2</source>
+        <extracomment>The condition&apos;s answer: the milliseconds since it started, then the answer.</extracomment>
+        <translation>%1 мс після запуску: %2</translation>
+    </message>
+    <message>
+        <source>a break may come now.</source>
+        <translation>перерва може розпочатися.</translation>
+    </message>
+    <message>
+        <source>Not now: %1 keeps the screen on (%2).</source>
+        <translation>Не зараз: %1 не дає екрану згаснути (%2).</translation>
+    </message>
+    <message>
+        <source>Not now: %1 keeps the screen on.</source>
+        <translation>Не зараз: %1 не дає екрану згаснути.</translation>
+    </message>
+    <message>
+        <source>Not now: a program keeps the screen on (%1).</source>
+        <translation>Не зараз: програма не дає екрану згаснути (%1).</translation>
+    </message>
+    <message>
+        <source>Not now: a program keeps the screen on.</source>
+        <translation>Не зараз: програма не дає екрану згаснути.</translation>
+    </message>
+    <message>
+        <source>Not now: a microphone is in use.</source>
+        <translation>Не зараз: використовується мікрофон.</translation>
+    </message>
+    <message>
+        <source>Not now: a microphone is in use (%1).</source>
+        <translation>Не зараз: використовується мікрофон (%1).</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>

@@ -180,6 +180,56 @@
         <source>Not now: Pausa is already open.</source>
         <translation>现在不行：Pausa 已经打开。</translation>
     </message>
+    <message>
+        <source>no objection</source>
+        <translation>无异议</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>未及时应答</translation>
+    </message>
+    <message>
+        <source>could not be asked</source>
+        <translation>无法询问</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 ms)</source>
+        <extracomment>One source the condition asked: its name, what it said, the milliseconds it took.</extracomment>
+        <translation>%1：%2（%3 毫秒）</translation>
+    </message>
+    <message>
+        <source>%1 ms after the start: %2</source>
+        <extracomment>The condition&apos;s answer: the milliseconds since it started, then the answer.</extracomment>
+        <translation>启动后 %1 毫秒：%2</translation>
+    </message>
+    <message>
+        <source>a break may come now.</source>
+        <translation>现在可以开始休息。</translation>
+    </message>
+    <message>
+        <source>Not now: %1 keeps the screen on (%2).</source>
+        <translation>现在不行：%1 正在保持屏幕常亮（%2）。</translation>
+    </message>
+    <message>
+        <source>Not now: %1 keeps the screen on.</source>
+        <translation>现在不行：%1 正在保持屏幕常亮。</translation>
+    </message>
+    <message>
+        <source>Not now: a program keeps the screen on (%1).</source>
+        <translation>现在不行：有程序正在保持屏幕常亮（%1）。</translation>
+    </message>
+    <message>
+        <source>Not now: a program keeps the screen on.</source>
+        <translation>现在不行：有程序正在保持屏幕常亮。</translation>
+    </message>
+    <message>
+        <source>Not now: a microphone is in use.</source>
+        <translation>现在不行：麦克风正在使用中。</translation>
+    </message>
+    <message>
+        <source>Not now: a microphone is in use (%1).</source>
+        <translation>现在不行：麦克风正在使用中（%1）。</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>

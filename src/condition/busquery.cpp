@@ -33,10 +33,12 @@ QVariant property(const QDBusConnection &bus, const QString &service, const QStr
 }
 
 QVariant call(const QDBusConnection &bus, const QString &service, const QString &path,
-              const QString &interface, const QString &method, int timeoutMs)
+              const QString &interface, const QString &method, int timeoutMs,
+              const QVariantList &arguments)
 {
-    return firstArgument(bus, QDBusMessage::createMethodCall(service, path, interface, method),
-                         timeoutMs);
+    QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
+    message.setArguments(arguments);
+    return firstArgument(bus, message, timeoutMs);
 }
 
 } // namespace BusQuery

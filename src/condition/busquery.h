@@ -12,6 +12,7 @@ namespace BusQuery {
 QVariant property(const QDBusConnection &bus, const QString &service, const QString &path,
                   const QString &interface, const QString &name, int timeoutMs);
 QVariant call(const QDBusConnection &bus, const QString &service, const QString &path,
-              const QString &interface, const QString &method, int timeoutMs);
+              const QString &interface, const QString &method, int timeoutMs,
+              const QVariantList &arguments = {});
 
 } // namespace BusQuery

@@ -14,7 +14,7 @@ Objection idleObjection(const QVariant &idleMs, qint64 breakMs)
     const qint64 idle = idleMs.toLongLong(&isNumber);
     if (!isNumber || idle < breakMs)
         return {};
-    return awayLine(idle);
+    return away(idle);
 }
 
 } // namespace
@@ -28,7 +28,7 @@ Objection screenLocked(int timeoutMs)
         QStringLiteral("/org/freedesktop/login1/session/auto"),
         QStringLiteral("org.freedesktop.login1.Session"), QStringLiteral("LockedHint"), timeoutMs);
     if (locked.typeId() == QMetaType::Bool && locked.toBool())
-        return QCoreApplication::translate("Condition", "Not now: the screen is locked.");
+        return resting(QCoreApplication::translate("Condition", "Not now: the screen is locked."));
     return {};
 }
 
@@ -61,8 +61,8 @@ Objection notificationsInhibited(int timeoutMs)
         QStringLiteral("/org/freedesktop/Notifications"),
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Inhibited"), timeoutMs);
     if (inhibited.typeId() == QMetaType::Bool && inhibited.toBool())
-        return QCoreApplication::translate(
-            "Condition", "Not now: do not disturb is on (notifications are held back).");
+        return busy(QCoreApplication::translate(
+            "Condition", "Not now: do not disturb is on (notifications are held back)."));
     return {};
 }
 

@@ -38,8 +38,8 @@ Objection bannersOff()
     }
     g_settings_schema_unref(schema);
     if (off)
-        return QCoreApplication::translate(
-            "Condition", "Not now: do not disturb is on (notification banners are off).");
+        return busy(QCoreApplication::translate(
+            "Condition", "Not now: do not disturb is on (notification banners are off)."));
     return {};
 }
 

@@ -1,17 +1,29 @@
 // pausa-condition: whether a break may come now. The user service runs it
-// before Pausa (ExecCondition=): exit 0 lets Pausa start; exit 1, with one
-// line on stderr that the journal keeps, skips this break. It objects when
-// a Pausa is already open, when the screen is locked, when nobody has used
-// the computer for as long as a break, when the active window fills the
-// screen, and when the desktop's do-not-disturb is on. A source that is
-// missing or silent objects to nothing, and the answer comes within a
-// second whatever hangs.
+// before Pausa (ExecCondition=): exit 0 lets Pausa start. Any other answer
+// skips this break, with one line on stderr that the journal keeps: exit 1
+// where the user is resting already (a Pausa open, the screen locked,
+// nobody at the computer for as long as a break), so that the next break
+// waits a whole interval; exit 255 where the user is busy (a program keeps
+// the screen on, a microphone is in use, the active window fills the
+// screen, do-not-disturb is on), which the user manager counts as the
+// service failing, and answers by trying again within minutes. A source
+// that is missing or silent objects to nothing, and the answer comes within
+// a second of the process's start whatever hangs.
+//
+//   pausa-condition [--explain]
+//
+// --explain: every source, its answer and the time it took, on stdout.
 
 #include "desktopservices.h"
+#include "explanation.h"
 #include "gnomesettings.h"
+#include "inhibitors.h"
 #include "language.h"
 #include "openpausa.h"
 #include "periodvalues.h"
+#include "processstart.h"
+#include "soundserver.h"
+#include "swaywindow.h"
 #include "verdict.h"
 #include "x11session.h"
 
@@ -20,50 +32,90 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
 using namespace std::chrono_literals;
 
-// From the start of the process: Qt and the translation load within it.
+// From the start of the process: the loader, Qt and the translation load
+// within it, and the user manager's second leaves room for ending.
 constexpr auto Bound = 700ms;
-// Each question on a bus; a bus that does not answer is given up on sooner
-// by the bound.
+// Each question on a bus or a socket; one that does not answer is given up
+// on sooner by the bound.
 constexpr int CallTimeoutMs = 500;
 
+// The exit codes the user service reads.
+constexpr int MayCome = 0;
+constexpr int RestingAlready = 1;
+constexpr int BusyNow = 255;
+
 void dropMessage(QtMsgType, const QMessageLogContext &, const QString &) { }
+
+std::vector<Source> sources(const QString &program)
+{
+    constexpr qint64 breakMs = qint64(RestPeriodMinutes) * 60 * 1000;
+    // Resting first: a user away from a film that holds the screen on has
+    // had the break.
+    return {
+        { QStringLiteral("Pausa open"), [program] { return OpenPausa::alreadyOpen(program); } },
+        { QStringLiteral("logind session lock"),
+          [] { return DesktopServices::screenLocked(CallTimeoutMs); } },
+        { QStringLiteral("GNOME idle monitor"),
+          [] { return DesktopServices::gnomeIdle(breakMs, CallTimeoutMs); } },
+        { QStringLiteral("ScreenSaver idle time"),
+          [] { return DesktopServices::screenSaverIdle(breakMs, CallTimeoutMs); } },
+        { QStringLiteral("X11 idle time"),
+          [] { return X11Session::idle(breakMs, CallTimeoutMs); } },
+        { QStringLiteral("logind inhibitors"), [] { return Inhibitors::logind(CallTimeoutMs); } },
+        { QStringLiteral("GNOME session inhibitors"),
+          [] { return Inhibitors::gnome(CallTimeoutMs); } },
+        { QStringLiteral("KDE power management"), [] { return Inhibitors::kde(CallTimeoutMs); } },
+        { QStringLiteral("sound server recording"), [] { return SoundServer::microphoneInUse(); } },
+        { QStringLiteral("X11 active window"),
+          [] { return X11Session::activeWindowFullScreen(); } },
+        { QStringLiteral("sway focused window"),
+          [] { return SwayWindow::focusedFullScreen(CallTimeoutMs); } },
+        { QStringLiteral("GNOME notification banners"),
+          [] { return GnomeSettings::bannersOff(); } },
+        { QStringLiteral("notification server"),
+          [] { return DesktopServices::notificationsInhibited(CallTimeoutMs); } },
+    };
+}
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    const auto deadline = std::chrono::steady_clock::now() + Bound;
+    const auto started = processStart();
+    const auto deadline = started + Bound;
     // The answer is the one line; Qt's own words about a bus it cannot reach
     // stay out of the journal.
     qInstallMessageHandler(dropMessage);
+    const bool explain = argc == 2 && std::strcmp(argv[1], "--explain") == 0;
+    if (argc > 1 && !explain) {
+        std::fprintf(stderr, "usage: pausa-condition [--explain]\n");
+        return 2;
+    }
     QCoreApplication application(argc, argv);
     Language::loadTranslations(QCoreApplication::applicationDirPath()
                                + QStringLiteral("/translations"));
 
-    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/pausa");
-    constexpr qint64 breakMs = qint64(RestPeriodMinutes) * 60 * 1000;
-    const Objection objection = firstObjection(
-        {
-            [program] { return OpenPausa::alreadyOpen(program); },
-            [] { return DesktopServices::screenLocked(CallTimeoutMs); },
-            [] { return DesktopServices::gnomeIdle(breakMs, CallTimeoutMs); },
-            [] { return DesktopServices::screenSaverIdle(breakMs, CallTimeoutMs); },
-            [] { return X11Session::idle(breakMs); },
-            [] { return X11Session::activeWindowFullScreen(); },
-            [] { return GnomeSettings::bannersOff(); },
-            [] { return DesktopServices::notificationsInhibited(CallTimeoutMs); },
-        },
-        deadline);
+    const std::vector<Source> asked
+        = sources(QCoreApplication::applicationDirPath() + QStringLiteral("/pausa"));
+    const Verdict verdict = askAll(asked, deadline);
 
-    if (objection)
-        std::fprintf(stderr, "%s\n", objection->toUtf8().constData());
+    if (explain) {
+        const QString table = explanation(asked, verdict, started);
+        std::fputs(table.toUtf8().constData(), stdout);
+        std::fflush(stdout);
+    }
+    if (verdict.first)
+        std::fprintf(stderr, "%s\n", verdict.first->line.toUtf8().constData());
     std::fflush(stderr);
     // A thread may still wait on a bus or an X server that never answers:
     // the process ends without waiting for it or tearing anything down.
-    std::_Exit(objection ? 1 : 0);
+    std::_Exit(!verdict.first                               ? MayCome
+                   : verdict.first->kind == Reason::Resting ? RestingAlready
+                                                            : BusyNow);
 }

@@ -4,10 +4,35 @@
 
 #include <optional>
 
-// Why a break should not come now, in one line for the journal; none where
-// a source sees no reason, or is not there to ask.
-using Objection = std::optional<QString>;
+// Why a break should not come now, in one line for the journal, and what the
+// user is doing meanwhile: resting already (away from the desk, the screen
+// locked, a Pausa open), so the next break waits a whole interval; or busy
+// (a presentation, a film, a call, a full-screen window, do-not-disturb), so
+// the break comes back soon after that ends.
+struct Reason
+{
+    enum Kind { Resting, Busy };
+    Kind kind;
+    QString line;
+};
+
+// None where a source sees no reason, or is not there to ask.
+using Objection = std::optional<Reason>;
+
+inline Objection resting(const QString &line)
+{
+    return Reason{ Reason::Resting, line };
+}
+inline Objection busy(const QString &line)
+{
+    return Reason{ Reason::Busy, line };
+}
 
 // The line for a session nobody has used for idleMs, as long as a break:
 // the user has just had one.
-QString awayLine(qint64 idleMs);
+Objection away(qint64 idleMs);
+
+// A name or a reason another program gave, fit for the one line: no control,
+// formatting or direction-changing characters (which could make the journal
+// read otherwise than it holds), at most 64 characters.
+QString shownName(const QString &name);

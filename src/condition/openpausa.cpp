@@ -24,7 +24,8 @@ Objection alreadyOpen(const QString &program)
             = QFileInfo(QStringLiteral("/proc/") + process + QStringLiteral("/exe"))
                   .symLinkTarget();
         if (executable == wanted)
-            return QCoreApplication::translate("Condition", "Not now: Pausa is already open.");
+            return resting(
+                QCoreApplication::translate("Condition", "Not now: Pausa is already open."));
     }
     return {};
 }

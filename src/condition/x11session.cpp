@@ -1,5 +1,7 @@
 #include "x11session.h"
 
+#include "sessiontype.h"
+
 #include <QCoreApplication>
 
 #include <xcb/screensaver.h>
@@ -60,7 +62,7 @@ PropertyReply property(xcb_connection_t *x, xcb_window_t window, xcb_atom_t name
 }
 
 // The application's name as its window gives it (the class of WM_CLASS),
-// printable characters only: it goes into the journal.
+// fit for the journal.
 QString applicationOf(xcb_connection_t *x, xcb_window_t window)
 {
     const PropertyReply reply = property(x, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 64);
@@ -69,8 +71,8 @@ QString applicationOf(xcb_connection_t *x, xcb_window_t window)
     const QByteArray bytes(static_cast<const char *>(xcb_get_property_value(reply.get())),
                            xcb_get_property_value_length(reply.get()));
     const QList<QByteArray> names = bytes.split('\0');
-    QString name = QString::fromUtf8(names.size() > 1 ? names.at(1) : names.value(0)).left(64);
-    name.removeIf([](QChar c) { return !c.isPrint(); });
+    const QString name
+        = shownName(QString::fromUtf8(names.size() > 1 ? names.at(1) : names.value(0)));
     return name.isEmpty() ? QStringLiteral("?") : name;
 }
 
@@ -97,16 +99,16 @@ Objection activeWindowFullScreen()
     const int count = xcb_get_property_value_length(state.get()) / 4;
     for (int i = 0; i < count; ++i) {
         if (fullScreen != XCB_NONE && states[i] == fullScreen)
-            return QCoreApplication::translate("Condition",
-                                               "Not now: the active window fills the screen (%1).")
-                .arg(applicationOf(x, window));
+            return busy(QCoreApplication::translate(
+                            "Condition", "Not now: the active window fills the screen (%1).")
+                            .arg(applicationOf(x, window)));
     }
     return {};
 }
 
-Objection idle(qint64 breakMs)
+Objection idle(qint64 breakMs, int timeoutMs)
 {
-    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+    if (!SessionType::isX11(timeoutMs))
         return {};
     const std::shared_ptr<Connection> connection = connect();
     if (!connection)
@@ -121,7 +123,7 @@ Objection idle(qint64 breakMs)
         &std::free);
     if (!info || qint64(info->ms_since_user_input) < breakMs)
         return {};
-    return awayLine(info->ms_since_user_input);
+    return away(info->ms_since_user_input);
 }
 
 } // namespace X11Session

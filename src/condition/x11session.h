@@ -12,6 +12,7 @@ namespace X11Session {
 Objection activeWindowFullScreen();
 // Only where the session itself is X11: under Wayland the X server sees the
 // input of X windows alone, and would count a user typing elsewhere as away.
-Objection idle(qint64 breakMs);
+// Asking logind for the session's type waits at most timeoutMs.
+Objection idle(qint64 breakMs, int timeoutMs);
 
 } // namespace X11Session

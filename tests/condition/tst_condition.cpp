@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 const QString Locked = QStringLiteral("Not now: the screen is locked.");
@@ -24,6 +27,13 @@ const QString HeldBack
     = QStringLiteral("Not now: do not disturb is on (notifications are held back).");
 const QString FullScreen
     = QStringLiteral("Not now: the active window fills the screen (fakedesktop).");
+const QString SlideShow
+    = QStringLiteral("Not now: LibreOffice Impress keeps the screen on (A slide show is running).");
+
+// The exit codes the user service tells apart: the user resting already
+// (the next break waits a whole interval), or busy (it comes back soon).
+constexpr int Resting = 1;
+constexpr int Busy = 255;
 
 // The answer must come within a second, whatever hangs.
 constexpr qint64 BoundMs = 1000;
@@ -60,6 +70,36 @@ class TestCondition : public QObject
     QProcess xServer_;
     QProcess windowManager_;
     QString display_;
+    QProcess soundServer_;
+    QString soundServerSocket_;
+
+    // A sound server of the test's own with an output and a microphone of
+    // nothing (a null sink and a null source), started once.
+    bool startSoundServer()
+    {
+        if (soundServer_.state() == QProcess::Running)
+            return true;
+        const QString runtime = dir_.filePath(QStringLiteral("pulse"));
+        QDir().mkpath(runtime);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        environment.insert(QStringLiteral("PULSE_RUNTIME_PATH"), runtime);
+        environment.insert(QStringLiteral("HOME"), dir_.path());
+        soundServer_.setProcessEnvironment(environment);
+        soundServerSocket_ = runtime + QStringLiteral("/native");
+        soundServer_.start(
+            QStringLiteral("pulseaudio"),
+            { QStringLiteral("--daemonize=no"), QStringLiteral("-n"),
+              QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--disable-shm"),
+              QStringLiteral("--load=module-null-sink sink_name=speakers"),
+              QStringLiteral("--load=module-null-source source_name=microphone"),
+              QStringLiteral("--load=module-native-protocol-unix socket=") + soundServerSocket_ });
+        if (!soundServer_.waitForStarted(10000))
+            return false;
+        for (int i = 0; i < 100 && !QFileInfo::exists(soundServerSocket_); ++i)
+            QTest::qWait(50);
+        return QFileInfo::exists(soundServerSocket_);
+    }
 
     // The fake desktop with the given options, ready.
     bool startFake(QProcess &fake, const QStringList &options, bool onX)
@@ -77,6 +117,18 @@ class TestCondition : public QObject
                 return true;
         }
         return false;
+    }
+
+    // How many programs record from the sound server, as pactl lists them.
+    static int recordingStreams(const QProcessEnvironment &environment)
+    {
+        QProcess pactl;
+        pactl.setProcessEnvironment(environment);
+        pactl.start(
+            QStringLiteral("pactl"),
+            { QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("source-outputs") });
+        pactl.waitForFinished(5000);
+        return int(pactl.readAllStandardOutput().count('\n'));
     }
 
     // Moves the X pointer: the user is at the desk.
@@ -128,6 +180,7 @@ private slots:
     }
     void cleanupTestCase()
     {
+        stop(soundServer_);
         stop(windowManager_);
         stop(xServer_);
         stop(bus_);
@@ -168,6 +221,199 @@ private slots:
         QCOMPARE(condition.readAllStandardError(), QByteArray());
     }
 
+    // For a user who wonders why no break came: every source, its answer
+    // and its time on stdout; the line on stderr as ever. Without the
+    // option, nothing on stdout.
+    void explains_data()
+    {
+        QTest::addColumn<QStringList>("fake");
+        QTest::addColumn<QStringList>("limits"); // prlimit's options; none: not run under it
+        QTest::addColumn<QString>("logindInhibitors"); // the line expected for that source
+        QTest::addColumn<QString>("verdict"); // the last line, after "N ms after the start: "
+        QTest::newRow("a slide show")
+            << QStringList{ "--logind-inhibit",
+                            "idle|LibreOffice Impress|A slide show is running|block" }
+            << QStringList() << SlideShow << SlideShow;
+        // Each question gives up after half a second by itself.
+        QTest::newRow("no service ever answers")
+            << QStringList{ "--inhibitor-services", "--hang" } << QStringList()
+            << QStringLiteral("no objection") << QStringLiteral("a break may come now.");
+        // No fake: the buses' address is a socket that takes the connection
+        // and never says a word, and connecting waits past the bound.
+        QTest::newRow("a bus that never speaks")
+            << QStringList() << QStringList() << QStringLiteral("no answer in time")
+            << QStringLiteral("a break may come now.");
+        // glibc gives each thread a stack as large as the stack limit, which
+        // the address-space limit leaves no room for.
+        QTest::newRow("no thread can be started")
+            << QStringList{ "--logind-inhibit",
+                            "idle|LibreOffice Impress|A slide show is running|block" }
+            << QStringList{ "--stack=8000000000", "--as=3000000000" }
+            << QStringLiteral("could not be asked") << QStringLiteral("a break may come now.");
+    }
+    void explains()
+    {
+        QFETCH(QStringList, fake);
+        QFETCH(QStringList, limits);
+        QFETCH(QString, logindInhibitors);
+        QFETCH(QString, verdict);
+        QProcess fakeDesktop;
+        QLocalServer silent;
+        QString address = busAddress_;
+        if (fake.isEmpty()) {
+            QVERIFY(silent.listen(dir_.filePath(QStringLiteral("silent-explained"))));
+            address = QStringLiteral("unix:path=") + silent.fullServerName();
+        } else {
+            QVERIFY2(startFake(fakeDesktop, fake, false), "the fake desktop did not start");
+        }
+        const auto stopFake = qScopeGuard([&] { stop(fakeDesktop); });
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), address);
+        QProcess condition;
+        condition.setProcessEnvironment(environment);
+        QStringList command = { QStringLiteral(PAUSA_CONDITION) };
+        if (!limits.isEmpty())
+            command = QStringList{ QStringLiteral("prlimit") } + limits + command;
+        QElapsedTimer clock;
+        clock.start();
+        condition.start(command.constFirst(), command.mid(1) << QStringLiteral("--explain"));
+        QVERIFY(condition.waitForFinished(10000));
+        const qint64 took = clock.elapsed();
+        const QStringList lines
+            = QString::fromUtf8(condition.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        qInfo().noquote() << lines.join(u'\n');
+        QCOMPARE(condition.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(took < BoundMs, qPrintable(QString::number(took)));
+        // One line a source, in the order asked, each with its time.
+        QCOMPARE(lines.size(), 14);
+        const QRegularExpression sourceLine(QStringLiteral("^[A-Za-z0-9 ]+: .+ \\(\\d+ ms\\)$"));
+        for (const QString &line : lines.mid(0, 13))
+            QVERIFY2(sourceLine.match(line).hasMatch(), qPrintable(line));
+        QVERIFY2(lines.at(0).startsWith(QLatin1String("Pausa open: ")), qPrintable(lines.at(0)));
+        QVERIFY(lines.contains(QRegularExpression(QStringLiteral("^logind inhibitors: ")
+                                                  + QRegularExpression::escape(logindInhibitors)
+                                                  + QStringLiteral(" \\(\\d+ ms\\)$"))));
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d+ ms after the start: ")
+                                    + QRegularExpression::escape(verdict) + u'$')
+                     .match(lines.constLast())
+                     .hasMatch(),
+                 qPrintable(lines.constLast()));
+
+        // Without the option, the line alone.
+        condition.start(command.constFirst(), command.mid(1));
+        QVERIFY(condition.waitForFinished(10000));
+        QCOMPARE(condition.readAllStandardOutput(), QByteArray());
+    }
+
+    // The bound holds on a machine whose cores are all busy: three loops
+    // that never sleep, on this machine's two cores, while no service ever
+    // answers.
+    void boundOnABusyMachine()
+    {
+        QProcess fakeDesktop;
+        QVERIFY2(startFake(fakeDesktop,
+                           { QStringLiteral("--inhibitor-services"), QStringLiteral("--locked"),
+                             QStringLiteral("yes"), QStringLiteral("--hang") },
+                           false),
+                 "the fake desktop did not start");
+        const auto stopFake = qScopeGuard([&] { stop(fakeDesktop); });
+        std::vector<std::unique_ptr<QProcess>> loops;
+        const auto stopLoops = qScopeGuard([&] {
+            for (const auto &loop : loops)
+                stop(*loop);
+        });
+        for (int i = 0; i < 3; ++i) {
+            loops.push_back(std::make_unique<QProcess>());
+            loops.back()->start(QStringLiteral("sh"),
+                                { QStringLiteral("-c"), QStringLiteral("while :; do :; done") });
+            QVERIFY(loops.back()->waitForStarted(5000));
+        }
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress_);
+        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), busAddress_);
+        QList<qint64> times;
+        for (int run = 0; run < 5; ++run) {
+            QProcess condition;
+            condition.setProcessEnvironment(environment);
+            QElapsedTimer clock;
+            clock.start();
+            condition.start(QStringLiteral(PAUSA_CONDITION), QStringList());
+            QVERIFY(condition.waitForFinished(10000));
+            times.append(clock.elapsed());
+            QCOMPARE(condition.exitCode(), 0);
+        }
+        qInfo() << "with three busy loops, in ms:" << times;
+        for (const qint64 took : times)
+            QVERIFY2(took < BoundMs, qPrintable(QString::number(took)));
+    }
+
+    // A call: a program recording from a source that is not an output's
+    // monitor. parecord names itself to the server as "parecord".
+    void microphone_data()
+    {
+        QTest::addColumn<QString>("recordFrom"); // a source, or none
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("sound server | nothing recorded") << QString() << 0 << QString();
+        QTest::newRow("sound server | a microphone recorded")
+            << QStringLiteral("microphone") << Busy
+            << QStringLiteral("Not now: a microphone is in use (parecord).");
+        QTest::newRow("sound server | an output's monitor recorded")
+            << QStringLiteral("speakers.monitor") << 0 << QString();
+        QTest::newRow("sound server | the recording over") << QString() << 0 << QString();
+    }
+    void microphone()
+    {
+        QFETCH(QString, recordFrom);
+        QFETCH(int, exitCode);
+        QFETCH(QString, line);
+        if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty())
+            QSKIP("no pulseaudio here");
+        QVERIFY2(startSoundServer(), "the sound server did not start");
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+        environment.insert(QStringLiteral("HOME"), dir_.path());
+        environment.insert(QStringLiteral("PULSE_SERVER"),
+                           QStringLiteral("unix:") + soundServerSocket_);
+        const QString noBus
+            = QStringLiteral("unix:path=") + dir_.filePath(QStringLiteral("no-bus"));
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), noBus);
+        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), noBus);
+
+        QProcess recorder;
+        const auto stopRecorder = qScopeGuard([&] { stop(recorder); });
+        if (!recordFrom.isEmpty()) {
+            recorder.setProcessEnvironment(environment);
+            recorder.start(
+                QStringLiteral("parecord"),
+                { QStringLiteral("--device=") + recordFrom, QStringLiteral("/dev/null") });
+            QVERIFY(recorder.waitForStarted(5000));
+            // Until the server lists the stream.
+            QTRY_VERIFY_WITH_TIMEOUT(recordingStreams(environment) > 0, 10000);
+        }
+
+        QProcess condition;
+        condition.setProcessEnvironment(environment);
+        QElapsedTimer clock;
+        clock.start();
+        condition.start(QStringLiteral(PAUSA_CONDITION), QStringList());
+        QVERIFY(condition.waitForFinished(10000));
+        const qint64 took = clock.elapsed();
+        const QString said = QString::fromUtf8(condition.readAllStandardError());
+        qInfo().noquote() << QStringLiteral("| %1 | exit %2 | %3 | %4 ms |")
+                                 .arg(QString::fromUtf8(QTest::currentDataTag()))
+                                 .arg(condition.exitCode())
+                                 .arg(said.trimmed().isEmpty() ? QStringLiteral("(nothing)")
+                                                               : said.trimmed())
+                                 .arg(took);
+        QCOMPARE(condition.exitCode(), exitCode);
+        QCOMPARE(said, line.isEmpty() ? QString() : line + u'\n');
+        QVERIFY2(took < BoundMs, qPrintable(QString::number(took)));
+    }
+
     void answers_data()
     {
         QTest::addColumn<QStringList>("fake");
@@ -175,105 +421,131 @@ private slots:
         QTest::addColumn<QString>("bus"); // ours, none, silent
         QTest::addColumn<QString>("gnomeBanners"); // unset, on, off, no-schema
         QTest::addColumn<bool>("xAway");
-        QTest::addColumn<bool>("wayland");
+        QTest::addColumn<bool>("wayland"); // WAYLAND_DISPLAY set
+        QTest::addColumn<QString>("sessionType"); // XDG_SESSION_TYPE, empty: unset
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("line");
-        const QStringList none;
+        struct Row
+        {
+            QStringList fake;
+            QString window = QStringLiteral("none");
+            QString bus = QStringLiteral("ours");
+            QString gnomeBanners = QStringLiteral("unset");
+            bool xAway = false;
+            bool wayland = false;
+            QString sessionType;
+            QString language;
+        };
+        const auto row = [](const char *tag, const Row &r, int exitCode, const QString &line) {
+            QTest::newRow(tag) << r.fake << r.window << r.bus << r.gnomeBanners << r.xAway
+                               << r.wayland << r.sessionType << r.language << exitCode << line;
+        };
+        const QString idle
+            = QStringLiteral("idle|LibreOffice Impress|A slide show is running|block");
         // source | state
-        QTest::newRow("nothing to ask | no bus, no X server")
-            << none << "none"
-            << "none"
-            << "unset" << false << false << "" << 0 << "";
-        QTest::newRow("every service | an empty bus") << none << "none"
-                                                      << "ours"
-                                                      << "unset" << false << false << "" << 0 << "";
-        QTest::newRow("every service | all at ease")
-            << QStringList{ "--locked",           "no",   "--gnome-idle", "2000",
-                            "--screensaver-idle", "2000", "--inhibited",  "no" }
-            << "none"
-            << "ours"
-            << "on" << false << false << "" << 0 << "";
-        QTest::newRow("logind | the screen locked")
-            << QStringList{ "--locked", "yes" } << "none"
-            << "ours"
-            << "unset" << false << false << "" << 1 << Locked;
-        QTest::newRow("GNOME idle monitor | 10 minutes idle")
-            << QStringList{ "--gnome-idle", "600000" } << "none"
-            << "ours"
-            << "unset" << false << false << "" << 1 << Away;
-        QTest::newRow("GNOME idle monitor | 9 min 59 s idle")
-            << QStringList{ "--gnome-idle", "599999" } << "none"
-            << "ours"
-            << "unset" << false << false << "" << 0 << "";
-        QTest::newRow("ScreenSaver service | 10 minutes idle")
-            << QStringList{ "--screensaver-idle", "600000" } << "none"
-            << "ours"
-            << "unset" << false << false << "" << 1 << Away;
-        QTest::newRow("notification server | Inhibited")
-            << QStringList{ "--inhibited", "yes" } << "none"
-            << "ours"
-            << "unset" << false << false << "" << 1 << HeldBack;
-        QTest::newRow("GNOME settings | banners off")
-            << none << "none"
-            << "ours"
-            << "off" << false << false << "" << 1 << BannersOff;
-        QTest::newRow("GNOME settings | banners on") << none << "none"
-                                                     << "ours"
-                                                     << "on" << false << false << "" << 0 << "";
-        QTest::newRow("GNOME settings | banners off, no GNOME schemas")
-            << none << "none"
-            << "ours"
-            << "no-schema" << false << false << "" << 0 << "";
-        QTest::newRow("the screen locked and the user away | both")
-            << QStringList{ "--locked", "yes", "--gnome-idle", "900000" } << "none"
-            << "ours"
-            << "unset" << false << false << "" << 1 << Locked;
-        QTest::newRow("logind, in German | the screen locked")
-            << QStringList{ "--locked", "yes" } << "none"
-            << "ours"
-            << "unset" << false << false << "de_DE.UTF-8" << 1
-            << "Nicht jetzt: der Bildschirm ist gesperrt.";
-        QTest::newRow("every service | none ever answers")
-            << QStringList{ "--locked",
-                            "yes",
-                            "--gnome-idle",
-                            "900000",
-                            "--screensaver-idle",
-                            "900000",
-                            "--inhibited",
-                            "yes",
-                            "--hang" }
-            << "none"
-            << "ours"
-            << "unset" << false << false << "" << 0 << "";
-        QTest::newRow("the buses | a socket that never speaks")
-            << none << "none"
-            << "silent"
-            << "unset" << false << false << "" << 0 << "";
-        QTest::newRow("X11 | a normal window active") << none << "normal"
-                                                      << "ours"
-                                                      << "unset" << false << false << "" << 0 << "";
-        QTest::newRow("X11 | a full-screen window active")
-            << none << "fullscreen"
-            << "ours"
-            << "unset" << false << false << "" << 1 << FullScreen;
-        QTest::newRow("XWayland | a full-screen window active")
-            << none << "fullscreen"
-            << "ours"
-            << "unset" << false << true << "" << 1 << FullScreen;
-        QTest::newRow("X11 screen saver | input just now")
-            << none << "none"
-            << "ours"
-            << "unset" << false << false << "" << 0 << "";
-        QTest::newRow("X11 screen saver | 10 minutes without input")
-            << none << "none"
-            << "ours"
-            << "unset" << true << false << "" << 1 << Away;
-        QTest::newRow("XWayland screen saver | 10 minutes without X input")
-            << none << "none"
-            << "ours"
-            << "unset" << true << true << "" << 0 << "";
+        row("nothing to ask | no bus, no X server", { .bus = QStringLiteral("none") }, 0, {});
+        row("every service | an empty bus", {}, 0, {});
+        row("every service | all at ease",
+            { .fake = { "--locked", "no", "--gnome-idle", "2000", "--screensaver-idle", "2000",
+                        "--inhibited", "no", "--inhibitor-services" },
+              .gnomeBanners = QStringLiteral("on") },
+            0, {});
+        row("logind | the screen locked", { .fake = { "--locked", "yes" } }, Resting, Locked);
+        row("GNOME idle monitor | 10 minutes idle", { .fake = { "--gnome-idle", "600000" } },
+            Resting, Away);
+        row("GNOME idle monitor | 9 min 59 s idle", { .fake = { "--gnome-idle", "599999" } }, 0,
+            {});
+        row("ScreenSaver service | 10 minutes idle", { .fake = { "--screensaver-idle", "600000" } },
+            Resting, Away);
+        row("notification server | Inhibited", { .fake = { "--inhibited", "yes" } }, Busy,
+            HeldBack);
+        row("GNOME settings | banners off", { .gnomeBanners = QStringLiteral("off") }, Busy,
+            BannersOff);
+        row("GNOME settings | banners on", { .gnomeBanners = QStringLiteral("on") }, 0, {});
+        row("GNOME settings | banners off, no GNOME schemas",
+            { .gnomeBanners = QStringLiteral("no-schema") }, 0, {});
+        row("the screen locked and the user away | both",
+            { .fake = { "--locked", "yes", "--gnome-idle", "900000" } }, Resting, Locked);
+        row("logind, in German | the screen locked",
+            { .fake = { "--locked", "yes" }, .language = QStringLiteral("de_DE.UTF-8") }, Resting,
+            QStringLiteral("Nicht jetzt: der Bildschirm ist gesperrt."));
+
+        // Programs that keep the screen on.
+        row("inhibitors | none held", { .fake = { "--inhibitor-services" } }, 0, {});
+        row("logind inhibitors | an idle inhibitor", { .fake = { "--logind-inhibit", idle } }, Busy,
+            SlideShow);
+        row("logind inhibitors | idle among sleep", // "what" lists several kinds
+            { .fake = { "--logind-inhibit", "sleep:idle|Firefox|Playing video|block" } }, Busy,
+            QStringLiteral("Not now: Firefox keeps the screen on (Playing video)."));
+        row("logind inhibitors | idle, delay mode only",
+            { .fake = { "--logind-inhibit", "idle|Firefox|Playing video|delay" } }, 0, {});
+        row("logind inhibitors | sleep, shutdown and lid only",
+            { .fake = { "--logind-inhibit", "sleep|NetworkManager|Checking connectivity|delay",
+                        "--logind-inhibit", "shutdown|Unattended Upgrades|Upgrading|block",
+                        "--logind-inhibit", "handle-lid-switch|GNOME Shell|Docked|block" } },
+            0, {});
+        row("logind inhibitors | an idle inhibitor with no name or reason",
+            { .fake = { "--logind-inhibit", "idle|||block" } }, Busy,
+            QStringLiteral("Not now: a program keeps the screen on."));
+        row("logind inhibitors | a name with controls and overrides, too long",
+            { .fake = { "--logind-inhibit",
+                        QStringLiteral("idle|Evil\u202Egpj.exe\u2066\n\u0007%1|\u200Fwhy|block")
+                            .arg(QString(80, u'x')) } },
+            Busy,
+            QStringLiteral("Not now: Evilgpj.exe%1 keeps the screen on (why).")
+                .arg(QString(64 - 11, u'x')));
+        row("GNOME session manager | an idle inhibitor",
+            { .fake = { "--gnome-inhibit", "org.gnome.Totem|Playing a film|8" } }, Busy,
+            QStringLiteral("Not now: org.gnome.Totem keeps the screen on (Playing a film)."));
+        row("GNOME session manager | suspend and log-out only",
+            { .fake = { "--gnome-inhibit", "org.gnome.Software|Updating|5" } }, 0, {});
+        row("GNOME session manager | log-out first, then idle",
+            { .fake = { "--gnome-inhibit", "org.gnome.Software|Updating|1", "--gnome-inhibit",
+                        "org.gnome.Totem|Playing a film|12" } },
+            Busy, QStringLiteral("Not now: org.gnome.Totem keeps the screen on (Playing a film)."));
+        row("KDE power management | the screen kept on",
+            { .fake = { "--kde-inhibit", "LibreOffice Impress|A slide show is running|4" } }, Busy,
+            SlideShow);
+        row("KDE power management | the session kept up only",
+            { .fake = { "--kde-inhibit", "Discover|Updating|1" } }, 0, {});
+        row("KDE power management | two holders, one for the screen",
+            { .fake = { "--kde-inhibit", "Discover|Updating|1", "--kde-inhibit",
+                        "Firefox|Playing video|4" } },
+            Busy, QStringLiteral("Not now: a program keeps the screen on."));
+        row("inhibitors, in German | an idle inhibitor",
+            { .fake = { "--logind-inhibit", idle }, .language = QStringLiteral("de_DE.UTF-8") },
+            Busy,
+            QStringLiteral("Nicht jetzt: LibreOffice Impress hält den Bildschirm eingeschaltet (A "
+                           "slide show is running)."));
+        row("the screen locked during a slide show | both",
+            { .fake = { "--locked", "yes", "--logind-inhibit", idle } }, Resting, Locked);
+
+        row("every service | none ever answers",
+            { .fake = { "--locked", "yes", "--gnome-idle", "900000", "--screensaver-idle", "900000",
+                        "--inhibited", "yes", "--logind-inhibit", idle, "--gnome-inhibit",
+                        "org.gnome.Totem|Playing a film|8", "--kde-inhibit",
+                        "Firefox|Playing video|4", "--hang" } },
+            0, {});
+        row("the buses | a socket that never speaks", { .bus = QStringLiteral("silent") }, 0, {});
+
+        // The X server.
+        row("X11 | a normal window active", { .window = QStringLiteral("normal") }, 0, {});
+        row("X11 | a full-screen window active", { .window = QStringLiteral("fullscreen") }, Busy,
+            FullScreen);
+        row("XWayland | a full-screen window active",
+            { .window = QStringLiteral("fullscreen"), .wayland = true }, Busy, FullScreen);
+        row("X11 screen saver | input just now", {}, 0, {});
+        row("X11 screen saver | 10 minutes without input", { .xAway = true }, Resting, Away);
+        row("XWayland screen saver | 10 minutes without X input",
+            { .xAway = true, .wayland = true }, 0, {});
+        row("XWayland screen saver | a Wayland session by its type",
+            { .xAway = true, .sessionType = QStringLiteral("wayland") }, 0, {});
+        row("XWayland screen saver | a Wayland session by logind",
+            { .fake = { "--session-type", "wayland" }, .xAway = true }, 0, {});
+        row("X11 screen saver | an X11 session by its type, a Wayland display named",
+            { .xAway = true, .wayland = true, .sessionType = QStringLiteral("x11") }, Resting,
+            Away);
     }
     void answers()
     {
@@ -283,6 +555,7 @@ private slots:
         QFETCH(QString, gnomeBanners);
         QFETCH(bool, xAway);
         QFETCH(bool, wayland);
+        QFETCH(QString, sessionType);
         QFETCH(QString, language);
         QFETCH(int, exitCode);
         QFETCH(QString, line);
@@ -319,6 +592,8 @@ private slots:
             environment.insert(QStringLiteral("LANG"), language);
         if (wayland)
             environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-none"));
+        if (!sessionType.isEmpty())
+            environment.insert(QStringLiteral("XDG_SESSION_TYPE"), sessionType);
         // GNOME's settings from a key file of this row's own.
         const QString config = dir_.filePath(QStringLiteral("config-") + QTest::currentDataTag());
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
