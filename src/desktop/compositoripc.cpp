@@ -54,13 +54,12 @@ QString applicationOf(const QJsonObject &window)
 {
     // A native Wayland window names its application by its app_id, an X11
     // one by the class of its WM_CLASS; the title is the last resort.
-    for (const QString &name :
-         { window.value(QLatin1String("app_id")).toString(),
-           window.value(QLatin1String("window_properties"))
-               .toObject()
-               .value(QLatin1String("class"))
-               .toString(),
-           window.value(QLatin1String("name")).toString() }) {
+    for (const QString &name : { window.value(QLatin1String("app_id")).toString(),
+                                 window.value(QLatin1String("window_properties"))
+                                     .toObject()
+                                     .value(QLatin1String("class"))
+                                     .toString(),
+                                 window.value(QLatin1String("name")).toString() }) {
         if (!name.isEmpty())
             return name;
     }
@@ -136,9 +135,14 @@ std::optional<QString> focusedFullScreen(const QByteArray &tree)
     if (!root.isObject() || !pathToFocused(root.object(), path))
         return std::nullopt;
     // 1: full screen on its workspace's output, 2: across every output.
-    for (const QJsonObject &node : path)
-        if (node.value(QLatin1String("fullscreen_mode")).toInt() > 0)
+    // Only a window's container, or one around it, counts: sway lists every
+    // workspace with a fullscreen_mode of 1.
+    for (const QJsonObject &node : path) {
+        const QString type = node.value(QLatin1String("type")).toString();
+        if ((type == QLatin1String("con") || type == QLatin1String("floating_con"))
+            && node.value(QLatin1String("fullscreen_mode")).toInt() > 0)
             return applicationOf(path.constLast());
+    }
     return std::nullopt;
 }
 

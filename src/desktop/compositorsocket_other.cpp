@@ -6,7 +6,8 @@ namespace CompositorIpc {
 
 Answer askNow(const QString &, quint32, const QByteArray &, int)
 {
-    return { {}, QCoreApplication::translate("CompositorSocket", "no Unix sockets on this system") };
+    return { {},
+             QCoreApplication::translate("CompositorSocket", "no Unix sockets on this system") };
 }
 
 // sway and i3 run only where there are Unix sockets.

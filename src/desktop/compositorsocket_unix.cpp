@@ -108,8 +108,8 @@ QString noAnswerWithin(int waitMilliseconds)
 Answer askNow(const QString &socketPath, quint32 type, const QByteArray &payload,
               int waitMilliseconds)
 {
-    const auto deadline = std::chrono::steady_clock::now()
-        + std::chrono::milliseconds(waitMilliseconds);
+    const auto deadline
+        = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMilliseconds);
     QString problem;
     const int fd = connectedSocket(socketPath, &problem);
     if (fd < 0)
@@ -139,8 +139,9 @@ Request::Request(const QString &socketPath, quint32 type, const QByteArray &payl
     , done_(std::move(done))
 {
     deadline_.setSingleShot(true);
-    connect(&deadline_, &QTimer::timeout, this,
-            [this, waitMilliseconds] { finish({ {}, noAnswerWithin(waitMilliseconds) }); });
+    connect(&deadline_, &QTimer::timeout, this, [this, waitMilliseconds] {
+        finish({ {}, noAnswerWithin(waitMilliseconds) });
+    });
     deadline_.start(waitMilliseconds);
 
     QString problem;
