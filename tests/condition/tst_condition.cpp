@@ -119,6 +119,41 @@ class TestCondition : public QObject
         return false;
     }
 
+    struct Answer
+    {
+        bool normalExit = false;
+        int exitCode = -1;
+        QString said; // on stderr
+        qint64 tookMs = 0;
+    };
+
+    // The condition run once in the environment given, timed; its row of
+    // the table printed: the row (the data tag unless given), the exit
+    // code, the line, the time.
+    static Answer ask(const QProcessEnvironment &environment, const QString &row = {})
+    {
+        QProcess condition;
+        condition.setProcessEnvironment(environment);
+        QElapsedTimer clock;
+        clock.start();
+        condition.start(QStringLiteral(PAUSA_CONDITION), QStringList());
+        Answer answer;
+        if (!condition.waitForFinished(10000))
+            return answer;
+        answer.tookMs = clock.elapsed();
+        answer.normalExit = condition.exitStatus() == QProcess::NormalExit;
+        answer.exitCode = condition.exitCode();
+        answer.said = QString::fromUtf8(condition.readAllStandardError());
+        qInfo().noquote() << QStringLiteral("| %1 | exit %2 | %3 | %4 ms |")
+                                 .arg(row.isEmpty() ? QString::fromUtf8(QTest::currentDataTag())
+                                                    : row)
+                                 .arg(answer.exitCode)
+                                 .arg(answer.said.trimmed().isEmpty() ? QStringLiteral("(nothing)")
+                                                                      : answer.said.trimmed())
+                                 .arg(answer.tookMs);
+        return answer;
+    }
+
     // How many programs record from the sound server, as pactl lists them.
     static int recordingStreams(const QProcessEnvironment &environment)
     {
@@ -334,20 +369,13 @@ private slots:
         environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress_);
         environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), busAddress_);
-        QList<qint64> times;
         for (int run = 0; run < 5; ++run) {
-            QProcess condition;
-            condition.setProcessEnvironment(environment);
-            QElapsedTimer clock;
-            clock.start();
-            condition.start(QStringLiteral(PAUSA_CONDITION), QStringList());
-            QVERIFY(condition.waitForFinished(10000));
-            times.append(clock.elapsed());
-            QCOMPARE(condition.exitCode(), 0);
+            const Answer answer
+                = ask(environment,
+                      QStringLiteral("three busy loops, no service answers | run %1").arg(run + 1));
+            QCOMPARE(answer.exitCode, 0);
+            QVERIFY2(answer.tookMs < BoundMs, qPrintable(QString::number(answer.tookMs)));
         }
-        qInfo() << "with three busy loops, in ms:" << times;
-        for (const qint64 took : times)
-            QVERIFY2(took < BoundMs, qPrintable(QString::number(took)));
     }
 
     // A call: a program recording from a source that is not an output's
@@ -355,19 +383,23 @@ private slots:
     void microphone_data()
     {
         QTest::addColumn<QString>("recordFrom"); // a source, or none
+        QTest::addColumn<bool>("corked");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("line");
-        QTest::newRow("sound server | nothing recorded") << QString() << 0 << QString();
+        QTest::newRow("sound server | nothing recorded") << QString() << false << 0 << QString();
         QTest::newRow("sound server | a microphone recorded")
-            << QStringLiteral("microphone") << Busy
+            << QStringLiteral("microphone") << false << Busy
             << QStringLiteral("Not now: a microphone is in use (parecord).");
+        QTest::newRow("sound server | a microphone held, corked")
+            << QStringLiteral("microphone") << true << 0 << QString();
         QTest::newRow("sound server | an output's monitor recorded")
-            << QStringLiteral("speakers.monitor") << 0 << QString();
-        QTest::newRow("sound server | the recording over") << QString() << 0 << QString();
+            << QStringLiteral("speakers.monitor") << false << 0 << QString();
+        QTest::newRow("sound server | the recording over") << QString() << false << 0 << QString();
     }
     void microphone()
     {
         QFETCH(QString, recordFrom);
+        QFETCH(bool, corked);
         QFETCH(int, exitCode);
         QFETCH(QString, line);
         if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty())
@@ -387,31 +419,21 @@ private slots:
         const auto stopRecorder = qScopeGuard([&] { stop(recorder); });
         if (!recordFrom.isEmpty()) {
             recorder.setProcessEnvironment(environment);
-            recorder.start(
-                QStringLiteral("parecord"),
-                { QStringLiteral("--device=") + recordFrom, QStringLiteral("/dev/null") });
+            if (corked)
+                recorder.start(QStringLiteral(CORKED_RECORDER), { recordFrom });
+            else
+                recorder.start(
+                    QStringLiteral("parecord"),
+                    { QStringLiteral("--device=") + recordFrom, QStringLiteral("/dev/null") });
             QVERIFY(recorder.waitForStarted(5000));
             // Until the server lists the stream.
             QTRY_VERIFY_WITH_TIMEOUT(recordingStreams(environment) > 0, 10000);
         }
 
-        QProcess condition;
-        condition.setProcessEnvironment(environment);
-        QElapsedTimer clock;
-        clock.start();
-        condition.start(QStringLiteral(PAUSA_CONDITION), QStringList());
-        QVERIFY(condition.waitForFinished(10000));
-        const qint64 took = clock.elapsed();
-        const QString said = QString::fromUtf8(condition.readAllStandardError());
-        qInfo().noquote() << QStringLiteral("| %1 | exit %2 | %3 | %4 ms |")
-                                 .arg(QString::fromUtf8(QTest::currentDataTag()))
-                                 .arg(condition.exitCode())
-                                 .arg(said.trimmed().isEmpty() ? QStringLiteral("(nothing)")
-                                                               : said.trimmed())
-                                 .arg(took);
-        QCOMPARE(condition.exitCode(), exitCode);
-        QCOMPARE(said, line.isEmpty() ? QString() : line + u'\n');
-        QVERIFY2(took < BoundMs, qPrintable(QString::number(took)));
+        const Answer answer = ask(environment);
+        QCOMPARE(answer.exitCode, exitCode);
+        QCOMPARE(answer.said, line.isEmpty() ? QString() : line + u'\n');
+        QVERIFY2(answer.tookMs < BoundMs, qPrintable(QString::number(answer.tookMs)));
     }
 
     void answers_data()
@@ -614,25 +636,13 @@ private slots:
             if (xAway)
                 QTest::qWait(1200); // ten minutes on the X server's clock
         }
-        QProcess condition;
-        condition.setProcessEnvironment(environment);
-        QElapsedTimer clock;
-        clock.start();
-        condition.start(QStringLiteral(PAUSA_CONDITION), QStringList());
         // The silent socket's connections wait in its backlog, taken and
         // never answered.
-        QVERIFY(condition.waitForFinished(10000));
-        const qint64 took = clock.elapsed();
-
-        const QString said = QString::fromUtf8(condition.readAllStandardError());
-        qInfo().noquote() << QStringLiteral("| %1 | exit %2 | %3 | %4 ms |")
-                                 .arg(QString::fromUtf8(QTest::currentDataTag()))
-                                 .arg(condition.exitCode())
-                                 .arg(said.trimmed().isEmpty() ? QStringLiteral("(nothing)")
-                                                               : said.trimmed())
-                                 .arg(took);
-        QCOMPARE(condition.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(condition.exitCode(), exitCode);
+        const Answer answer = ask(environment);
+        const QString said = answer.said;
+        const qint64 took = answer.tookMs;
+        QVERIFY(answer.normalExit);
+        QCOMPARE(answer.exitCode, exitCode);
         // Of the idle time on the sped-up X server, only that it is ten
         // minutes or a little more is known.
         QString expected = QRegularExpression::escape(line);
