@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     try {
         const Picture picture
-            = DecoderReply::readDecoderReply(header, fd, QStringLiteral("picture"));
+            = DecoderReply::readDecoderReply(header, fd, QStringLiteral("picture"), QSizeF(96, 96));
         const QImage &image = picture.image;
         if (image.isNull() || qint64(image.width()) * image.height() > MaxPicturePixels)
             std::abort();

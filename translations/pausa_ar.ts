@@ -298,6 +298,10 @@
         <source>%1 bytes of pixels for %2 × %3</source>
         <translation>%1 بايت من البكسلات لحجم %2 × %3</translation>
     </message>
+    <message>
+        <source>it gives %1 × %2 pixels a size of %3 × %4 hundredths of a millimetre</source>
+        <translation>يعطي %1 × %2 بكسل حجمًا قدره %3 × %4 من أجزاء المئة من المليمتر</translation>
+    </message>
 </context>
 <context>
     <name>ErrorPath</name>

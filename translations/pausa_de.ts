@@ -294,6 +294,10 @@
         <source>%1 bytes of pixels for %2 × %3</source>
         <translation>%1 Byte Pixel für %2 × %3</translation>
     </message>
+    <message>
+        <source>it gives %1 × %2 pixels a size of %3 × %4 hundredths of a millimetre</source>
+        <translation>es gibt %1 × %2 Pixeln eine Größe von %3 × %4 Hundertstelmillimetern</translation>
+    </message>
 </context>
 <context>
     <name>ErrorPath</name>

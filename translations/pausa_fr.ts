@@ -294,6 +294,10 @@
         <source>%1 bytes of pixels for %2 × %3</source>
         <translation>%1 octets de pixels pour %2 × %3</translation>
     </message>
+    <message>
+        <source>it gives %1 × %2 pixels a size of %3 × %4 hundredths of a millimetre</source>
+        <translation>il donne à %1 × %2 pixels une taille de %3 × %4 centièmes de millimètre</translation>
+    </message>
 </context>
 <context>
     <name>ErrorPath</name>

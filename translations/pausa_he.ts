@@ -294,6 +294,10 @@
         <source>%1 bytes of pixels for %2 × %3</source>
         <translation>%1 בתים של פיקסלים עבור %2 × %3</translation>
     </message>
+    <message>
+        <source>it gives %1 × %2 pixels a size of %3 × %4 hundredths of a millimetre</source>
+        <translation>היא נותנת ל־%1 × %2 פיקסלים גודל של %3 × %4 מאיות המילימטר</translation>
+    </message>
 </context>
 <context>
     <name>ErrorPath</name>

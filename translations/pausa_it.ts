@@ -294,6 +294,10 @@
         <source>%1 bytes of pixels for %2 × %3</source>
         <translation>%1 byte di pixel per %2 × %3</translation>
     </message>
+    <message>
+        <source>it gives %1 × %2 pixels a size of %3 × %4 hundredths of a millimetre</source>
+        <translation>dà a %1 × %2 pixel una dimensione di %3 × %4 centesimi di millimetro</translation>
+    </message>
 </context>
 <context>
     <name>ErrorPath</name>

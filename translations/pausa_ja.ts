@@ -293,6 +293,10 @@
         <source>%1 bytes of pixels for %2 × %3</source>
         <translation>%2 × %3 に対してピクセルが %1 バイト</translation>
     </message>
+    <message>
+        <source>it gives %1 × %2 pixels a size of %3 × %4 hundredths of a millimetre</source>
+        <translation>%1 × %2 ピクセルに %3 × %4 (1/100 mm) の大きさを与えています</translation>
+    </message>
 </context>
 <context>
     <name>ErrorPath</name>

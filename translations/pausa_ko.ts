@@ -293,6 +293,10 @@
         <source>%1 bytes of pixels for %2 × %3</source>
         <translation>%2 × %3에 대해 픽셀 %1바이트</translation>
     </message>
+    <message>
+        <source>it gives %1 × %2 pixels a size of %3 × %4 hundredths of a millimetre</source>
+        <translation>%1 × %2 픽셀에 %3 × %4 (1/100 mm) 크기를 지정합니다</translation>
+    </message>
 </context>
 <context>
     <name>ErrorPath</name>

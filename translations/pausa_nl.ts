@@ -294,6 +294,10 @@
         <source>%1 bytes of pixels for %2 × %3</source>
         <translation>%1 bytes aan pixels voor %2 × %3</translation>
     </message>
+    <message>
+        <source>it gives %1 × %2 pixels a size of %3 × %4 hundredths of a millimetre</source>
+        <translation>het geeft %1 × %2 pixels een grootte van %3 × %4 honderdsten van een millimeter</translation>
+    </message>
 </context>
 <context>
     <name>ErrorPath</name>

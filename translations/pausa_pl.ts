@@ -295,6 +295,10 @@
         <source>%1 bytes of pixels for %2 × %3</source>
         <translation>%1 B pikseli na %2 × %3</translation>
     </message>
+    <message>
+        <source>it gives %1 × %2 pixels a size of %3 × %4 hundredths of a millimetre</source>
+        <translation>podaje dla %1 × %2 pikseli rozmiar %3 × %4 setnych milimetra</translation>
+    </message>
 </context>
 <context>
     <name>ErrorPath</name>

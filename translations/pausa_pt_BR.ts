@@ -294,6 +294,10 @@
         <source>%1 bytes of pixels for %2 × %3</source>
         <translation>%1 bytes de pixels para %2 × %3</translation>
     </message>
+    <message>
+        <source>it gives %1 × %2 pixels a size of %3 × %4 hundredths of a millimetre</source>
+        <translation>dá a %1 × %2 pixels um tamanho de %3 × %4 centésimos de milímetro</translation>
+    </message>
 </context>
 <context>
     <name>ErrorPath</name>

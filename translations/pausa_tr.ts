@@ -293,6 +293,10 @@
         <source>%1 bytes of pixels for %2 × %3</source>
         <translation>%2 × %3 için %1 bayt piksel</translation>
     </message>
+    <message>
+        <source>it gives %1 × %2 pixels a size of %3 × %4 hundredths of a millimetre</source>
+        <translation>%1 × %2 piksele %3 × %4 milimetrenin yüzde biri boyut veriyor</translation>
+    </message>
 </context>
 <context>
     <name>ErrorPath</name>

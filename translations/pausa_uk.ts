@@ -295,6 +295,10 @@
         <source>%1 bytes of pixels for %2 × %3</source>
         <translation>%1 Б пікселів для %2 × %3</translation>
     </message>
+    <message>
+        <source>it gives %1 × %2 pixels a size of %3 × %4 hundredths of a millimetre</source>
+        <translation>для %1 × %2 пікс. вказано розмір %3 × %4 сотих часток міліметра</translation>
+    </message>
 </context>
 <context>
     <name>ErrorPath</name>

@@ -293,6 +293,10 @@
         <source>%1 bytes of pixels for %2 × %3</source>
         <translation>%2 × %3 对应 %1 字节像素</translation>
     </message>
+    <message>
+        <source>it gives %1 × %2 pixels a size of %3 × %4 hundredths of a millimetre</source>
+        <translation>它给 %1 × %2 像素的大小为 %3 × %4 百分之一毫米</translation>
+    </message>
 </context>
 <context>
     <name>ErrorPath</name>

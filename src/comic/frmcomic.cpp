@@ -145,8 +145,13 @@ void FrmComic::pictureDecoded()
 
 void FrmComic::placeWindow()
 {
-    const OuterSize outer = fittedOuterSize(shownHimetric_.width(), shownHimetric_.height(),
-                                            Width(), Height(), ScaleWidth(), ScaleHeight());
+    OuterSize outer = fittedOuterSize(shownHimetric_.width(), shownHimetric_.height(), Width(),
+                                      Height(), ScaleWidth(), ScaleHeight());
+    // The decoder was asked for a picture that fits the work area; one that
+    // answered otherwise is cut, and its window still fits.
+    const QSize room = Screen::centredRoom();
+    outer.width = qMin(outer.width, qint32(Twips::fromPixelsX(room.width())));
+    outer.height = qMin(outer.height, qint32(Twips::fromPixelsY(room.height())));
     Move(Screen::centred(Screen::Width(), float(outer.width)),
          Screen::centred(Screen::Height(), float(outer.height)), outer.width, outer.height);
 }

@@ -223,7 +223,8 @@ QByteArray errorAnswer(const PausaError &error, quint32 missing)
     return out;
 }
 
-Picture readDecoderReply(QByteArrayView bytes, int pixelsFd, const QString &name, quint32 *missing)
+Picture readDecoderReply(QByteArrayView bytes, int pixelsFd, const QString &name,
+                         QSizeF dotsPerInch, quint32 *missing)
 {
     const OwnedFd pixels(pixelsFd);
     const auto damaged = [&](const QString &what) {
@@ -282,6 +283,21 @@ Picture readDecoderReply(QByteArrayView bytes, int pixelsFd, const QString &name
                     .arg(width));
     if (widthHimetric < 0 || heightHimetric < 0)
         damaged(QCoreApplication::translate("DecoderReply", "a negative size"));
+    // More than a pixel (and a hundredth of a millimetre for rounding) away
+    // from what its pixels measure.
+    const auto measures = [](qint32 himetric, qint64 pixels, double dotsPerInch) {
+        return std::abs(qint64(himetric) - himetricOf(pixels, dotsPerInch))
+            <= himetricOf(1, dotsPerInch) + 1;
+    };
+    if (!measures(widthHimetric, width, dotsPerInch.width())
+        || !measures(heightHimetric, height, dotsPerInch.height()))
+        damaged(QCoreApplication::translate(
+                    "DecoderReply",
+                    "it gives %1 × %2 pixels a size of %3 × %4 hundredths of a millimetre")
+                    .arg(width)
+                    .arg(height)
+                    .arg(widthHimetric)
+                    .arg(heightHimetric));
 
     if (pixels.get() < 0)
         damaged(QCoreApplication::translate("DecoderReply", "no pixels came with it"));

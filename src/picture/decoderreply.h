@@ -49,9 +49,12 @@ QByteArray errorAnswer(const PausaError &error, quint32 missing);
 // The pixels are mapped, not copied. An answer that is not exactly right
 // fails as an invalid picture named name, saying what is wrong; an error
 // answer fails with the decoder's error. missing receives the layers the
-// decoder lacked, even when it fails.
+// decoder lacked, even when it fails. The picture's size in hundredths of a
+// millimetre must be that of its pixels at the resolution the decoder was
+// given, within a pixel (a metafile's own size in inches is kept): the
+// window is sized from it.
 Picture readDecoderReply(QByteArrayView bytes, int pixelsFd, const QString &name,
-                         quint32 *missing = nullptr);
+                         QSizeF dotsPerInch, quint32 *missing = nullptr);
 
 // A decoder started ahead of time (pausa-decoder --wait) is asked for its
 // picture on its socket: the five arguments the command line would have

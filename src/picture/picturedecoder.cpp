@@ -125,6 +125,7 @@ void PictureDecoder::start(const QString &decoder, const QString &path, QSizeF d
     diagnosticBytes_ = 0;
     timedOut_ = false;
     path_ = path;
+    dotsPerInch_ = dotsPerInch;
     if (!QFileInfo(decoder).isExecutable())
         raiseError(ErrorNumber::FileNotFound, decoder);
 
@@ -342,7 +343,8 @@ void PictureDecoder::decoderEnded(int exitCode, int exitStatus)
     } else {
         quint32 missing = 0;
         try {
-            picture_ = DecoderReply::readDecoderReply(answer_, pixels, path_, &missing);
+            picture_
+                = DecoderReply::readDecoderReply(answer_, pixels, path_, dotsPerInch_, &missing);
         } catch (const PausaError &error) {
             error_ = error;
         }

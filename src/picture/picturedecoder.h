@@ -76,6 +76,7 @@ private:
     void stopDeadline();
 
     QString path_;
+    QSizeF dotsPerInch_; // the resolution the decoder was given
     QPointer<QProcess> process_;
     // A decoder started ahead of time, waiting for its picture.
     QPointer<QProcess> waiting_;

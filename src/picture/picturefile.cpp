@@ -1,5 +1,7 @@
 #include "picturefile.h"
 
+#include <cmath>
+
 #include "pausaerror.h"
 
 #include <QCoreApplication>
@@ -70,4 +72,10 @@ QByteArray readPictureFile(int fd, const QString &name)
         bytes.append(chunk, got);
     }
     tooLarge(name); // grew while being read
+}
+
+qint32 himetricOf(qint64 pixels, double dotsPerInch)
+{
+    constexpr double HimetricPerInch = 2540.0;
+    return static_cast<qint32>(std::lround(double(pixels) / dotsPerInch * HimetricPerInch));
 }

@@ -19,6 +19,10 @@ struct Picture
     qint32 heightHimetric = 0;
 };
 
+// The size in hundredths of a millimetre of so many pixels on a screen of
+// this resolution: a raster picture fills exactly its own pixels there.
+qint32 himetricOf(qint64 pixels, double dotsPerInch);
+
 // The names of picture files the slideshow shows, as a pattern list; the
 // kind is still taken from the content.
 inline constexpr const char *PicturePattern

@@ -25,19 +25,12 @@
 
 namespace {
 
-constexpr double HimetricPerInch = 2540.0;
-
-qint32 himetric(double inches)
-{
-    return static_cast<qint32>(std::lround(inches * HimetricPerInch));
-}
-
 // A raster picture fills exactly its own pixels on a screen of this resolution.
 Picture pictureAtScreenSize(QImage image, QSizeF dotsPerInch)
 {
     image.setDevicePixelRatio(1.0);
-    return Picture{ image, himetric(image.width() / dotsPerInch.width()),
-                    himetric(image.height() / dotsPerInch.height()) };
+    return Picture{ image, himetricOf(image.width(), dotsPerInch.width()),
+                    himetricOf(image.height(), dotsPerInch.height()) };
 }
 
 // A picture in the colours of a screen, which are taken to be sRGB. A
@@ -157,8 +150,9 @@ Picture loadMetafile(const QString &path, const QByteArray &bytes, QSizeF dotsPe
                            .arg(pixelsHigh));
     checkPictureSize(path, pixelsWide, pixelsHigh);
     const QSize pixels{ int(pixelsWide), int(pixelsHigh) };
-    return Picture{ renderMetafile(bytes, pixels, path), himetric(inchesWide),
-                    himetric(inchesHigh) };
+    // Its own size in inches, not its pixels': within half a pixel of theirs.
+    return Picture{ renderMetafile(bytes, pixels, path), qint32(std::lround(inchesWide * 2540.0)),
+                    qint32(std::lround(inchesHigh * 2540.0)) };
 }
 
 } // namespace

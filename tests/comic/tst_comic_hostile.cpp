@@ -16,7 +16,9 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImageWriter>
+#include <QScreen>
 #include <QSettings>
 #include <QTest>
 #include <QtEndian>
@@ -120,21 +122,38 @@ private slots:
     {
         QTest::addColumn<QByteArray>("mode"); // empty: no decoder at all
         QTest::addColumn<int>("box");
-        QTest::newRow("a decoder that crashes") << QByteArray("crash") << 481;
-        QTest::newRow("a decoder whose answer is damaged") << QByteArray("unsealed") << 481;
-        QTest::newRow("no decoder beside the program") << QByteArray() << 53;
+        QTest::addColumn<QString>("storedAfter");
+        const QString failed = QStringLiteral("<absent>");
+        QTest::newRow("a decoder that crashes") << QByteArray("crash") << 481 << failed;
+        QTest::newRow("a decoder whose answer is damaged")
+            << QByteArray("unsealed") << 481 << failed;
+        QTest::newRow("a decoder that says its picture is 21 km wide")
+            << QByteArray("far") << 481 << failed;
+        QTest::newRow("a decoder that answers a picture larger than the screen")
+            << QByteArray("oversized") << 0 << QStringLiteral("1");
+        QTest::newRow("no decoder beside the program") << QByteArray() << 53 << failed;
     }
     void decodersThatFail()
     {
         QFETCH(QByteArray, mode);
         QFETCH(int, box);
+        QFETCH(QString, storedAfter);
         ProgramFolderFixture folder;
         folder.write(QStringLiteral("x.bmp"), bmp());
         if (mode.isEmpty())
             QFile::remove(folder.decoder());
         else
             folder.useStandInDecoder(mode);
-        openAndExpect(box, QStringLiteral("<absent>"));
+        openAndExpect(box, storedAfter);
+        // Whatever the decoder says, the window lies in the work area.
+        const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect frame = frmComic->window()->frameGeometry();
+        QVERIFY2(frame.width() <= workArea.width() && frame.height() <= workArea.height(),
+                 qPrintable(QStringLiteral("%1 × %2 in %3 × %4")
+                                .arg(frame.width())
+                                .arg(frame.height())
+                                .arg(workArea.width())
+                                .arg(workArea.height())));
         QCOMPARE(frmComic->Caption(), QStringLiteral("Comic - x.bmp")); // the rotation stays on it
         QVERIFY(decodersRunning() <= 1); // at most one, waiting for the next picture
         frmComic->Unload();

@@ -51,7 +51,10 @@ run() { # ROW KIND EXPECTED-SIZE
     local name=0-photo.jpg
     make_photo "$kind" "$folder/$name"
     convert "$folder/$name" -auto-orient -profile "$srgb" "$folder/expected.ppm"
-    XDG_CONFIG_HOME=$folder/config faketime -f "+0 x120" "$folder/pausa" 2>"$folder/stderr" &
+    # Sped up 40 times: the comic phase, three minutes, lasts 4.5 seconds,
+    # time enough to find and capture its window on a busy machine (at 120
+    # times, 1.5 seconds were sometimes not).
+    XDG_CONFIG_HOME=$folder/config faketime -f "+0 x40" "$folder/pausa" 2>"$folder/stderr" &
     local pausa=$!
 
     local problem= id= shown_size= differing=

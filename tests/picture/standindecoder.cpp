@@ -63,7 +63,8 @@ int main(int argc, char *argv[])
             return 0;
         name = DecoderReply::requestArguments(request).value(0);
     }
-    const Picture shown = picture();
+    // A picture larger than any room the program gives, measured right.
+    const Picture shown = picture(mode == "oversized" ? QSize(4000, 3000) : QSize(64, 32));
     const qsizetype size = shown.image.sizeInBytes();
     if (mode == "crash") {
         // The default action, even where a sanitizer has caught the signal.
@@ -85,6 +86,15 @@ int main(int argc, char *argv[])
         qToLittleEndian<quint32>(100000, header.data() + 12);
         qToLittleEndian<quint32>(100000, header.data() + 16);
         qToLittleEndian<quint32>(400000, header.data() + 20);
+        return DecoderReply::sendAnswer(AnswerFd, header, pixelsOf(shown, size)) ? 0 : 1;
+    }
+    if (mode == "far" || mode == "a-pixel-more") {
+        // A size no widget may have, and one within a pixel of right.
+        const bool far = mode == "far";
+        QByteArray header = DecoderReply::pictureHeader(shown, 0);
+        qToLittleEndian<quint32>(far ? 0x7fffffff : shown.widthHimetric + 2540 / 96,
+                                 header.data() + 28);
+        qToLittleEndian<quint32>(far ? 1000 : shown.heightHimetric - 2540 / 96, header.data() + 32);
         return DecoderReply::sendAnswer(AnswerFd, header, pixelsOf(shown, size)) ? 0 : 1;
     }
     if (mode == "short")
@@ -117,7 +127,7 @@ int main(int argc, char *argv[])
                                         DecoderReply::errorAnswer(PausaError{ 68, "Device" }, 0))
             ? 0
             : 1;
-    if (mode == "good" || mode == "old-landlock")
+    if (mode == "good" || mode == "old-landlock" || mode == "oversized")
         return DecoderReply::sendAnswer(
                    AnswerFd,
                    DecoderReply::pictureHeader(

@@ -269,7 +269,7 @@ bool connectTo(const QString &path)
 QString failureIn(const QByteArray &reply)
 {
     try {
-        DecoderReply::readDecoderReply(reply, -1, QStringLiteral("x.bmp"));
+        DecoderReply::readDecoderReply(reply, -1, QStringLiteral("x.bmp"), QSizeF(96, 96));
         return QStringLiteral("the picture was decoded");
     } catch (const PausaError &error) {
         return error.description;

@@ -596,6 +596,9 @@ private slots:
         QTest::newRow("talks on and on") << QByteArray("chatty") << damaged + "it is too long";
         QTest::newRow("a wrong size")
             << QByteArray("huge") << "100000 × 100000 pixels is more than the 32-megapixel limit";
+        QTest::newRow("a picture 21 km wide") << QByteArray("far")
+                                              << damaged
+                + "it gives 64 × 32 pixels a size of 2147483647 × 1000 hundredths of a millimetre";
         QTest::newRow("a short memfd")
             << QByteArray("short") << damaged + "4096 bytes of pixels for 64 × 32";
         QTest::newRow("an unsealed memfd")
@@ -633,6 +636,18 @@ private slots:
                      qPrintable(QString::number(decoded.ticks)));
             QCOMPARE(openDescriptors(), descriptors);
         }
+    }
+
+    void aSizeWithinAPixelIsKept()
+    {
+        // As a metafile's own size in inches may be.
+        ProgramFolderFixture folder;
+        folder.write(QStringLiteral("x.bmp"), bmp());
+        folder.useStandInDecoder("a-pixel-more");
+        const Decoded decoded = decodedBy(folder.decoder(), folder.file(QStringLiteral("x.bmp")));
+        QVERIFY2(decoded.failure.number == 0, qPrintable(decoded.failure.description));
+        QCOMPARE(decoded.picture.widthHimetric, 64 * 2540 / 96 + 2540 / 96);
+        QCOMPARE(decoded.picture.heightHimetric, 32 * 2540 / 96 - 2540 / 96);
     }
 
     void theDecoderWaitingIsTheOneThatAnswers()
