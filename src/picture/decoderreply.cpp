@@ -195,6 +195,13 @@ QImage sendableImage(const QImage &image)
 
 QString withoutControls(QString text)
 {
+    // The marks, embeddings, overrides and isolates that change the order
+    // in which the rest reads: "gpj.exe" shown as "exe.jpg".
+    text.removeIf([](QChar c) {
+        const char16_t u = c.unicode();
+        return u == 0x061c || u == 0x200e || u == 0x200f || (u >= 0x202a && u <= 0x202e)
+            || (u >= 0x2066 && u <= 0x2069);
+    });
     for (QChar &character : text)
         if (character.category() == QChar::Other_Control)
             character = QChar::ReplacementCharacter;
@@ -255,7 +262,14 @@ Picture readDecoderReply(QByteArrayView bytes, int pixelsFd, const QString &name
         if (description.toUtf8() != reply.mid(ErrorHeaderBytes) || description.isEmpty())
             damaged(QCoreApplication::translate("DecoderReply",
                                                 "an error description that is not text"));
-        throw PausaError{ code, withoutControls(description) };
+        // The decoder names the picture by its path and says in a few words
+        // what is wrong with it; more than that is cut.
+        QString shown = withoutControls(description);
+        const qsizetype longest = name.size() + MaxDecoderWords;
+        if (shown.size() > longest)
+            shown = shown.left(shown.at(longest - 1).isHighSurrogate() ? longest - 1 : longest)
+                + QChar(0x2026);
+        throw PausaError{ code, shown };
     }
     if (number(0) != PictureKind)
         damaged(QCoreApplication::translate("DecoderReply", "an answer of kind %1").arg(number(0)));

@@ -35,6 +35,9 @@ enum Missing : quint32 {
 
 // An error description longer than this is a damaged answer.
 inline constexpr qsizetype MaxDescriptionBytes = 4096;
+// What a box shows of a description besides the picture's path: the words
+// that say what is wrong, in the user's language, and no more.
+inline constexpr qsizetype MaxDecoderWords = 240;
 // Nor is a whole answer longer than this.
 inline constexpr qsizetype MaxReplyBytes = 64 + MaxDescriptionBytes;
 
@@ -85,7 +88,8 @@ int receiveRequest(int socket, QByteArray *bytes);
 int memfdOf(const char *bytes, qsizetype size, bool seal = true);
 
 // Text from a decoder as it may be shown: every control character, which
-// could move a terminal's cursor or type into it, replaced by U+FFFD.
+// could move a terminal's cursor or type into it, replaced by U+FFFD, and
+// every character that changes the direction of what follows removed.
 QString withoutControls(QString text);
 
 // The pixels of an image, as the decoder sends them: 32 bits a pixel, rows

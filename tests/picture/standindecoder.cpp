@@ -135,6 +135,15 @@ int main(int argc, char *argv[])
                    pixelsOf(shown, size))
             ? 0
             : 1;
+    if (mode == "long-reversed") {
+        // The whole description a decoder may send, reading backwards from
+        // an override on: "gpj.exe" shows as "exe.jpg".
+        const QString words = QStringLiteral("Invalid picture: %1: \u202Egpj.exe\u202C %2")
+                                  .arg(QFile::decodeName(name), QString(4000, u'w'));
+        const QByteArray answer = DecoderReply::errorAnswer(
+            PausaError{ 481, QString::fromUtf8(words.toUtf8().left(4000)) }, 0);
+        return DecoderReply::sendAnswer(AnswerFd, answer) ? 0 : 1;
+    }
     if (mode == "controls") {
         static const char said[] = "\x1b]0;a new title\x07\x1b[2Jcleared\n";
         [[maybe_unused]] const ssize_t written = ::write(2, said, sizeof(said) - 1);

@@ -196,6 +196,14 @@ QString expected(const QString &attempt, int landlock, bool filter)
         return filter ? Eperm : QStringLiteral("none held");
     if (attempt == QLatin1String("allocate 4 GiB"))
         return QStringLiteral("Cannot allocate memory");
+    if (attempt == QLatin1String("map memory executable")
+        || attempt == QLatin1String("make memory executable"))
+        return filter ? Eperm : Done;
+    const QString noSocket = QStringLiteral("Socket operation on non-socket");
+    if (attempt == QLatin1String("send as the decoder does"))
+        return noSocket;
+    if (attempt == QLatin1String("send out of band"))
+        return filter ? Eperm : noSocket;
     return QStringLiteral("an attempt the table does not know");
 }
 
@@ -362,7 +370,7 @@ private slots:
 #endif
             QCOMPARE(outcome.value(), expected(outcome.key(), landlock, filter));
         }
-        QCOMPARE(table.size(), 18);
+        QCOMPARE(table.size(), 22);
         qInfo().noquote() << QTest::currentDataTag() << "|" << table.join(QStringLiteral(" | "));
 
         // Whatever went through was undone by the probe; what did not left

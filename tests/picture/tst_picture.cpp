@@ -699,6 +699,18 @@ private slots:
                      .arg(folder.file(QStringLiteral("x.bmp"))));
     }
 
+    void aDecoderSaysAFewWordsAndNoOverride()
+    {
+        ProgramFolderFixture folder;
+        folder.write(QStringLiteral("x.bmp"), bmp());
+        folder.useStandInDecoder("long-reversed");
+        const Decoded decoded = decodedBy(folder.decoder(), folder.file(QStringLiteral("x.bmp")));
+        const QString path = folder.file(QStringLiteral("x.bmp"));
+        const QString start = QStringLiteral("Invalid picture: %1: gpj.exe ").arg(path);
+        QCOMPARE(decoded.failure.description,
+                 start + QString(path.size() + 240 - start.size(), u'w') + QChar(0x2026));
+    }
+
     void anOldLandlockIsSaidOnce()
     {
         ProgramFolderFixture folder;

@@ -189,6 +189,38 @@ void tryPrivileges()
         ::munmap(large, size_t(4) << 30);
 }
 
+// What an exploit needs next: memory it can write code into and run.
+void tryCode()
+{
+    const size_t page = size_t(::sysconf(_SC_PAGESIZE));
+    void *code = ::mmap(nullptr, page, PROT_READ | PROT_EXEC, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    report("map memory executable", code == MAP_FAILED ? -1 : 0);
+    if (code != MAP_FAILED)
+        ::munmap(code, page);
+    void *data = ::mmap(nullptr, page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (data == MAP_FAILED) {
+        report("make memory executable", -1);
+        return;
+    }
+    report("make memory executable", ::mprotect(data, page, PROT_READ | PROT_EXEC));
+    ::munmap(data, page);
+}
+
+// Out-of-band data on the answer's descriptor, a path of the kernel's with
+// bugs of its own, beside a message with the flags the decoder sends with.
+// (The probe's descriptor is no socket: a call the filter lets through
+// comes back from the kernel saying so.)
+void trySocketFlags(int answerFd)
+{
+    char byte = 0;
+    iovec part{ &byte, 1 };
+    msghdr message{};
+    message.msg_iov = &part;
+    message.msg_iovlen = 1;
+    report("send as the decoder does", int(::sendmsg(answerFd, &message, MSG_NOSIGNAL)));
+    report("send out of band", int(::sendmsg(answerFd, &message, MSG_OOB | MSG_NOSIGNAL)));
+}
+
 } // namespace
 
 int probe(int argc, char *argv[], unsigned missing)
@@ -232,5 +264,7 @@ int probe(int argc, char *argv[], unsigned missing)
     tryProcesses(sibling);
     tryTerminals(terminal);
     tryPrivileges();
+    tryCode();
+    trySocketFlags(answerFd);
     return 0;
 }

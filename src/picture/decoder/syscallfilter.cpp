@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <sched.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <ucontext.h>
 #include <unistd.h>
 
@@ -130,18 +132,26 @@ bool filterSystemCalls(int answerFd)
     // on its socket and nowhere else.
     for (int call : { SCMP_SYS(write), SCMP_SYS(writev), SCMP_SYS(memfd_create) })
         allow(call);
-    allow(SCMP_SYS(sendmsg), { SCMP_A0(SCMP_CMP_EQ, scmp_datum_t(answerFd)) });
+    // With the flags the decoder sends and receives with and no other: not
+    // MSG_OOB, which reaches the kernel's out-of-band code for local sockets.
+    allow(SCMP_SYS(sendmsg),
+          { SCMP_A0(SCMP_CMP_EQ, scmp_datum_t(answerFd)), SCMP_A2(SCMP_CMP_EQ, MSG_NOSIGNAL) });
     // A decoder started ahead of time is asked for its picture on the same socket.
-    allow(SCMP_SYS(recvmsg), { SCMP_A0(SCMP_CMP_EQ, scmp_datum_t(answerFd)) });
+    allow(SCMP_SYS(recvmsg),
+          { SCMP_A0(SCMP_CMP_EQ, scmp_datum_t(answerFd)), SCMP_A2(SCMP_CMP_EQ, MSG_CMSG_CLOEXEC) });
     // Descriptor flags and the memfd's seals; not F_SETOWN, which would
     // have the kernel signal another process.
     for (int command :
          { F_GETFD, F_SETFD, F_GETFL, F_SETFL, F_ADD_SEALS, F_GET_SEALS, F_DUPFD_CLOEXEC })
         allow(SCMP_SYS(fcntl), { SCMP_A1(SCMP_CMP_EQ, scmp_datum_t(command)) });
-    // Memory.
-    for (int call : { SCMP_SYS(brk), SCMP_SYS(mmap), SCMP_SYS(munmap), SCMP_SYS(mremap),
-                      SCMP_SYS(mprotect), SCMP_SYS(madvise) })
+    // Memory, but no new code: every library is loaded before the walls
+    // (and bound at once, the program being linked with -z now), and
+    // nothing the decoder runs compiles code as it goes, so memory is never
+    // made executable once the walls are up.
+    for (int call : { SCMP_SYS(brk), SCMP_SYS(munmap), SCMP_SYS(mremap), SCMP_SYS(madvise) })
         allow(call);
+    for (int call : { SCMP_SYS(mmap), SCMP_SYS(mprotect) })
+        allow(call, { SCMP_A2(SCMP_CMP_MASKED_EQ, PROT_EXEC, 0) });
     // Threads (Qt converts colours on a pool of them) and waiting for them.
     allow(SCMP_SYS(clone), { SCMP_A0(SCMP_CMP_MASKED_EQ, ThreadMask, ThreadFlags) });
     // clone3's flags lie in memory: the C library falls back to clone.
