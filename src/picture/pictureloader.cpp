@@ -108,9 +108,11 @@ Picture loadRaster(const QString &path, const QByteArray &bytes, QSizeF dotsPerI
                          Bitmap::numberAt<quint16>(bytes, 8));
 
     // Qt refuses to allocate more than this for one image; it is set, once,
-    // to what the largest picture within the limit needs, so that the two agree.
+    // to what the largest picture within the limit needs, so that the two
+    // agree: a photo of 16 bits a channel (a camera's PNG or TIFF) is read
+    // at 8 bytes a pixel before it is made 8 bits a channel.
     static const bool allocationLimitSet = [] {
-        QImageReader::setAllocationLimit(int((MaxPicturePixels * 4) / (1024 * 1024) + 8));
+        QImageReader::setAllocationLimit(int((MaxPicturePixels * 8) / (1024 * 1024) + 8));
         return true;
     }();
     Q_UNUSED(allocationLimitSet);

@@ -8,6 +8,7 @@
 
 #include <QColorSpace>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -279,6 +280,46 @@ private slots:
         qInfo("%s: largest channel difference from %s: %d", qPrintable(name),
               qPrintable(rendering[0]), difference);
         QCOMPARE_LE(difference, tolerance);
+        QCOMPARE_GE(difference, 0);
+    }
+
+    // A camera's or a raw converter's 16 bits a channel, at 31.7
+    // megapixels: inside the limit, shown as ImageMagick's 8-bit conversion.
+    void sixteenBitPhotosShow_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("options"); // for ImageMagick's writer
+        QTest::newRow("PNG, 16 bits a channel") << "big.png" << QStringList();
+        QTest::newRow("TIFF, 16 bits a channel, deflated")
+            << "big.tif" << QStringList{ "-compress", "zip" };
+    }
+    void sixteenBitPhotosShow()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, options);
+        ProgramFolderFixture folder;
+        // Colours that change down the picture in every channel, with a
+        // rectangle and a line across: a picture read wrong in any row,
+        // column or channel differs from them. Without the gamma chunk
+        // ImageMagick writes, so that no conversion to screen colours takes
+        // part.
+        convert(QStringList{ "-size", "6500x4880", "-depth", "16", "gradient:#1040a0-#f0c020",
+                             "-fill", "#20c040", "-draw", "rectangle 1000,700 2999,1899", "-stroke",
+                             "#c02080", "-strokewidth", "9", "-draw", "line 0,4879 6499,0",
+                             "-depth", "16", "-strip" }
+                + options + QStringList{ folder.file(name) });
+        QCOMPARE(convert({ folder.file(name), QStringLiteral("-format"), QStringLiteral("%z"),
+                           QStringLiteral("info:") }),
+                 QByteArray("16"));
+        QElapsedTimer clock;
+        clock.start();
+        const QImage shown = decodedInProcess(folder, name);
+        const qint64 decodedMs = clock.elapsed();
+        QCOMPARE(shown.size(), QSize(6500, 4880));
+        const int difference = largestDifference(shown, magickShows(folder.file(name)));
+        qInfo("%s: decoded in %lld ms, largest channel difference from ImageMagick: %d",
+              qPrintable(name), decodedMs, difference);
+        QCOMPARE_LE(difference, 1);
         QCOMPARE_GE(difference, 0);
     }
 
