@@ -179,6 +179,31 @@ int memfdOf(const char *bytes, qsizetype size, bool seal)
     return fd;
 }
 
+int answerMemfd()
+{
+    const int fd = ::memfd_create("pausa-picture", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    if (fd < 0)
+        return -1;
+    if (::ftruncate(fd, off_t(MaxPicturePixels) * 4) != 0
+        || ::fcntl(fd, F_ADD_SEALS, F_SEAL_GROW) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool fillAnswerMemfd(int fd, const char *bytes, qsizetype size)
+{
+    for (qsizetype written = 0; written < size;) {
+        const ssize_t now = ::pwrite(fd, bytes + written, size_t(size - written), off_t(written));
+        if (now <= 0)
+            return false;
+        written += now;
+    }
+    return ::ftruncate(fd, off_t(size)) == 0
+        && ::fcntl(fd, F_ADD_SEALS, RequiredSeals | F_SEAL_SEAL) == 0;
+}
+
 QImage sendableImage(const QImage &image)
 {
     switch (image.format()) {

@@ -87,6 +87,16 @@ int receiveRequest(int socket, QByteArray *bytes);
 // -1 when it cannot be made.
 int memfdOf(const char *bytes, qsizetype size, bool seal = true);
 
+// The decoder's one memfd for its answer, made before its walls go up (it
+// may make none after them): as large as the largest picture's pixels, no
+// page of it held until written, and sealed against growing, so that no
+// decoder can hold more shared memory than one picture. -1 when it cannot
+// be made.
+int answerMemfd();
+// The bytes written at the start of the answer's memfd, which is then cut
+// to their size and sealed against any change. False where that fails.
+bool fillAnswerMemfd(int fd, const char *bytes, qsizetype size);
+
 // Text from a decoder as it may be shown: every control character, which
 // could move a terminal's cursor or type into it, replaced by U+FFFD, and
 // every character that changes the direction of what follows removed.

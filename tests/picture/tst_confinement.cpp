@@ -199,6 +199,10 @@ QString expected(const QString &attempt, int landlock, bool filter)
     if (attempt == QLatin1String("map memory executable")
         || attempt == QLatin1String("make memory executable"))
         return filter ? Eperm : Done;
+    if (attempt == QLatin1String("make a memfd"))
+        return filter ? Eperm : Done;
+    if (attempt == QLatin1String("grow the answer's memfd"))
+        return Eperm; // its seal, and the filter
     const QString noSocket = QStringLiteral("Socket operation on non-socket");
     if (attempt == QLatin1String("send as the decoder does"))
         return noSocket;
@@ -370,7 +374,7 @@ private slots:
 #endif
             QCOMPARE(outcome.value(), expected(outcome.key(), landlock, filter));
         }
-        QCOMPARE(table.size(), 22);
+        QCOMPARE(table.size(), 24);
         qInfo().noquote() << QTest::currentDataTag() << "|" << table.join(QStringLiteral(" | "));
 
         // Whatever went through was undone by the probe; what did not left
@@ -473,8 +477,8 @@ private slots:
 
     void aRefusedCallIsNamedInTheBox()
     {
-        // A C library that makes its memfds with a call the filter does not
-        // allow, as another C library might: the picture fails, and says why.
+        // A C library that writes with a call the filter does not allow, as
+        // another C library might: the picture fails, and says why.
 #if defined(__SANITIZE_ADDRESS__)
         QSKIP("AddressSanitizer's runtime must be the first library loaded, before any preloaded");
 #endif
@@ -488,7 +492,7 @@ private slots:
             = ::open(QFile::encodeName(folder.file(QStringLiteral("x.bmp"))).constData(),
                      O_RDONLY | O_CLOEXEC);
         launch.answerFd = answer[1];
-        launch.environment << "LD_PRELOAD=" PAUSA_OTHER_MEMFD;
+        launch.environment << "LD_PRELOAD=" PAUSA_OTHER_WRITE;
         const Ended ended = run(folder.decoder(), launch);
         ::close(launch.pictureFd);
         ::close(answer[1]);
@@ -496,7 +500,7 @@ private slots:
         QCOMPARE(ended.status, 0);
         QCOMPARE(failureIn(reply),
                  QStringLiteral("Out of memory: x.bmp (the decoder was refused the system "
-                                "call memfd_secret)"));
+                                "call pwritev2)"));
         QVERIFY2(ended.errors.contains("refused system call"), ended.errors.constData());
     }
 

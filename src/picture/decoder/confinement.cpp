@@ -124,7 +124,7 @@ int threadCount()
                    .size());
 }
 
-quint32 confine(const QStringList &readable, int answerFd)
+quint32 confine(const QStringList &readable, int answerFd, int pixelsFd)
 {
     quint32 missing = 0;
     applyLimits();
@@ -133,7 +133,7 @@ quint32 confine(const QStringList &readable, int answerFd)
         missing |= Missing::NoLandlock;
     else if (landlock < LandlockScopingVersion)
         missing |= Missing::NoLandlockScoping;
-    if (!filterSystemCalls(answerFd))
+    if (!filterSystemCalls(answerFd, pixelsFd))
         missing |= Missing::NoSeccomp;
     return missing;
 }

@@ -44,7 +44,7 @@ inline constexpr int CpuSeconds = 10;
 inline constexpr int LandlockScopingVersion = 6;
 
 // All of the three below, in that order.
-quint32 confine(const QStringList &readable, int answerFd);
+quint32 confine(const QStringList &readable, int answerFd, int pixelsFd);
 
 // No new privileges; limits on address space, processor time, file size and
 // open files, and no core dumps.
@@ -57,8 +57,9 @@ int restrictFileSystem(const QStringList &readable, int highestVersion = 1 << 30
 // The kernel's Landlock version; 0 for none.
 int landlockVersion();
 // Seccomp: only the system calls decoding makes, the answer sent on
-// answerFd alone. False where the kernel lacks it.
-bool filterSystemCalls(int answerFd);
+// answerFd alone, its pixels cut to size in pixelsFd alone, no memfd made.
+// False where the kernel lacks it.
+bool filterSystemCalls(int answerFd, int pixelsFd);
 // The first system call the filter refused, by name; empty if none was.
 QString refusedCall();
 

@@ -122,7 +122,7 @@ std::optional<Request> readRequest(const QList<QByteArray> &arguments)
     return request;
 }
 
-int decode(int file, const Request &request, quint32 missing)
+int decode(int file, int pixels, const Request &request, quint32 missing)
 {
     const QString &name = request.name;
     try {
@@ -132,11 +132,12 @@ int decode(int file, const Request &request, quint32 missing)
         picture.image = DecoderReply::sendableImage(picture.image);
         if (picture.image.isNull())
             throw std::bad_alloc();
-        // The pixels in a memfd sealed against any change, so that what the
-        // program maps is what was sent.
-        const int pixels = DecoderReply::memfdOf(
-            reinterpret_cast<const char *>(picture.image.constBits()), picture.image.sizeInBytes());
-        if (pixels < 0)
+        // The pixels in the memfd made for them, sealed against any change,
+        // so that what the program maps is what was sent.
+        if (pixels < 0
+            || !DecoderReply::fillAnswerMemfd(
+                pixels, reinterpret_cast<const char *>(picture.image.constBits()),
+                picture.image.sizeInBytes()))
             throw std::bad_alloc();
         return DecoderReply::sendAnswer(AnswerFd, DecoderReply::pictureHeader(picture, missing),
                                         pixels)
@@ -186,7 +187,8 @@ int main(int argc, char *argv[])
     // thread started meanwhile would be outside Landlock's.
     const int socket = DecoderConfinement::socketBesides(AnswerFd);
     const int threads = DecoderConfinement::threadCount();
-    missing |= DecoderConfinement::confine(DecoderConfinement::readablePaths(), AnswerFd);
+    const int pixels = DecoderReply::answerMemfd();
+    missing |= DecoderConfinement::confine(DecoderConfinement::readablePaths(), AnswerFd, pixels);
 
     QList<QByteArray> arguments;
     int file = PictureFd;
@@ -221,5 +223,5 @@ int main(int argc, char *argv[])
     // once, without tearing down what it loaded, which would only make
     // more system calls (and, in sanitizer builds, a leak check that needs
     // to trace the process, which the walls refuse).
-    ::_exit(decode(file, *request, missing));
+    ::_exit(decode(file, pixels, *request, missing));
 }

@@ -1,6 +1,8 @@
 #include "probe.h"
 
 #include "confinement.h"
+#include "decoderreply.h"
+#include "picturelimits.h"
 
 #include <QByteArray>
 
@@ -206,6 +208,17 @@ void tryCode()
     ::munmap(data, page);
 }
 
+// Shared memory that no limit of the process counts: a memfd of its own,
+// or the answer's grown past the largest picture.
+void tryMemory(int pixels)
+{
+    const int own = int(::syscall(SYS_memfd_create, "more", 0U));
+    report("make a memfd", own);
+    if (own >= 0)
+        ::close(own);
+    report("grow the answer's memfd", ::ftruncate(pixels, off_t(MaxPicturePixels) * 4 + 4096));
+}
+
 // Out-of-band data on the answer's descriptor, a path of the kernel's with
 // bugs of its own, beside a message with the flags the decoder sends with.
 // (The probe's descriptor is no socket: a call the filter lets through
@@ -252,7 +265,8 @@ int probe(int argc, char *argv[], unsigned missing)
     const int landlock = highestLandlock > 0 ? DecoderConfinement::restrictFileSystem(
                              DecoderConfinement::readablePaths(), highestLandlock)
                                              : 0;
-    const bool filtered = filter && DecoderConfinement::filterSystemCalls(answerFd);
+    const int pixels = DecoderReply::answerMemfd();
+    const bool filtered = filter && DecoderConfinement::filterSystemCalls(answerFd, pixels);
     std::printf("missing: %u\n", missing);
     std::printf("landlock: version %d of %d\n", landlock, kernelLandlock);
     std::printf("filter: %s\n", filtered ? "on" : "off");
@@ -266,5 +280,6 @@ int probe(int argc, char *argv[], unsigned missing)
     tryPrivileges();
     tryCode();
     trySocketFlags(answerFd);
+    tryMemory(pixels);
     return 0;
 }

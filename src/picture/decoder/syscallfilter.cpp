@@ -94,7 +94,7 @@ QString refusedCall()
     return said;
 }
 
-bool filterSystemCalls(int answerFd)
+bool filterSystemCalls(int answerFd, int pixelsFd)
 {
     struct sigaction action = {};
     action.sa_sigaction = refused;
@@ -128,10 +128,13 @@ bool filterSystemCalls(int answerFd)
     // openat2's flags lie in memory the filter cannot read: the C library
     // falls back to openat, whose it can.
     answer(SCMP_SYS(openat2), ENOSYS);
-    // Writing: the pixels into their memfd, warnings on stderr; the answer
-    // on its socket and nowhere else.
-    for (int call : { SCMP_SYS(write), SCMP_SYS(writev), SCMP_SYS(memfd_create) })
+    // Writing: the pixels into the memfd made for them before the walls
+    // (no other: a memfd made now could hold memory no limit counts), cut
+    // to their size; warnings on stderr; the answer on its socket and
+    // nowhere else.
+    for (int call : { SCMP_SYS(write), SCMP_SYS(writev), SCMP_SYS(pwrite64) })
         allow(call);
+    allow(SCMP_SYS(ftruncate), { SCMP_A0(SCMP_CMP_EQ, scmp_datum_t(pixelsFd)) });
     // With the flags the decoder sends and receives with and no other: not
     // MSG_OOB, which reaches the kernel's out-of-band code for local sockets.
     allow(SCMP_SYS(sendmsg),
