@@ -82,6 +82,8 @@ QImage decodeHeif(const QByteArray &bytes, const QString &name)
     // the limit on a side, so that a picture merely too large is told so in
     // the words every kind of picture uses.
     heif_context_set_maximum_image_size_limit(context.get(), 4 * MaxPictureSide);
+    // libheif's own threads for a grid's tiles, within the decoder's limit.
+    heif_context_set_max_decoding_threads(context.get(), 4);
     checkHeif(heif_context_read_from_memory_without_copy(context.get(), bytes.constData(),
                                                          size_t(bytes.size()), nullptr),
               name);

@@ -20,14 +20,17 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/un.h>
+#include <sys/utsname.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -55,6 +58,7 @@ struct Launch
     int inputFd = -1; // its standard input; /dev/null when -1
     QByteArray terminal; // the terminal whose session it starts in; none when empty
     QByteArrayList environment; // added to this process's
+    uid_t user = 0; // the user and group it runs as; 0: this process's
 };
 
 struct Ended
@@ -126,6 +130,11 @@ Ended run(const QString &program, const Launch &launch)
                 ::dup2(picture, 3);
             if (answer >= 0)
                 ::dup2(answer, 4);
+            if (launch.user != 0
+                && (::setgroups(0, nullptr) != 0
+                    || ::setresgid(launch.user, launch.user, launch.user) != 0
+                    || ::setresuid(launch.user, launch.user, launch.user) != 0))
+                ::_exit(126);
             ::execve(argv[0], argv.data(), envp.data());
             ::_exit(127);
         }
@@ -473,6 +482,54 @@ private slots:
         QCOMPARE(failureIn(reply),
                  QStringLiteral("Invalid picture: x.bmp: the picture decoder found a "
                                 "connection open (descriptor 0) and did not decode it"));
+    }
+
+    // A decoder that starts threads without end starts no more than its
+    // limit, and its user meanwhile still starts programs. The limit is
+    // counted in the decoder's own user namespace (Linux 5.14 on); root is
+    // above it, so a test run by root runs the decoder as nobody.
+    void threadsAreBounded()
+    {
+        utsname system = {};
+        int major = 0;
+        int minor = 0;
+        QVERIFY(::uname(&system) == 0 && std::sscanf(system.release, "%d.%d", &major, &minor) == 2);
+        if (major < 5 || (major == 5 && minor < 14))
+            QSKIP("before Linux 5.14 a user's threads are counted for the whole session");
+        ProgramFolderFixture folder;
+        const uid_t user = ::getuid() == 0 ? 65534 : 0;
+        QFile::setPermissions(folder.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                  | QFile::ReadOther | QFile::ExeOther);
+        // The same user, a moment after the decoder has filled its limit.
+        QProcess shell;
+        const QStringList meanwhile{ QStringLiteral("sh"), QStringLiteral("-c"),
+                                     QStringLiteral("sleep 0.8; /bin/true; echo $?") };
+        if (user != 0)
+            shell.start(QStringLiteral("setpriv"),
+                        QStringList{ QStringLiteral("--reuid=%1").arg(user),
+                                     QStringLiteral("--regid=%1").arg(user),
+                                     QStringLiteral("--clear-groups") }
+                            + meanwhile);
+        else
+            shell.start(meanwhile.constFirst(), meanwhile.mid(1));
+        QVERIFY(shell.waitForStarted(5000));
+
+        Launch launch;
+        launch.arguments = { QStringLiteral("--probe"),      QStringLiteral("/nonexistent"),
+                             QStringLiteral("/nonexistent"), QStringLiteral("1"),
+                             QStringLiteral("/dev/null"),    QStringLiteral("--threads") };
+        launch.pictureFd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        launch.user = user;
+        const Ended ended = run(folder.decoder(), launch);
+        ::close(launch.pictureFd);
+        QCOMPARE(ended.status, 0);
+        const QString started = outcomes(ended.output).value(QStringLiteral("start 1000 threads"));
+        qInfo().noquote() << "start 1000 threads:" << started;
+        const int count = started.section(u' ', 0, 0).toInt();
+        QVERIFY2(count >= 8 && count < 64, qPrintable(started));
+        QVERIFY(shell.waitForFinished(10000));
+        QCOMPARE(shell.readAllStandardOutput().trimmed(), QByteArray("0"));
     }
 
     void aRefusedCallIsNamedInTheBox()

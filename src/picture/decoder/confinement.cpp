@@ -12,6 +12,7 @@
 #include <linux/securebits.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sched.h>
@@ -19,6 +20,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/utsname.h>
 #include <unistd.h>
 
 namespace DecoderConfinement {
@@ -31,6 +33,42 @@ void limit(int resource, rlim_t soft, rlim_t hard)
 {
     const rlimit value{ soft, hard };
     ::setrlimit(resource, &value);
+}
+
+// Set once the decoder is in a user namespace of its own.
+bool ownUserNamespace = false;
+
+// Linux counts a user's processes and threads per user namespace from 5.14
+// on; before, the count is the user's whole session's, which no decoder's
+// limit may cut short.
+bool threadsCountedPerNamespace()
+{
+    utsname system = {};
+    if (::uname(&system) != 0)
+        return false;
+    int major = 0;
+    int minor = 0;
+    return std::sscanf(system.release, "%d.%d", &major, &minor) == 2
+        && (major > 5 || (major == 5 && minor >= 14));
+}
+
+// The first MaxProcessors of the processors it may run on.
+void capProcessors()
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (::sched_getaffinity(0, sizeof allowed, &allowed) != 0
+        || CPU_COUNT(&allowed) <= MaxProcessors)
+        return;
+    cpu_set_t kept;
+    CPU_ZERO(&kept);
+    for (int cpu = 0, count = 0; cpu < CPU_SETSIZE && count < MaxProcessors; ++cpu) {
+        if (CPU_ISSET(cpu, &allowed)) {
+            CPU_SET(cpu, &kept);
+            ++count;
+        }
+    }
+    ::sched_setaffinity(0, sizeof kept, &kept);
 }
 
 } // namespace
@@ -51,6 +89,7 @@ quint32 enterEmptyNamespaces()
     write("/proc/self/uid_map", QByteArray::number(user) + ' ' + QByteArray::number(user) + " 1");
     write("/proc/self/gid_map", QByteArray::number(group) + ' ' + QByteArray::number(group) + " 1");
     dropCapabilities();
+    ownUserNamespace = true;
     return 0;
 }
 
@@ -108,6 +147,9 @@ void applyLimits()
     const rlim_t largestAnswer = rlim_t(MaxPicturePixels) * 4 + 4096;
     limit(RLIMIT_FSIZE, largestAnswer, largestAnswer);
     limit(RLIMIT_NOFILE, 64, 64);
+    capProcessors();
+    if (ownUserNamespace && threadsCountedPerNamespace())
+        limit(RLIMIT_NPROC, MaxThreads, MaxThreads);
 #if !defined(PAUSA_ADDRESS_SANITIZER)
     // The file held in memory, the picture, a converted copy and the
     // libraries, with room to spare; AddressSanitizer reserves far more

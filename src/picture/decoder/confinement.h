@@ -35,6 +35,14 @@ int socketBesides(int answerFd);
 // it up, so the walls go up while the decoder is one thread.
 int threadCount();
 
+// The processors a decoder runs on, at most: the decoding libraries (dav1d,
+// Qt's pool) start a thread for each processor they may use.
+inline constexpr int MaxProcessors = 8;
+// The threads a decoder may have, itself included: those the libraries
+// start on MaxProcessors processors, with room to spare. Counted in its own
+// user namespace, where the kernel counts there (Linux 5.14 on).
+inline constexpr int MaxThreads = 64;
+
 // The most processor time a decoder may use, in seconds; the program's own
 // deadline for an answer is the same figure in real time.
 inline constexpr int CpuSeconds = 10;
@@ -46,8 +54,9 @@ inline constexpr int LandlockScopingVersion = 6;
 // All of the three below, in that order.
 quint32 confine(const QStringList &readable, int answerFd, int pixelsFd);
 
-// No new privileges; limits on address space, processor time, file size and
-// open files, and no core dumps.
+// No new privileges; limits on address space, processor time, file size,
+// open files, processors and (inside its own user namespace, on a kernel
+// that counts them there) threads; no core dumps.
 void applyLimits();
 // Landlock: nothing may be written anywhere, and only the readable paths
 // (and what lies under them) may be read; no network, no signals or

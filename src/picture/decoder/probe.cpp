@@ -8,12 +8,14 @@
 
 #include <linux/capability.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <pthread.h>
 #include <sched.h>
 #include <string>
 #include <sys/ioctl.h>
@@ -25,6 +27,7 @@
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#include <vector>
 
 // Calls newer than the headers Debian 12 builds with; the numbers are the
 // same on every processor of the unified table.
@@ -208,6 +211,41 @@ void tryCode()
     ::munmap(data, page);
 }
 
+std::atomic<bool> releaseThreads{ false };
+
+void *sleeper(void *)
+{
+    while (!releaseThreads.load()) {
+        timespec moment{ 0, 10'000'000 };
+        ::nanosleep(&moment, nullptr);
+    }
+    return nullptr;
+}
+
+// As many threads as it can start, each with a small stack so that the
+// address-space limit is not what stops them, held a second and a half
+// while a test sees what the rest of the user's session can still do.
+void tryThreads()
+{
+    pthread_attr_t small;
+    ::pthread_attr_init(&small);
+    ::pthread_attr_setstacksize(&small, 64 * 1024);
+    std::vector<pthread_t> started;
+    for (int i = 0; i < 1000; ++i) {
+        pthread_t thread;
+        if (::pthread_create(&thread, &small, sleeper, nullptr) != 0)
+            break;
+        started.push_back(thread);
+    }
+    std::printf("start 1000 threads: %zu started\n", started.size());
+    std::fflush(stdout);
+    timespec hold{ 1, 500'000'000 };
+    ::nanosleep(&hold, nullptr);
+    releaseThreads = true;
+    for (const pthread_t thread : started)
+        ::pthread_join(thread, nullptr);
+}
+
 // Shared memory that no limit of the process counts: a memfd of its own,
 // or the answer's grown past the largest picture.
 void tryMemory(int pixels)
@@ -246,9 +284,12 @@ int probe(int argc, char *argv[], unsigned missing)
     const char *terminal = argv[5];
     int highestLandlock = 1 << 30;
     bool filter = true;
+    bool threadsOnly = false;
     for (int i = 6; i < argc; ++i) {
         const QByteArray option(argv[i]);
-        if (option == "--landlock=off")
+        if (option == "--threads")
+            threadsOnly = true;
+        else if (option == "--landlock=off")
             highestLandlock = 0;
         else if (option.startsWith("--landlock="))
             highestLandlock = option.mid(11).toInt();
@@ -272,6 +313,10 @@ int probe(int argc, char *argv[], unsigned missing)
     std::printf("filter: %s\n", filtered ? "on" : "off");
     std::printf("sockets: %s\n", socket < 0 ? "none" : "open");
     std::printf("threads: %d\n", threads);
+    if (threadsOnly) {
+        tryThreads();
+        return 0;
+    }
     tryFiles(secret, folder);
     tryMetadata(secret);
     tryNetwork();
