@@ -117,6 +117,11 @@ run() {
     shown=$(visible_windows "$title" | wc -l)
     ((shown == boxes)) || problem=${problem:-"$shown windows titled '$title' after the end ($boxes expected)"}
     kill -0 "$pausa" 2>/dev/null || problem=${problem:-"the program ended"}
+    # Whatever the decoder said, the program stays its own size.
+    local resident
+    # (faketime runs the program as its child.)
+    resident=$(($(ps -o rss= -p "$(pgrep -f -n "^$folder/pausa\$" || echo "$pausa")" 2>/dev/null || echo 0) / 1024))
+    ((resident < 200)) || problem=${problem:-"the program grew to $resident MB"}
     if ((boxes > 0)); then
         wmctrl -c "$title"
         wait_for 10 bash -c "[[ -z \$(xdotool search --onlyvisible --name '^$title\$') ]]" ||
@@ -130,7 +135,7 @@ run() {
     local message
     message=$(grep -o "error 481 .*" "$folder/stderr" | head -n1 | sed "s|$folder/||" || true)
     if [[ -z $problem ]]; then
-        say PASS "$row" "clip played ($pictures pictures), ended centred after ${ended} s, $boxes box(es), exit 0; ${message:-picture shown}"
+        say PASS "$row" "clip played ($pictures pictures), ended centred after ${ended} s, $boxes box(es), ${resident} MB resident, exit 0; ${message:-picture shown}"
     else
         say FAIL "$row" "$problem"
         sed 's/^/    /' "$folder/stderr" | tail -n 5
@@ -150,4 +155,5 @@ run "a decoder that says a wrong size" good huge 120 1 5
 run "a decoder that sends a short memfd" good short 120 1 5
 run "a decoder that sends an unsealed memfd" good unsealed 120 1 5
 run "a decoder that answers garbage" good garbage 120 1 5
+run "a decoder that says its picture is 21 km wide" good far 120 1 5
 ((failures == 0))
