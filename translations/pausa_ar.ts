@@ -605,6 +605,10 @@
             <numerusform>خيوطًا قيد التشغيل عددها %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>(more than %1 bytes; the rest is left out)</source>
+        <translation>(أكثر من %1 بايت؛ حُذف الباقي)</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

@@ -593,6 +593,10 @@
             <numerusform>%n laufende Threads</numerusform>
         </translation>
     </message>
+    <message>
+        <source>(more than %1 bytes; the rest is left out)</source>
+        <translation>(mehr als %1 Bytes; der Rest wird ausgelassen)</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

@@ -593,6 +593,10 @@
             <numerusform>%n hilos en ejecución</numerusform>
         </translation>
     </message>
+    <message>
+        <source>(more than %1 bytes; the rest is left out)</source>
+        <translation>(más de %1 bytes; el resto se omite)</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

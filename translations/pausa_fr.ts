@@ -593,6 +593,10 @@
             <numerusform>%n threads en cours</numerusform>
         </translation>
     </message>
+    <message>
+        <source>(more than %1 bytes; the rest is left out)</source>
+        <translation>(plus de %1 octets ; le reste est omis)</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

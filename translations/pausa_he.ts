@@ -593,6 +593,10 @@
             <numerusform>%n תהליכונים פעילים</numerusform>
         </translation>
     </message>
+    <message>
+        <source>(more than %1 bytes; the rest is left out)</source>
+        <translation>(יותר מ־%1 בתים; השאר מושמט)</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

@@ -593,6 +593,10 @@
             <numerusform>%n thread in esecuzione</numerusform>
         </translation>
     </message>
+    <message>
+        <source>(more than %1 bytes; the rest is left out)</source>
+        <translation>(più di %1 byte; il resto è omesso)</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

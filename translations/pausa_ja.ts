@@ -590,6 +590,10 @@
             <numerusform>%n 個の実行中のスレッド</numerusform>
         </translation>
     </message>
+    <message>
+        <source>(more than %1 bytes; the rest is left out)</source>
+        <translation>(%1 バイトを超えています。残りは省略します)</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

@@ -590,6 +590,10 @@
             <numerusform>실행 중인 스레드 %n개</numerusform>
         </translation>
     </message>
+    <message>
+        <source>(more than %1 bytes; the rest is left out)</source>
+        <translation>(%1바이트 초과, 나머지는 생략합니다)</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

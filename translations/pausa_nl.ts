@@ -593,6 +593,10 @@
             <numerusform>%n actieve threads</numerusform>
         </translation>
     </message>
+    <message>
+        <source>(more than %1 bytes; the rest is left out)</source>
+        <translation>(meer dan %1 bytes; de rest wordt weggelaten)</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

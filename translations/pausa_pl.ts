@@ -596,6 +596,10 @@
             <numerusform>%n działających wątków</numerusform>
         </translation>
     </message>
+    <message>
+        <source>(more than %1 bytes; the rest is left out)</source>
+        <translation>(ponad %1 B; reszta została pominięta)</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

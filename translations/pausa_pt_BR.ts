@@ -593,6 +593,10 @@
             <numerusform>%n threads em execução</numerusform>
         </translation>
     </message>
+    <message>
+        <source>(more than %1 bytes; the rest is left out)</source>
+        <translation>(mais de %1 bytes; o restante foi omitido)</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

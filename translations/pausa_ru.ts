@@ -596,6 +596,10 @@
             <numerusform>%n работающих потоков</numerusform>
         </translation>
     </message>
+    <message>
+        <source>(more than %1 bytes; the rest is left out)</source>
+        <translation>(более %1 Б; остальное опущено)</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

@@ -590,6 +590,10 @@
             <numerusform>çalışan %n iş parçacığı</numerusform>
         </translation>
     </message>
+    <message>
+        <source>(more than %1 bytes; the rest is left out)</source>
+        <translation>(%1 bayttan fazla; gerisi atlandı)</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

@@ -596,6 +596,10 @@
             <numerusform>%n запущених потоків</numerusform>
         </translation>
     </message>
+    <message>
+        <source>(more than %1 bytes; the rest is left out)</source>
+        <translation>(понад %1 Б; решту пропущено)</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

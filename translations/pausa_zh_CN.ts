@@ -590,6 +590,10 @@
             <numerusform>%n 个正在运行的线程</numerusform>
         </translation>
     </message>
+    <message>
+        <source>(more than %1 bytes; the rest is left out)</source>
+        <translation>（超过 %1 字节；其余部分已省略）</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

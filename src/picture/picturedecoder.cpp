@@ -2,6 +2,7 @@
 
 #include "decoderenvironment.h"
 #include "decoderreply.h"
+#include "diagnosticspipe.h"
 #include "picturelimits.h"
 
 #include <QCoreApplication>
@@ -213,21 +214,26 @@ int PictureDecoder::launch(const QString &decoder, const QStringList &arguments,
     process->setArguments(arguments);
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    auto *diagnostics = new DiagnosticsPipe(process);
+    const int diagnosticsEnd = diagnostics->writeEnd();
     process->setProcessEnvironment(
         DecoderEnvironment::decoderEnvironment(QProcessEnvironment::systemEnvironment()));
     // The picture on descriptor 3 and the answer's socket on 4, in the new
     // process only; first moved out of the way of each other. The decoder
     // leads a session of its own, without the program's terminal.
-    process->setChildProcessModifier([picture, decoderEnd] {
+    process->setChildProcessModifier([picture, decoderEnd, diagnosticsEnd] {
         ::setsid();
         const int pictureCopy = picture >= 0 ? ::fcntl(picture, F_DUPFD, 10) : -1;
         const int socketCopy = ::fcntl(decoderEnd, F_DUPFD, 10);
         if (pictureCopy >= 0)
             ::dup2(pictureCopy, 3);
         ::dup2(socketCopy, 4);
+        if (diagnosticsEnd >= 0)
+            ::dup2(diagnosticsEnd, 2);
     });
     // Only the decoder at work is heard; one waiting that ends is let go.
-    connect(process, &QProcess::readyReadStandardError, this, [this, process] {
+    connect(diagnostics, &DiagnosticsPipe::readable, this, [this, process] {
         if (process == process_)
             forwardDiagnostics();
     });
@@ -248,7 +254,8 @@ int PictureDecoder::launch(const QString &decoder, const QStringList &arguments,
     });
     into = process; // before it starts: a failure to start is heard at once
     process->start();
-    ::close(decoderEnd); // the new process holds its own copy
+    ::close(decoderEnd); // the new process holds its own copies
+    diagnostics->closeWriteEnd();
     return ends[0];
 }
 
@@ -286,13 +293,27 @@ void PictureDecoder::forwardDiagnostics()
 {
     if (!process_)
         return;
-    const QByteArray text = process_->readAllStandardError();
+    auto *diagnostics = process_->findChild<DiagnosticsPipe *>();
+    if (!diagnostics)
+        return;
+    const QByteArray text = diagnostics->readAvailable();
     const QByteArray shown = text.left(qMax<qsizetype>(0, MaxDiagnosticBytes - diagnosticBytes_));
+    const bool underCap = diagnosticBytes_ < MaxDiagnosticBytes;
     diagnosticBytes_ += text.size();
     for (const QByteArray &line : shown.split('\n'))
         if (!line.trimmed().isEmpty())
             qWarning().noquote() << QStringLiteral("pausa-decoder: ")
                     + DecoderReply::withoutControls(QString::fromLocal8Bit(line));
+    // Past the cap nothing more is read: the pipe is closed, and the
+    // decoder's writes fail at once (it ignores the signal they would
+    // raise), so that a decoder that talks on costs the program nothing.
+    if (underCap && diagnosticBytes_ >= MaxDiagnosticBytes) {
+        diagnostics->close();
+        qWarning().noquote() << QStringLiteral("pausa-decoder: ")
+                + QCoreApplication::translate("PictureDecoder",
+                                              "(more than %1 bytes; the rest is left out)")
+                      .arg(MaxDiagnosticBytes);
+    }
 }
 
 void PictureDecoder::decoderEnded(int exitCode, int exitStatus)

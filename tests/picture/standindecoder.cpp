@@ -23,6 +23,7 @@
 #include "pausaerror.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QtEndian>
@@ -76,6 +77,22 @@ int main(int argc, char *argv[])
             ::pause();
     if (mode == "garbage")
         return DecoderReply::sendAnswer(AnswerFd, noise(200, 7)) ? 0 : 1;
+    if (mode == "flood") {
+        // Warnings without end for three seconds, as the real decoder
+        // writes them (a write the program no longer reads fails), then the
+        // picture.
+        std::signal(SIGPIPE, SIG_IGN);
+        const QByteArray warning(1024, 'w');
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 3000)
+            [[maybe_unused]] const ssize_t written
+                = ::write(2, warning.constData(), warning.size());
+        return DecoderReply::sendAnswer(AnswerFd, DecoderReply::pictureHeader(shown, 0),
+                                        pixelsOf(shown, size))
+            ? 0
+            : 1;
+    }
     if (mode == "chatty") {
         const QByteArray words = noise(65536, 8);
         while (DecoderReply::sendAnswer(AnswerFd, words)) { }

@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -697,6 +698,34 @@ private slots:
         QCOMPARE(decoded.failure.description,
                  QStringLiteral("Invalid picture: %1: \uFFFD[31mred\uFFFD")
                      .arg(folder.file(QStringLiteral("x.bmp"))));
+    }
+
+    void aDecoderThatTalksOnCostsNothing()
+    {
+        // Its first 4 KB are said; the rest is not even read.
+        ProgramFolderFixture folder;
+        folder.write(QStringLiteral("x.bmp"), bmp());
+        folder.useStandInDecoder("flood");
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^pausa-decoder: w+$")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             "pausa-decoder: (more than 4096 bytes; the rest is left out)");
+        const auto processorTime = [] {
+            rusage used = {};
+            ::getrusage(RUSAGE_SELF, &used);
+            return qint64(used.ru_utime.tv_sec + used.ru_stime.tv_sec) * 1000
+                + (used.ru_utime.tv_usec + used.ru_stime.tv_usec) / 1000;
+        };
+        const qint64 before = processorTime();
+        QElapsedTimer clock;
+        clock.start();
+        const Decoded decoded = decodedBy(folder.decoder(), folder.file(QStringLiteral("x.bmp")));
+        const qint64 used = processorTime() - before;
+        const qint64 took = clock.elapsed();
+        qInfo("the program used %lld ms of processor time in %lld ms", used, took);
+        QVERIFY2(decoded.failure.number == 0, qPrintable(decoded.failure.description));
+        QCOMPARE(decoded.picture.image.size(), QSize(64, 32));
+        QVERIFY2(used < took / 10, qPrintable(QString::number(used)));
     }
 
     void aDecoderSaysAFewWordsAndNoOverride()

@@ -161,6 +161,9 @@ int main(int argc, char *argv[])
 {
     // A decoder never outlives the program that waits for it.
     ::prctl(PR_SET_PDEATHSIG, SIGKILL, 0, 0, 0);
+    // The program stops reading its stderr past a cap: what it writes then
+    // fails, and ends nothing.
+    ::signal(SIGPIPE, SIG_IGN);
     const bool probing = argc >= 2 && std::strcmp(argv[1], "--probe") == 0;
     const bool waiting = argc == 2 && std::strcmp(argv[1], "--wait") == 0;
     if (argc != 4 && argc != 6 && !probing && !waiting)
