@@ -47,6 +47,16 @@ bool isListOf(const QVariant &answer, const char *signature)
         && answer.value<QDBusArgument>().currentSignature() == QLatin1String(signature);
 }
 
+// Whether the desktop's session service (whose interface is named as the
+// service) says a hold of this kind is on.
+bool isHeld(const QString &service, const QString &path, const QString &method, uint kind,
+            int timeoutMs)
+{
+    const QVariant held = BusQuery::call(QDBusConnection::sessionBus(), service, path, service,
+                                         method, timeoutMs, { QVariant::fromValue(kind) });
+    return held.typeId() == QMetaType::Bool && held.toBool();
+}
+
 QString gnomeInhibitorText(const QDBusObjectPath &inhibitor, const char *method, int timeoutMs)
 {
     return BusQuery::call(QDBusConnection::sessionBus(), QStringLiteral("org.gnome.SessionManager"),
@@ -85,10 +95,7 @@ Objection gnome(int timeoutMs)
     const QDBusConnection bus = QDBusConnection::sessionBus();
     const QString service = QStringLiteral("org.gnome.SessionManager");
     const QString path = QStringLiteral("/org/gnome/SessionManager");
-    const QVariant inhibited
-        = BusQuery::call(bus, service, path, service, QStringLiteral("IsInhibited"), timeoutMs,
-                         { QVariant::fromValue(GnomeIdle) });
-    if (inhibited.typeId() != QMetaType::Bool || !inhibited.toBool())
+    if (!isHeld(service, path, QStringLiteral("IsInhibited"), GnomeIdle, timeoutMs))
         return {};
     // Who: the first inhibitor of idleness, by the name of its application.
     const QVariant answer
@@ -121,10 +128,7 @@ Objection kde(int timeoutMs)
     const QDBusConnection bus = QDBusConnection::sessionBus();
     const QString service = QStringLiteral("org.kde.Solid.PowerManagement.PolicyAgent");
     const QString path = QStringLiteral("/org/kde/Solid/PowerManagement/PolicyAgent");
-    const QVariant inhibited
-        = BusQuery::call(bus, service, path, service, QStringLiteral("HasInhibition"), timeoutMs,
-                         { QVariant::fromValue(KdeScreenSettings) });
-    if (inhibited.typeId() != QMetaType::Bool || !inhibited.toBool())
+    if (!isHeld(service, path, QStringLiteral("HasInhibition"), KdeScreenSettings, timeoutMs))
         return {};
     // Who: the list does not say which policy each holds; where only one
     // program holds any, it is that one.
