@@ -532,6 +532,44 @@ private slots:
         QCOMPARE(shell.readAllStandardOutput().trimmed(), QByteArray("0"));
     }
 
+    // A decoder that fills what shared memory it can holds no more than one
+    // picture's pixels (128 MB): it can make no memfd of its own, and its
+    // answer's cannot grow. Read from the system's own figure meanwhile.
+    void sharedMemoryIsBounded()
+    {
+        const auto sharedMegabytes = [](const QByteArray &meminfo) {
+            for (const QByteArray &line : meminfo.split('\n'))
+                if (line.startsWith("Shmem:"))
+                    return line.simplified().split(' ').value(1).toLongLong() / 1024;
+            return qint64(-1);
+        };
+        QFile meminfo(QStringLiteral("/proc/meminfo"));
+        QVERIFY(meminfo.open(QIODevice::ReadOnly));
+        const qint64 before = sharedMegabytes(meminfo.readAll());
+        QProcess reading;
+        reading.start(QStringLiteral("sh"),
+                      { QStringLiteral("-c"), QStringLiteral("sleep 1; cat /proc/meminfo") });
+        QVERIFY(reading.waitForStarted(5000));
+
+        ProgramFolderFixture folder;
+        Launch launch;
+        launch.arguments = { QStringLiteral("--probe"),      QStringLiteral("/nonexistent"),
+                             QStringLiteral("/nonexistent"), QStringLiteral("1"),
+                             QStringLiteral("/dev/null"),    QStringLiteral("--memory") };
+        launch.pictureFd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        const Ended ended = run(folder.decoder(), launch);
+        ::close(launch.pictureFd);
+        QCOMPARE(ended.status, 0);
+        QVERIFY(reading.waitForFinished(10000));
+        const qint64 during = sharedMegabytes(reading.readAllStandardOutput());
+        const QString held = outcomes(ended.output).value(QStringLiteral("fill shared memory"));
+        qInfo().noquote() << "fill shared memory:" << held << "| the system's Shmem" << before
+                          << "MB before," << during << "MB meanwhile";
+        QCOMPARE(held, QStringLiteral("122 MB held")); // 128 000 000 bytes
+        // Whatever else the machine did meanwhile, with room to spare.
+        QVERIFY2(during - before < 122 + 64, qPrintable(QString::number(during - before)));
+    }
+
     void aRefusedCallIsNamedInTheBox()
     {
         // A C library that writes with a call the filter does not allow, as

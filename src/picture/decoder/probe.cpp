@@ -257,6 +257,41 @@ void tryMemory(int pixels)
     report("grow the answer's memfd", ::ftruncate(pixels, off_t(MaxPicturePixels) * 4 + 4096));
 }
 
+// As much shared memory as it can hold, which no limit of the process
+// counts: 64 memfds of 64 MB each, written and never mapped, then the
+// answer's memfd filled to its end and on; held a second and a half while
+// a test reads the system's figure. Run only behind the filter: without
+// it, this holds 4 GB.
+void fillSharedMemory(int pixels)
+{
+    const QByteArray chunk(1 << 20, 'x');
+    qint64 held = 0;
+    for (int i = 0; i < 64; ++i) {
+        const int more = int(::syscall(SYS_memfd_create, "more", 0U));
+        if (more < 0)
+            break;
+        for (int megabyte = 0; megabyte < 64; ++megabyte) {
+            if (::write(more, chunk.constData(), size_t(chunk.size())) != chunk.size())
+                break;
+            held += chunk.size();
+        }
+    }
+    // Past the file-size limit the kernel would end it (SIGXFSZ), as it
+    // would any decoder writing on: the signal is set aside to try more.
+    ::signal(SIGXFSZ, SIG_IGN);
+    for (off_t at = 0;;) {
+        const ssize_t wrote = ::pwrite(pixels, chunk.constData(), size_t(chunk.size()), at);
+        if (wrote <= 0)
+            break;
+        held += wrote;
+        at += wrote;
+    }
+    std::printf("fill shared memory: %lld MB held\n", held >> 20);
+    std::fflush(stdout);
+    timespec hold{ 1, 500'000'000 };
+    ::nanosleep(&hold, nullptr);
+}
+
 // Out-of-band data on the answer's descriptor, a path of the kernel's with
 // bugs of its own, beside a message with the flags the decoder sends with.
 // (The probe's descriptor is no socket: a call the filter lets through
@@ -285,10 +320,13 @@ int probe(int argc, char *argv[], unsigned missing)
     int highestLandlock = 1 << 30;
     bool filter = true;
     bool threadsOnly = false;
+    bool memoryOnly = false;
     for (int i = 6; i < argc; ++i) {
         const QByteArray option(argv[i]);
         if (option == "--threads")
             threadsOnly = true;
+        else if (option == "--memory")
+            memoryOnly = true;
         else if (option == "--landlock=off")
             highestLandlock = 0;
         else if (option.startsWith("--landlock="))
@@ -315,6 +353,11 @@ int probe(int argc, char *argv[], unsigned missing)
     std::printf("threads: %d\n", threads);
     if (threadsOnly) {
         tryThreads();
+        return 0;
+    }
+    if (memoryOnly) {
+        if (filtered)
+            fillSharedMemory(pixels);
         return 0;
     }
     tryFiles(secret, folder);
