@@ -9,12 +9,15 @@
 # Usage: decoder_x11.sh <the pausa executable> <the stand-in decoder>; needs
 # DISPLAY with a window manager (the x11 stage of scripts/run-tests.sh),
 # faketime, xdotool, xwininfo, xprop, wmctrl, ImageMagick and python3.
-set -euo pipefail
+set -Eeuo pipefail
 program=$1
 standin=$2
 source_folder=$(dirname "$program")
 work=$(mktemp -d)
 trap 'pkill -9 -f "$work/" 2>/dev/null || true; rm -rf "$work"' EXIT
+# A command that fails where none may says so, rather than ending the test
+# without a word.
+trap 'echo "FAIL | line $LINENO | \"$BASH_COMMAND\" failed" >&2' ERR
 failures=0
 # shellcheck source=../support/x11.sh
 source "$(dirname "$0")/../support/x11.sh"
@@ -123,11 +126,11 @@ run() {
     resident=$(($(ps -o rss= -p "$(pgrep -f -n "^$folder/pausa\$" || echo "$pausa")" 2>/dev/null || echo 0) / 1024))
     ((resident < 200)) || problem=${problem:-"the program grew to $resident MB"}
     if ((boxes > 0)); then
-        wmctrl -c "$title"
+        wmctrl -c "$title" || true # a box already gone is caught below
         wait_for 10 bash -c "[[ -z \$(xdotool search --onlyvisible --name '^$title\$') ]]" ||
             problem=${problem:-"the box did not close"}
     fi
-    wmctrl -c Pausa
+    wmctrl -c Pausa || true # a window already gone is caught below
     local status=0
     wait_for 10 bash -c "! kill -0 $pausa 2>/dev/null" || status=timeout
     [[ $status == 0 ]] && { wait "$pausa" || status=$?; }
