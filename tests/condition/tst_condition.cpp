@@ -292,6 +292,11 @@ private slots:
         QFETCH(QStringList, limits);
         QFETCH(QString, logindInhibitors);
         QFETCH(QString, verdict);
+#if defined(__SANITIZE_ADDRESS__)
+        // AddressSanitizer's runtime cannot start in a limited address space.
+        if (!limits.isEmpty())
+            QSKIP("the address-space limit leaves AddressSanitizer no room");
+#endif
         QProcess fakeDesktop;
         QLocalServer silent;
         QString address = busAddress_;
