@@ -1,3 +1,4 @@
+#include "contrastpalette.h"
 #include "form.h"
 #include "formwindow.h"
 #include "frmcomic.h"
@@ -21,6 +22,8 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(programIcon());
     // The user's language, where there is a translation for it.
     Language::loadTranslations(ProgramFolder() + QStringLiteral("/translations"));
+    // Dark, light or higher contrast, as the user asked the desktop.
+    followDesktopAppearance();
 
     // The program ends when none of its windows is loaded, not when the
     // last visible one closes.

@@ -25,6 +25,12 @@ void AnimationControl::setAutoPlay(bool on)
     updatePlaying();
 }
 
+void AnimationControl::setStill(bool still)
+{
+    still_ = still;
+    updatePlaying();
+}
+
 void AnimationControl::Open(const QString &path)
 {
     Close();
@@ -47,7 +53,7 @@ bool AnimationControl::isPlaying() const
 
 void AnimationControl::updatePlaying()
 {
-    if (autoPlay_ && reader_.isOpen())
+    if (autoPlay_ && !still_ && reader_.isOpen())
         frameTimer_->start(reader_.frameIntervalMs());
     else
         frameTimer_->stop();

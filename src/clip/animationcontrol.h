@@ -19,6 +19,10 @@ public:
 
     bool AutoPlay() const { return autoPlay_; }
     void setAutoPlay(bool on);
+    // A still clip shows the frame it is on and does not move, whatever
+    // AutoPlay says, until it is let go again.
+    bool Still() const { return still_; }
+    void setStill(bool still);
 
     // Fails with a PausaError for a missing, damaged or unsupported clip;
     // the area is then empty.
@@ -46,4 +50,5 @@ private:
     AviReader reader_;
     QTimer *frameTimer_;
     bool autoPlay_ = false;
+    bool still_ = false;
 };

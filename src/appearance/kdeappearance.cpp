@@ -1,0 +1,25 @@
+#include "preferencesources.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace KdeAppearance {
+
+AppearanceWishes read()
+{
+    // KDE's "Animation speed" slider at "Instant" writes a factor of 0.
+    AppearanceWishes wishes;
+    const QString file = QStandardPaths::locate(QStandardPaths::GenericConfigLocation,
+                                                QStringLiteral("kdeglobals"));
+    if (file.isEmpty())
+        return wishes;
+    const QSettings kdeglobals(file, QSettings::IniFormat);
+    bool isNumber = false;
+    const double factor
+        = kdeglobals.value(QStringLiteral("KDE/AnimationDurationFactor")).toDouble(&isNumber);
+    if (isNumber)
+        wishes.reducedMotion = factor <= 0.0;
+    return wishes;
+}
+
+} // namespace KdeAppearance

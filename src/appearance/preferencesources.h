@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+
+class QObject;
+
+enum class ColorScheme { NoPreference, Dark, Light };
+
+// What one place says of how the user wants the desktop to look and move. A
+// wish the place knows nothing of stays empty, and the next place is asked.
+struct AppearanceWishes
+{
+    std::optional<ColorScheme> colorScheme;
+    std::optional<bool> higherContrast;
+    std::optional<bool> reducedMotion;
+};
+
+// The XDG desktop portal's settings, namespace org.freedesktop.appearance.
+namespace PortalSettings {
+
+// Asks the portal on the session bus, waiting at most a moment; nothing when
+// no portal is running or it does not answer in time.
+AppearanceWishes read();
+// Takes one of the namespace's values, as the portal gives it, into wishes.
+void take(AppearanceWishes &wishes, const QString &key, const QVariant &value);
+// Calls changed with each value of the namespace the portal says has changed,
+// for as long as context lives.
+void watch(QObject *context,
+           std::function<void(const QString &key, const QVariant &value)> changed);
+
+} // namespace PortalSettings
+
+// GNOME's own settings (GSettings), read where the portal says nothing.
+namespace GnomeAppearance {
+
+AppearanceWishes read();
+// Calls changed whenever one of the settings read changes.
+void watch(std::function<void()> changed);
+
+} // namespace GnomeAppearance
+
+// KDE's animation speed (kdeglobals), read where the others say nothing.
+namespace KdeAppearance {
+
+AppearanceWishes read();
+
+} // namespace KdeAppearance

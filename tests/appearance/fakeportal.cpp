@@ -1,0 +1,132 @@
+// The XDG desktop portal's settings as a test wants them, on the bus of
+// DBUS_SESSION_BUS_ADDRESS: org.freedesktop.portal.Desktop with
+// org.freedesktop.portal.Settings (Read, ReadOne, ReadAll, SettingChanged),
+// holding only the org.freedesktop.appearance values it is given. "ready"
+// on stdout once the name is taken; each line "KEY VALUE" on stdin sets a
+// value and announces it, and is answered "set" once sent.
+//
+//   fakeportal [--color-scheme N] [--contrast N] [--reduced-motion N]
+//              [--hang] [--wrong-shape]
+//
+// --hang: the name is taken, and no question is ever answered.
+// --wrong-shape: ReadAll answers a string.
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusVariant>
+#include <QSocketNotifier>
+
+#include <cstdio>
+#include <unistd.h>
+
+using Namespaces = QMap<QString, QVariantMap>;
+
+const QString Namespace = QStringLiteral("org.freedesktop.appearance");
+
+class FakeSettings : public QObject, protected QDBusContext
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
+    Q_PROPERTY(uint version READ version)
+
+public:
+    QVariantMap values;
+    bool wrongShape = false;
+    uint version() const { return 2; }
+
+    void change(const QString &key, uint value)
+    {
+        values.insert(key, value);
+        emit SettingChanged(Namespace, key, QDBusVariant(value));
+    }
+
+public slots:
+    Namespaces ReadAll(const QStringList &namespaces)
+    {
+        if (wrongShape) {
+            setDelayedReply(true);
+            connection().send(message().createReply(QStringLiteral("not a map")));
+            return {};
+        }
+        Namespaces all;
+        if (namespaces.isEmpty() || namespaces.contains(Namespace))
+            all.insert(Namespace, values);
+        return all;
+    }
+    // The first version's answer: the value inside a second variant.
+    QDBusVariant Read(const QString &nameSpace, const QString &key)
+    {
+        return QDBusVariant(QVariant::fromValue(QDBusVariant(valueOf(nameSpace, key))));
+    }
+    QDBusVariant ReadOne(const QString &nameSpace, const QString &key)
+    {
+        return QDBusVariant(valueOf(nameSpace, key));
+    }
+
+signals:
+    void SettingChanged(const QString &nameSpace, const QString &key, const QDBusVariant &value);
+
+private:
+    QVariant valueOf(const QString &nameSpace, const QString &key)
+    {
+        if (nameSpace != Namespace || !values.contains(key))
+            sendErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotFound"),
+                           QStringLiteral("Requested setting not found"));
+        return values.value(key, 0u);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    qDBusRegisterMetaType<Namespaces>();
+    qRegisterMetaType<QDBusVariant>();
+    QCommandLineParser parser;
+    const QStringList keys{ QStringLiteral("color-scheme"), QStringLiteral("contrast"),
+                            QStringLiteral("reduced-motion") };
+    for (const QString &key : keys)
+        parser.addOption(QCommandLineOption(key, {}, QStringLiteral("N")));
+    const QCommandLineOption hang(QStringLiteral("hang"));
+    const QCommandLineOption wrongShape(QStringLiteral("wrong-shape"));
+    parser.addOptions({ hang, wrongShape });
+    parser.process(app);
+
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    FakeSettings settings;
+    settings.wrongShape = parser.isSet(wrongShape);
+    for (const QString &key : keys)
+        if (parser.isSet(key))
+            settings.values.insert(key, parser.value(key).toUInt());
+    if (!parser.isSet(hang))
+        bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &settings,
+                           QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals
+                               | QDBusConnection::ExportAllProperties);
+    if (!bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop")))
+        return 1;
+
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
+        char line[256];
+        if (!std::fgets(line, sizeof line, stdin)) {
+            input.setEnabled(false);
+            QCoreApplication::quit();
+            return;
+        }
+        const QStringList words = QString::fromLatin1(line).simplified().split(u' ');
+        if (words.size() == 2)
+            settings.change(words[0], words[1].toUInt());
+        std::printf("set\n");
+        std::fflush(stdout);
+    });
+    std::printf("ready\n");
+    std::fflush(stdout);
+    if (parser.isSet(hang))
+        ::pause();
+    return app.exec();
+}
+
+#include "fakeportal.moc"
