@@ -37,6 +37,8 @@ packages=(
     # systemd's unit checker and a native Wayland window for its tests
     libxcb1-dev libxcb-screensaver0-dev libglib2.0-dev libpulse-dev gsettings-desktop-schemas systemd
     weston
+    # the appearance tests: GNOME's settings written as its own tool writes them
+    libglib2.0-bin
 )
 
 missing=()

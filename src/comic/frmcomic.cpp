@@ -7,6 +7,7 @@
 #include "numbertext.h"
 #include "picturedecoder.h"
 #include "picturefile.h"
+#include "picturename.h"
 #include "programinfo.h"
 #include "settingsstore.h"
 #include "timer.h"
@@ -33,6 +34,8 @@ void FrmComic::createControls(FormWindow &window)
     filFiles->setObjectName(QStringLiteral("filFiles"));
     filFiles->setPattern(QLatin1String(PicturePattern));
     decoder_ = new PictureDecoder(&window);
+    pictureName_ = new PictureName(&window);
+    pictureName_->setObjectName(QStringLiteral("pictureName"));
     connect(tmrComic, &Timer::tick, this, &FrmComic::tmrComic_Timer);
     connect(decoder_, &PictureDecoder::finished, this, &FrmComic::pictureDecoded);
     // Unloaded, the window takes no picture: a decoder still at work is
@@ -101,6 +104,7 @@ void FrmComic::GetNext()
         auto nameItOnFailure = qScopeGuard([&] { setCaption(caption); });
 
         decodingCaption_ = caption;
+        decodingName_ = name;
         decodingPosition_ = position;
         // Not shown yet, the window may take its caption at once: nothing
         // shows it, and a box meanwhile is titled with it.
@@ -138,6 +142,7 @@ void FrmComic::pictureDecoded()
         setPicture(picture.image);
         shownHimetric_ = QSize(picture.widthHimetric, picture.heightHimetric);
         placeWindow();
+        pictureName_->showPicture(decodingName_);
 
         SaveSetting(ProductName(), StoreSection, StoreKey, decimalText(checkedAdd(position, 1)));
     });

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 class FileListBox;
+class PictureName;
 class PictureDecoder;
 class Timer;
 
@@ -51,6 +52,9 @@ private:
     void placeWindow();
 
     QPointer<PictureDecoder> decoder_;
+    // The picture shown, named for assistive technology.
+    QPointer<PictureName> pictureName_;
+    QString decodingName_;
     qint32 decodingPosition_ = 0;
     QString decodingCaption_;
     QSize shownHimetric_; // the picture shown, in hundredths of a millimetre

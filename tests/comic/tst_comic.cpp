@@ -11,6 +11,7 @@
 #include "timer.h"
 #include "twips.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -215,6 +216,21 @@ private slots:
             QVERIFY2(order.seen.indexOf(change) < firstPaint,
                      QByteArray::number(int(change)).constData());
         }
+
+        // A screen reader reads the window by its caption and the picture by
+        // its file name, and sees the picture shown whole: the name covers
+        // the window, whose pixels are the picture's.
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(window);
+        QVERIFY(read);
+        QCOMPARE(read->text(QAccessible::Name), QStringLiteral("Comic - b.gif"));
+        QAccessibleInterface *picture = nullptr;
+        for (int i = 0; i < read->childCount(); ++i)
+            if (read->child(i)->role() == QAccessible::Graphic)
+                picture = read->child(i);
+        QVERIFY(picture);
+        QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("b.gif"));
+        QCOMPARE(picture->rect().size(), window->size());
+        QCOMPARE(window->grab().toImage().pixel(30, 10), frmComic->Picture().pixel(30, 10));
     }
 
     void picturesLargerThanTheScreenAreFitted_data()

@@ -70,6 +70,106 @@ row() { # ROW EXPECTED VARIABLE=VALUE...
     fi
 }
 
+# What a screen reader hears while a period runs, its clock 120 times fast
+# (a minute in half a second): the button's name once a minute, the comic
+# window by its caption and its picture by the file name, a box in full.
+hear_period() { # LANG
+    LANG=$1 XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" PAUSA="$program" \
+        /usr/bin/python3 - <<'PY'
+import os, subprocess, pyatspi
+from gi.repository import GLib
+
+heard = []      # the rest window's button's names, as each change is told
+windows = {}    # the comic window's name, its picture's, a box's text
+def top(node):
+    while node.parent is not None and node.parent.getRole() != pyatspi.ROLE_APPLICATION:
+        node = node.parent
+    return node
+def names(event):
+    # The rest window's button alone: a box's button is named as it opens.
+    try:
+        source = event.source
+        if source.getRole() == pyatspi.ROLE_PUSH_BUTTON and top(source).name == "Pausa":
+            heard.append(source.name)
+    except Exception:
+        pass
+def walk(node, depth=0):
+    if node is None or depth > 12:
+        return
+    try:
+        role = node.getRole()
+        if role == pyatspi.ROLE_IMAGE and top(node).name.startswith("Comic"):
+            windows.setdefault("picture", node.name)
+        if role in (pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG, pyatspi.ROLE_WINDOW) \
+                and node.name.startswith("Comic"):
+            windows.setdefault("window", node.name)
+        if role == pyatspi.ROLE_ALERT or (role == pyatspi.ROLE_DIALOG and "Error" in node.name):
+            texts = [child.name for child in node if child.getRole() == pyatspi.ROLE_LABEL]
+            windows.setdefault("box", " ".join(" ".join(t.split()) for t in texts if t))
+        for child in node:
+            walk(child, depth + 1)
+    except Exception:
+        pass
+def look():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name.lower() == "pausa":
+            walk(app)
+    return True
+pyatspi.Registry.registerEventListener(names, "object:property-change:accessible-name")
+env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+# faketime runs the program as its child: the whole group is ended below.
+pausa = subprocess.Popen(["faketime", "-f", "+0 x120", os.environ["PAUSA"]], env=env,
+                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                         start_new_session=True)
+GLib.timeout_add(200, look)
+GLib.timeout_add(9000, lambda: pyatspi.Registry.stop())
+try:
+    pyatspi.Registry.start()
+finally:
+    os.killpg(pausa.pid, 9)
+for name in heard:
+    print("button:", name)
+for kind in ("window", "picture", "box"):
+    print(kind + ":", windows.get(kind, "(nothing)"))
+PY
+}
+
+# A picture of the user's own that cannot be read: its box is read in full.
+mkdir -p "$work/data/pausa"
+printf 'not a picture' >"$work/data/pausa/broken.jpg"
+heard=$(hear_period C.UTF-8)
+echo "$heard"
+expected_button=$(for m in 9 8 7 6 5 4 3 2; do echo "button: $m Minutes Remaining"; done
+    echo "button: 1 Minute Remaining"; echo "button: Pausa Is Over!")
+if [[ $(grep '^button:' <<<"$heard") == "$expected_button" ]]; then
+    echo "PASS | the minutes | one name change a minute, then the end"
+else
+    echo "FAIL | the minutes | heard otherwise"; failures=$((failures + 1))
+fi
+if grep -qx 'window: Comic - broken.jpg' <<<"$heard" &&
+    grep -q "^box: Unexpected Runtime Error '481': Invalid picture: .*/broken.jpg: not a picture of a kind shown here$" <<<"$heard"; then
+    echo "PASS | the comic window and its box | named, the box read in full"
+else
+    echo "FAIL | the comic window and its box"; failures=$((failures + 1))
+fi
+# In German: the same events in the user's language; the program's own
+# pictures, the first of them named.
+rm -r "$work/data/pausa"
+heard=$(hear_period de_DE.UTF-8)
+expected_button=$(for m in 9 8 7 6 5 4 3 2; do echo "button: Noch $m Minuten"; done
+    echo "button: Noch 1 Minute"; echo "button: Die Pause ist vorbei!")
+if [[ $(grep '^button:' <<<"$heard") == "$expected_button" ]]; then
+    echo "PASS | the minutes in German | one name change a minute, then the end"
+else
+    echo "FAIL | the minutes in German | $(grep '^button:' <<<"$heard" | tr '\n' ';')"
+    failures=$((failures + 1))
+fi
+if grep -qx 'picture: comic1-stretch.bmp' <<<"$heard"; then
+    echo "PASS | the comic picture | read as comic1-stretch.bmp"
+else
+    echo "FAIL | the comic picture | $(grep '^picture:' <<<"$heard")"; failures=$((failures + 1))
+fi
+
 row "LANG=C" "10 Minutes Remaining" LANG=C
 row "LANG=de_DE.UTF-8" "Noch 10 Minuten" LANG=de_DE.UTF-8
 row "LANGUAGE=ja:en" "残り 10 分" LANG=de_DE.UTF-8 LANGUAGE=ja:en
