@@ -1,6 +1,9 @@
 #include "contrastpalette.h"
 
+#include "contrastframes.h"
+
 #include <QApplication>
+#include <QPointer>
 
 #include <cmath>
 
@@ -140,6 +143,15 @@ void followDesktopAppearance()
     const QPalette desktops = QApplication::palette();
     DesktopPreferences &preferences = DesktopPreferences::instance();
     const auto apply = [desktops](const Appearance &appearance) {
+        // The style is wrapped only once higher contrast is first asked for:
+        // until then the application's style is left as it is.
+        static QPointer<ContrastFrames> frames;
+        if (appearance.higherContrast && !frames) {
+            frames = new ContrastFrames;
+            QApplication::setStyle(frames); // the application owns it
+        }
+        if (frames)
+            frames->setHigherContrast(appearance.higherContrast);
         const QPalette palette = paletteFor(desktops, appearance);
         if (palette != QApplication::palette())
             QApplication::setPalette(palette);

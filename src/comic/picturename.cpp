@@ -25,7 +25,6 @@ PictureName::PictureName(QWidget *window)
     setGeometry(window->rect());
     window->installEventFilter(this);
     hide(); // until a picture is shown
-
 }
 
 void PictureName::showPicture(const QString &fileName)

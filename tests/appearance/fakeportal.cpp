@@ -112,8 +112,7 @@ int main(int argc, char *argv[])
     QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
         char line[256];
         if (!std::fgets(line, sizeof line, stdin)) {
-            input.setEnabled(false);
-            QCoreApplication::quit();
+            input.setEnabled(false); // nothing more to set: it serves on
             return;
         }
         const QStringList words = QString::fromLatin1(line).simplified().split(u' ');

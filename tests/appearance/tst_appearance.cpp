@@ -10,6 +10,7 @@
 #include "frmdialog.h"
 #include "frmpausa.h"
 #include "textbox.h"
+#include "textcontrast.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,8 +23,6 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTranslator>
-
-#include <map>
 
 Q_DECLARE_METATYPE(std::optional<ColorScheme>)
 Q_DECLARE_METATYPE(std::optional<bool>)
@@ -56,57 +55,6 @@ private:
     QProcess process_;
     bool ready_ = false;
 };
-
-// What a reader of a control's text sees: the background is the colour most
-// of the control's inner pixels are near (a gradient counts as one), the
-// text the pixel farthest from it in contrast. The control's frame is left
-// out: the text never touches it.
-struct MeasuredText
-{
-    QColor text, background;
-    double ratio = 1;
-    int textPixels = 0; // pixels of at least 3:1 against the background
-};
-
-MeasuredText measuredText(const QImage &control)
-{
-    const QImage inner = control.copy(control.rect().adjusted(3, 3, -3, -3));
-    const auto near = [](QRgb pixel) { return pixel & 0xf0f0f0; };
-    std::map<QRgb, std::pair<int, QList<QRgb>>> groups;
-    for (int y = 0; y < inner.height(); ++y)
-        for (int x = 0; x < inner.width(); ++x) {
-            auto &group = groups[near(inner.pixel(x, y))];
-            ++group.first;
-            group.second << inner.pixel(x, y);
-        }
-    const auto &mostPixels
-        = std::max_element(groups.begin(), groups.end(), [](const auto &a, const auto &b) {
-              return a.second.first < b.second.first;
-          })->second.second;
-    // The member of the group nearest the text: the least contrast.
-    MeasuredText measured;
-    QColor farthest;
-    const QColor first = QColor::fromRgb(mostPixels.first());
-    for (int y = 0; y < inner.height(); ++y)
-        for (int x = 0; x < inner.width(); ++x) {
-            const QColor pixel = QColor::fromRgb(inner.pixel(x, y));
-            if (!farthest.isValid() || contrastRatio(pixel, first) > contrastRatio(farthest, first))
-                farthest = pixel;
-        }
-    measured.text = farthest;
-    measured.background = first;
-    for (const QRgb member : mostPixels) {
-        const QColor background = QColor::fromRgb(member);
-        if (contrastRatio(farthest, background) < contrastRatio(farthest, measured.background))
-            measured.background = background;
-    }
-    measured.ratio = contrastRatio(measured.text, measured.background);
-    for (int y = 0; y < inner.height(); ++y)
-        for (int x = 0; x < inner.width(); ++x)
-            measured.textPixels
-                += contrastRatio(QColor::fromRgb(inner.pixel(x, y)), measured.background) >= 3;
-    return measured;
-}
 
 QImage pixelsOf(QWidget *control)
 {
