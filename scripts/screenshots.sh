@@ -10,11 +10,22 @@
 #   bash scripts/screenshots.sh [BUILD] LANGUAGE...   instead, the rest window
 # and the options dialog in each language given as a locale (de_DE, ja_JP,
 # ar_EG): docs/screenshots/<language>-1-start.png and <language>-4-options.png
+#   bash scripts/screenshots.sh styles [BUILD]   instead, the two windows in
+# the dark, higher-contrast and dark higher-contrast styles, as a portal asks
+# for them: docs/screenshots/<style>-1-start.png and <style>-4-options.png
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build}
 out=docs/screenshots
 mkdir -p "$out"
+if [[ ${1:-} == styles ]]; then
+    xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+        openbox >/dev/null 2>&1 &
+        sleep 1
+        bash tests/appearance/appearance_x11.sh "$1" "$2"
+    ' _ "${2:-build}" "$out"
+    exit 0
+fi
+build=${1:-build}
 
 if (($# > 1)); then
     shift
