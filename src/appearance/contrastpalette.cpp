@@ -3,7 +3,9 @@
 #include "contrastframes.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QPointer>
+#include <QWidget>
 
 #include <cmath>
 
@@ -137,25 +139,61 @@ QPalette paletteFor(const QPalette &desktops, const Appearance &appearance)
     return palette;
 }
 
+namespace {
+
+// Sets the application's palette, and its style's frames, for an appearance.
+void applyAppearance(const QPalette &desktops, const Appearance &appearance)
+{
+    // The style is wrapped only once higher contrast is first asked for:
+    // until then the application's style is left as it is.
+    static QPointer<ContrastFrames> frames;
+    if (appearance.higherContrast && !frames) {
+        frames = new ContrastFrames;
+        QApplication::setStyle(frames); // the application owns it
+    }
+    if (frames)
+        frames->setHigherContrast(appearance.higherContrast);
+    const QPalette palette = paletteFor(desktops, appearance);
+    if (palette != QApplication::palette())
+        QApplication::setPalette(palette);
+}
+
+// Waits for the desktop's appearance until the first window is about to be
+// shown, so that what is read ahead has the window's making to arrive in.
+class BeforeFirstWindow : public QObject
+{
+public:
+    explicit BeforeFirstWindow(QObject *parent)
+        : QObject(parent)
+    { }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->isWindow()) {
+            qApp->removeEventFilter(this);
+            followNow();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    static void followNow()
+    {
+        // The palette the desktop gave before Pausa changed anything.
+        const QPalette desktops = QApplication::palette();
+        DesktopPreferences &preferences = DesktopPreferences::instance();
+        applyAppearance(desktops, preferences.current());
+        QObject::connect(&preferences, &DesktopPreferences::changed, &preferences,
+                         [desktops](const Appearance &now) { applyAppearance(desktops, now); });
+    }
+};
+
+} // namespace
+
 void followDesktopAppearance()
 {
-    // The palette the desktop gave before Pausa changed anything.
-    const QPalette desktops = QApplication::palette();
-    DesktopPreferences &preferences = DesktopPreferences::instance();
-    const auto apply = [desktops](const Appearance &appearance) {
-        // The style is wrapped only once higher contrast is first asked for:
-        // until then the application's style is left as it is.
-        static QPointer<ContrastFrames> frames;
-        if (appearance.higherContrast && !frames) {
-            frames = new ContrastFrames;
-            QApplication::setStyle(frames); // the application owns it
-        }
-        if (frames)
-            frames->setHigherContrast(appearance.higherContrast);
-        const QPalette palette = paletteFor(desktops, appearance);
-        if (palette != QApplication::palette())
-            QApplication::setPalette(palette);
-    };
-    apply(preferences.current());
-    QObject::connect(&preferences, &DesktopPreferences::changed, &preferences, apply);
+    qApp->installEventFilter(new BeforeFirstWindow(qApp));
 }

@@ -19,6 +19,7 @@ double contrastAsked(const Appearance &appearance);
 // palette comes back unchanged where it already is all that.
 QPalette paletteFor(const QPalette &desktops, const Appearance &appearance);
 
-// Pausa's windows follow the desktop's appearance from now on: the
-// application's palette is set now and again whenever the desktop changes.
+// Pausa's windows follow the desktop's appearance from the moment the first
+// of them is shown: the application's palette is set then, before its first
+// paint, and again whenever the desktop changes.
 void followDesktopAppearance();

@@ -39,21 +39,28 @@ DesktopPreferences &DesktopPreferences::instance()
 
 DesktopPreferences::DesktopPreferences(QObject *parent)
     : QObject(parent)
-    , portal_(PortalSettings::read())
-    , gnome_(GnomeAppearance::read())
-    , kde_(KdeAppearance::read())
 {
-    current_ = combinedAppearance(portal_, gnome_, kde_);
+    portal_ = PortalSettings::read();
     PortalSettings::watch(this, [this](const QString &key, const QVariant &value) {
         PortalSettings::take(portal_, key, value);
         recombine();
     });
-    GnomeAppearance::watch([self = QPointer(this)] {
-        if (!self)
-            return;
-        self->gnome_ = GnomeAppearance::read();
-        self->recombine();
-    });
+    kde_ = KdeAppearance::read();
+    // GNOME's settings are read only for what the portal does not say, and
+    // only in a GNOME session: GSettings loads GIO's modules first, a few
+    // milliseconds of the start.
+    const bool portalSaysAll
+        = portal_.colorScheme && portal_.higherContrast && portal_.reducedMotion;
+    if (!portalSaysAll && GnomeAppearance::isGnomeSession()) {
+        gnome_ = GnomeAppearance::read();
+        GnomeAppearance::watch([self = QPointer(this)] {
+            if (!self)
+                return;
+            self->gnome_ = GnomeAppearance::read();
+            self->recombine();
+        });
+    }
+    current_ = combinedAppearance(portal_, gnome_, kde_);
 }
 
 void DesktopPreferences::recombine()

@@ -4,6 +4,7 @@
 
 #include "preferencesources.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -69,6 +70,14 @@ void settingChanged(GSettings *, const gchar *, gpointer)
 } // namespace
 
 namespace GnomeAppearance {
+
+bool isGnomeSession()
+{
+    // A list of names, the most specific first: "ubuntu:GNOME", "GNOME".
+    const QList<QByteArray> desktops = qgetenv("XDG_CURRENT_DESKTOP").split(':');
+    return std::any_of(desktops.begin(), desktops.end(),
+                       [](const QByteArray &name) { return name.toLower() == "gnome"; });
+}
 
 AppearanceWishes read()
 {

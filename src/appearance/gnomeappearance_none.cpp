@@ -3,6 +3,11 @@
 // Without GLib there are no GNOME settings to read.
 namespace GnomeAppearance {
 
+bool isGnomeSession()
+{
+    return false;
+}
+
 AppearanceWishes read()
 {
     return {};

@@ -4,6 +4,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QFileInfo>
 
 namespace {
 
@@ -43,6 +44,15 @@ std::optional<uint> numberOf(QVariant value)
 QDBusMessage askBounded(const QDBusMessage &question)
 {
     return QDBusConnection::sessionBus().call(question, QDBus::Block, AnswerMs);
+}
+
+// Whether there is a session bus to ask: named in the environment, or where
+// the user's session keeps it. Without one, D-Bus is not started at all.
+bool sessionBusKnown()
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    return !qgetenv("DBUS_SESSION_BUS_ADDRESS").isEmpty()
+        || (!runtime.isEmpty() && QFileInfo(QFile::decodeName(runtime + "/bus")).exists());
 }
 
 bool portalIsRunning()
@@ -102,7 +112,7 @@ void take(AppearanceWishes &wishes, const QString &key, const QVariant &value)
 AppearanceWishes read()
 {
     AppearanceWishes wishes;
-    if (!QDBusConnection::sessionBus().isConnected() || !portalIsRunning())
+    if (!sessionBusKnown() || !QDBusConnection::sessionBus().isConnected() || !portalIsRunning())
         return wishes;
     QDBusMessage question = QDBusMessage::createMethodCall(
         PortalService, PortalPath, SettingsInterface, QStringLiteral("ReadAll"));
@@ -132,6 +142,8 @@ AppearanceWishes read()
 
 void watch(QObject *context, std::function<void(const QString &key, const QVariant &value)> changed)
 {
+    if (!sessionBusKnown())
+        return;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;

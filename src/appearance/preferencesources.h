@@ -37,6 +37,9 @@ void watch(QObject *context,
 // GNOME's own settings (GSettings), read where the portal says nothing.
 namespace GnomeAppearance {
 
+// Whether the session is GNOME's (XDG_CURRENT_DESKTOP), where its settings
+// are the desktop's own.
+bool isGnomeSession();
 AppearanceWishes read();
 // Calls changed whenever one of the settings read changes.
 void watch(std::function<void()> changed);

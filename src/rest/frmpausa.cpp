@@ -38,14 +38,6 @@ void FrmPausa::createControls(FormWindow &window)
     aniMovement->setAccessibleName(tr("Animation"));
     aniMovement->setAccessibleDescription(tr("A looping animation while the rest period runs"));
     moveControl(aniMovement, 60, 600, 3555, 1935);
-    // Where the user has asked the desktop for less motion the clip holds
-    // one frame for the whole period, and moves again once they no longer
-    // ask it.
-    DesktopPreferences &preferences = DesktopPreferences::instance();
-    aniMovement->setStill(preferences.current().reducedMotion);
-    connect(
-        &preferences, &DesktopPreferences::changed, aniMovement,
-        [clip = aniMovement.data()](const Appearance &now) { clip->setStill(now.reducedMotion); });
 
     tmrCountdown = new Timer(&window, 60000);
     tmrCountdown->setObjectName(QStringLiteral("tmrCountdown"));
@@ -93,6 +85,15 @@ void FrmPausa::Form_Load()
         DoEvents();
         PlayCue(QStringLiteral("startpau.wav"));
         tmrCountdown->setEnabled(true);
+        // Where the user has asked the desktop for less motion the clip
+        // holds one frame for the whole period, and moves again once they
+        // no longer ask it.
+        DesktopPreferences &preferences = DesktopPreferences::instance();
+        aniMovement->setStill(preferences.current().reducedMotion);
+        connect(&preferences, &DesktopPreferences::changed, aniMovement,
+                [clip = aniMovement.data()](const Appearance &now) {
+                    clip->setStill(now.reducedMotion);
+                });
         aniMovement->setAutoPlay(true);
         aniMovement->Open(mediaFile(QStringLiteral("pausa.avi")));
     });

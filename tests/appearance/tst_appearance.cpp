@@ -105,6 +105,7 @@ private slots:
         QVERIFY(home_.isValid());
         qputenv("XDG_CONFIG_HOME", home_.filePath(QStringLiteral("config")).toUtf8());
         qputenv("GSETTINGS_BACKEND", "keyfile");
+        qputenv("XDG_CURRENT_DESKTOP", "ubuntu:GNOME");
         bus_.start(QStringLiteral("dbus-daemon"),
                    { QStringLiteral("--session"), QStringLiteral("--nofork"),
                      QStringLiteral("--print-address=1") });
@@ -323,8 +324,6 @@ private slots:
                     && (DesktopPreferences::instance().current().colorScheme == ColorScheme::Dark)
                         == (colorScheme == 1));
         const Appearance appearance = DesktopPreferences::instance().current();
-        QCOMPARE(QApplication::palette().color(QPalette::Window).lightnessF() < 0.5,
-                 colorScheme == 1);
 
         QTranslator translator;
         if (language != QLatin1String("en")) {
@@ -337,6 +336,8 @@ private slots:
         folder.addDefaultCues();
         BoxCatcher catcher;
         frmPausa->Load();
+        QCOMPARE(QApplication::palette().color(QPalette::Window).lightnessF() < 0.5,
+                 colorScheme == 1);
         frmDialog->period = frmPausa.operator->();
         frmDialog->Load();
         const std::pair<const char *, QWidget *> texts[] = {
