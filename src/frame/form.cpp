@@ -5,6 +5,7 @@
 #include "timer.h"
 #include "twips.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -248,8 +249,13 @@ Form *Form::owner() const
 void Form::setCaption(const QString &caption)
 {
     caption_ = caption;
-    if (window_)
-        window_->setWindowTitle(caption);
+    if (!window_ || window_->windowTitle() == caption)
+        return;
+    window_->setWindowTitle(caption);
+    // A window's new title is not announced by Qt itself: a screen reader
+    // would go on reading the old one.
+    QAccessibleEvent renamed(window_.data(), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
 }
 
 void Form::setPicture(const QImage &picture)

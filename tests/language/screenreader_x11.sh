@@ -80,7 +80,8 @@ import os, subprocess, pyatspi
 from gi.repository import GLib
 
 heard = []      # the rest window's button's names, as each change is told
-windows = {}    # the comic window's name, its picture's, a box's text
+windows = {}    # the comic window's name, a box's text
+pairs = set()   # the comic window's caption and its picture's name, read together
 def top(node):
     while node.parent is not None and node.parent.getRole() != pyatspi.ROLE_APPLICATION:
         node = node.parent
@@ -99,7 +100,7 @@ def walk(node, depth=0):
     try:
         role = node.getRole()
         if role == pyatspi.ROLE_IMAGE and top(node).name.startswith("Comic"):
-            windows.setdefault("picture", node.name)
+            pairs.add(top(node).name + " | " + node.name)
         if role in (pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG, pyatspi.ROLE_WINDOW) \
                 and node.name.startswith("Comic"):
             windows.setdefault("window", node.name)
@@ -129,8 +130,10 @@ finally:
     os.killpg(pausa.pid, 9)
 for name in heard:
     print("button:", name)
-for kind in ("window", "picture", "box"):
+for kind in ("window", "box"):
     print(kind + ":", windows.get(kind, "(nothing)"))
+for pair in sorted(pairs):
+    print("picture:", pair)
 PY
 }
 
@@ -164,8 +167,13 @@ else
     echo "FAIL | the minutes in German | $(grep '^button:' <<<"$heard" | tr '\n' ';')"
     failures=$((failures + 1))
 fi
-if grep -qx 'picture: comic1-stretch.bmp' <<<"$heard"; then
-    echo "PASS | the comic picture | read as comic1-stretch.bmp"
+# A new picture comes every quarter of a second at this speed, and the reader
+# may catch the caption's change before the picture's: each picture is read
+# by a file name, and the caption and the picture are read alike.
+pictures=$(grep '^picture: ' <<<"$heard" || true)
+if grep -qE '^picture: Comic - (comic[^ ]+) \| \1$' <<<"$pictures" &&
+    ! grep -vqE '^picture: Comic - comic[^ ]+ \| comic[^ ]+$' <<<"$pictures"; then
+    echo "PASS | the comic picture | $(tr '\n' ';' <<<"$pictures")"
 else
     echo "FAIL | the comic picture | $(grep '^picture:' <<<"$heard")"; failures=$((failures + 1))
 fi
