@@ -9,10 +9,10 @@
 
 namespace {
 
-// A schema of GNOME's, or nothing where the desktop has no such schema:
-// GSettings aborts on a schema it does not know.
 void ignoreMessage(const gchar *, GLogLevelFlags, const gchar *, gpointer) { }
 
+// A schema of GNOME's holding the key, or nothing where the desktop has no
+// such schema or key: GSettings aborts on either when it does not know it.
 GSettings *gnomeSettings(const char *schemaId, const char *key)
 {
     // Without dconf GSettings keeps values in memory and says so on every
