@@ -18,6 +18,9 @@ packages=(
     # fonts for the languages the program speaks: Arabic, Hebrew, Japanese,
     # Chinese and Korean
     fonts-noto-core fonts-noto-cjk
+    # the history of breaks: SQLite through Qt SQL, and SQLite's own header
+    # for its busy handler
+    libqt6sql6-sqlite libsqlite3-dev
     # test rigs: a real X server with a window manager, a fast clock
     dpkg-dev desktop-file-utils appstream lintian groff-base man-db
     xvfb xauth openbox x11-utils xdotool wmctrl imagemagick faketime ffmpeg python3

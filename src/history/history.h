@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What became of one break: a rest period taken to its end or cut short, or
+// a break the condition skipped because the user was resting already or busy.
+enum class BreakOutcome { Whole, CutShort, SkippedResting, SkippedBusy };
+
+struct BreakRecord
+{
+    BreakOutcome outcome = BreakOutcome::Whole;
+    QDateTime started; // a period's start; a skip's moment
+    QDateTime ended; // a period's end; a skip's moment
+    QString reason; // a skip's line, as the journal has it
+};
+
+// One day of the week's table.
+struct DaySummary
+{
+    QDate day;
+    int whole = 0;
+    int cutShort = 0;
+    int minutesRestedCutShort = 0; // in the periods cut short
+    int skippedResting = 0;
+    int skippedBusy = 0;
+    QStringList busyReasons; // each once, in the order first seen
+};
+
+namespace History {
+
+// $XDG_STATE_HOME/pausa/history.sqlite, ~/.local/state/pausa/history.sqlite
+// where the variable is unset, empty or not absolute.
+QString databasePath();
+
+// Keeps one record. A database another writer holds for longer than 100 ms
+// is left, and so is one that cannot be made: the record is not kept, and
+// one line on stderr says so. Never throws: nothing waits on a record.
+bool record(const BreakRecord &entry, const QString &path = databasePath());
+
+// The seven days ending with lastDay, oldest first, grouped by local date.
+// An unreadable history reads as empty.
+QList<DaySummary> week(const QDate &lastDay, const QString &path = databasePath());
+
+// The latest record of the history, if any.
+std::optional<BreakRecord> latest(const QString &path = databasePath());
+
+// How long records are kept.
+inline constexpr int KeptDays = 366;
+
+} // namespace History

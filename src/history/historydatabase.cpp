@@ -1,0 +1,201 @@
+#include "historydatabase.h"
+
+#include <QAtomicInteger>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <QSqlDriver>
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+namespace {
+
+QAtomicInteger<quint64> connectionCount;
+
+// SQLite's own handler sleeps longer and longer between its looks at a held
+// database (up to 25 ms, then more), so a writer can wait its whole timeout
+// while others come and go in the gaps. Looking every millisecond finds the
+// first gap.
+int lookEveryMillisecond(void *, int looks)
+{
+    if (looks >= HistoryDatabase::BusyTimeoutMs)
+        return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return 1;
+}
+
+bool run(QSqlQuery &query, const QString &statement)
+{
+    return query.exec(statement);
+}
+
+} // namespace
+
+HistoryDatabase::HistoryDatabase(const QString &path)
+    : path_(path)
+    , name_(QStringLiteral("pausa-history-%1").arg(connectionCount.fetchAndAddRelaxed(1)))
+{
+    const QFileInfo file(path_);
+    QDir folder = file.absoluteDir();
+    if (!folder.exists()) {
+        // The history is the user's own: nobody else reads it.
+        if (!QDir().mkpath(folder.absolutePath())) {
+            failure_ = QStringLiteral("its folder %1 cannot be made").arg(folder.absolutePath());
+            return;
+        }
+        QFile::setPermissions(folder.absolutePath(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+    // A damaged or foreign file is set aside once; a second failure is the
+    // answer.
+    for (int attempt = 0; attempt < 2 && !open_; ++attempt)
+        open_ = openFile() && prepareSchema();
+}
+
+HistoryDatabase::~HistoryDatabase()
+{
+    {
+        QSqlDatabase database = QSqlDatabase::database(name_, false);
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(name_);
+}
+
+QSqlDatabase HistoryDatabase::connection() const
+{
+    return QSqlDatabase::database(name_, false);
+}
+
+bool HistoryDatabase::isDamage(const QString &nativeCode)
+{
+    bool isNumber = false;
+    const int code = nativeCode.toInt(&isNumber) & 0xff; // the primary code
+    constexpr int SqliteCorrupt = 11;
+    constexpr int SqliteNotADatabase = 26;
+    return isNumber && (code == SqliteCorrupt || code == SqliteNotADatabase);
+}
+
+bool HistoryDatabase::openFile()
+{
+    QSqlDatabase database = connection();
+    if (!database.isValid()) {
+        failure_ = QStringLiteral("SQLite cannot be loaded");
+        return false;
+    }
+    database.setDatabaseName(path_);
+    database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+    if (!database.open()) {
+        failure_ = database.lastError().text();
+        return false;
+    }
+    const QVariant handle = database.driver()->handle();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
+        if (sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.data()))
+            sqlite3_busy_handler(connection, lookEveryMillisecond, nullptr);
+    }
+    return true;
+}
+
+bool HistoryDatabase::prepareSchema()
+{
+    QSqlDatabase database = connection();
+    QSqlQuery query(database);
+    const auto failed = [&] {
+        const QSqlError error = query.lastError();
+        if (isDamage(error.nativeErrorCode())) {
+            query.finish();
+            setAside(error.databaseText());
+        } else {
+            failure_ = error.text();
+        }
+        return false;
+    };
+    if (!run(query, QStringLiteral("PRAGMA application_id")) || !query.next())
+        return failed();
+    const qint64 mark = query.value(0).toLongLong();
+    if (mark == ApplicationId) {
+        // Reading every page's header is SQLite's own check of what a page
+        // holds: a damaged history is found before a record lands in it.
+        if (!run(query, QStringLiteral("PRAGMA quick_check(1)")) || !query.next())
+            return failed();
+        if (query.value(0).toString() != QLatin1String("ok")) {
+            query.finish();
+            setAside(query.value(0).toString());
+            return false;
+        }
+        return true;
+    }
+    if (mark != 0) {
+        query.finish();
+        setAside(QStringLiteral("it belongs to another program"));
+        return false;
+    }
+    // A new file, or one another writer is making this moment: made whole in
+    // one transaction, so that a reader sees the tables with the mark or
+    // neither.
+    if (!run(query, QStringLiteral("BEGIN IMMEDIATE")))
+        return failed();
+    const auto rollBack = [&] {
+        QSqlQuery(database).exec(QStringLiteral("ROLLBACK"));
+        return false;
+    };
+    if (!run(query, QStringLiteral("PRAGMA application_id")) || !query.next()) {
+        failed();
+        return rollBack();
+    }
+    if (query.value(0).toLongLong() == ApplicationId)
+        return run(query, QStringLiteral("COMMIT")) || failed();
+    if (!run(query, QStringLiteral("SELECT count(*) FROM sqlite_master")) || !query.next()) {
+        failed();
+        return rollBack();
+    }
+    if (query.value(0).toLongLong() > 0) {
+        query.finish();
+        rollBack();
+        setAside(QStringLiteral("it belongs to another program"));
+        return false;
+    }
+    const bool made
+        = run(query,
+              QStringLiteral("CREATE TABLE breaks (id INTEGER PRIMARY KEY, outcome TEXT NOT NULL, "
+                             "started INTEGER NOT NULL, ended INTEGER NOT NULL, "
+                             "reason TEXT NOT NULL DEFAULT '')"))
+        && run(query, QStringLiteral("CREATE INDEX breaks_started ON breaks (started)"))
+        && run(query, QStringLiteral("PRAGMA application_id = %1").arg(ApplicationId))
+        && run(query, QStringLiteral("PRAGMA user_version = 1"))
+        && run(query, QStringLiteral("COMMIT"));
+    if (!made) {
+        failed();
+        return rollBack();
+    }
+    // Readers never wait for a writer, and a writer never for a reader.
+    run(query, QStringLiteral("PRAGMA journal_mode = WAL"));
+    return true;
+}
+
+void HistoryDatabase::setAside(const QString &why)
+{
+    connection().close();
+    const QString aside = path_ + QStringLiteral(".damaged-")
+        + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    // The journal files belong to the database they came with.
+    const bool moved = QFile::rename(path_, aside);
+    for (const QString &suffix : { QStringLiteral("-wal"), QStringLiteral("-shm") })
+        QFile::rename(path_ + suffix, aside + suffix);
+    std::fprintf(
+        stderr, "pausa: the history %s could not be read (%s); %s\n",
+        QFile::encodeName(path_).constData(), why.toUtf8().constData(),
+        moved ? qPrintable(
+            QStringLiteral("kept as %1, and a new one begun").arg(QFileInfo(aside).fileName()))
+              : "and it cannot be set aside");
+    failure_ = why;
+}

@@ -1,0 +1,212 @@
+// The history of breaks: what the week's table adds up, writers at once, a
+// damaged or foreign file, a database held by another, a year of records.
+
+#include "history.h"
+#include "historydatabase.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QDateTime at(const QDate &day, int hour, int minute = 0)
+{
+    return QDateTime(day, QTime(hour, minute));
+}
+
+qint64 rowCount(const QString &path)
+{
+    HistoryDatabase database(path);
+    QSqlQuery query(database.connection());
+    if (!query.exec(QStringLiteral("SELECT count(*) FROM breaks")) || !query.next())
+        return -1;
+    return query.value(0).toLongLong();
+}
+
+QStringList setAside(const QTemporaryDir &dir)
+{
+    return QDir(dir.path()).entryList({ QStringLiteral("history.sqlite.damaged-*") }, QDir::Files);
+}
+
+} // namespace
+
+class TestHistory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theWeekAddsUpEachDay()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("history.sqlite"));
+        const QDate today(2026, 12, 15);
+        const QDate monday = today.addDays(-1);
+        QVERIFY(
+            History::record({ BreakOutcome::Whole, at(monday, 9), at(monday, 9, 10), {} }, path));
+        QVERIFY(History::record({ BreakOutcome::CutShort, at(monday, 11), at(monday, 11, 4), {} },
+                                path));
+        QVERIFY(History::record({ BreakOutcome::CutShort, at(monday, 14), at(monday, 14, 3), {} },
+                                path));
+        QVERIFY(History::record({ BreakOutcome::SkippedResting, at(today, 8), at(today, 8), {} },
+                                path));
+        for (const QString &why :
+             { QStringLiteral("Not now: a microphone is in use (Firefox)."),
+               QStringLiteral("Not now: a microphone is in use (Firefox)."),
+               QStringLiteral("Not now: the active window fills the screen.") })
+            QVERIFY(History::record(
+                { BreakOutcome::SkippedBusy, at(today, 10), at(today, 10), why }, path));
+        // Eight days ago: not in this week.
+        QVERIFY(History::record(
+            { BreakOutcome::Whole, at(today.addDays(-7), 9), at(today.addDays(-7), 9, 10), {} },
+            path));
+
+        const QList<DaySummary> week = History::week(today, path);
+        QCOMPARE(week.size(), 7);
+        QCOMPARE(week.first().day, today.addDays(-6));
+        QCOMPARE(week.last().day, today);
+        int all = 0;
+        for (const DaySummary &day : week)
+            all += day.whole + day.cutShort + day.skippedResting + day.skippedBusy;
+        QCOMPARE(all, 7);
+        const DaySummary &mon = week[5];
+        QCOMPARE(mon.whole, 1);
+        QCOMPARE(mon.cutShort, 2);
+        QCOMPARE(mon.minutesRestedCutShort, 7);
+        const DaySummary &tue = week[6];
+        QCOMPARE(tue.skippedResting, 1);
+        QCOMPARE(tue.skippedBusy, 3);
+        QCOMPARE(tue.busyReasons,
+                 QStringList({ QStringLiteral("Not now: a microphone is in use (Firefox)."),
+                               QStringLiteral("Not now: the active window fills the screen.") }));
+        QCOMPARE(History::latest(path)->outcome, BreakOutcome::SkippedBusy);
+    }
+
+    void writersAtOnceLoseNothing()
+    {
+        // Two Pausas and a condition, each its own process, as many records
+        // as fast as they can.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("history.sqlite"));
+        constexpr int Each = 150;
+        std::vector<std::unique_ptr<QProcess>> writers;
+        for (const char *name : { "first", "second", "third" }) {
+            auto writer = std::make_unique<QProcess>();
+            writer->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            writer->start(QStringLiteral(HISTORY_WRITER),
+                          { path, QString::number(Each), QString::fromLatin1(name) });
+            writers.push_back(std::move(writer));
+        }
+        for (auto &writer : writers) {
+            QVERIFY(writer->waitForFinished(60'000));
+            QCOMPARE(writer->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(writer->exitCode(), 0);
+        }
+        QCOMPARE(rowCount(path), 3 * Each);
+        QVERIFY(setAside(dir).isEmpty());
+    }
+
+    void aDamagedOrForeignFileIsSetAside_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("not a database") << QByteArray("this is no database\n").repeated(300);
+        QByteArray header("SQLite format 3");
+        header.append('\0');
+        QTest::newRow("a damaged database") << header + QByteArray(4080, '\xff');
+        QTest::newRow("another program's database") << QByteArray();
+    }
+    void aDamagedOrForeignFileIsSetAside()
+    {
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("history.sqlite"));
+        if (content.isEmpty()) {
+            QSqlDatabase other
+                = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            other.setDatabaseName(path);
+            QVERIFY(other.open());
+            QVERIFY(QSqlQuery(other).exec(QStringLiteral("CREATE TABLE photos (name TEXT)")));
+            other.close();
+            other = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        const QDateTime now = QDateTime::currentDateTime();
+        QVERIFY(History::record({ BreakOutcome::Whole, now.addSecs(-600), now, {} }, path));
+        QCOMPARE(rowCount(path), 1);
+        const QStringList aside = setAside(dir);
+        QCOMPARE(aside.size(), 1);
+        // What was there is kept as it was.
+        if (!content.isEmpty()) {
+            QFile kept(dir.filePath(aside.first()));
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), content);
+        }
+    }
+
+    void aHeldDatabaseIsLeftSoon()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("history.sqlite"));
+        const QDateTime now = QDateTime::currentDateTime();
+        QVERIFY(History::record({ BreakOutcome::Whole, now, now, {} }, path));
+        HistoryDatabase holder(path);
+        QSqlQuery hold(holder.connection());
+        QVERIFY(hold.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!History::record({ BreakOutcome::SkippedBusy, now, now, {} }, path));
+        // Waited for the holder, and left well within the condition's second.
+        QVERIFY2(clock.elapsed() >= HistoryDatabase::BusyTimeoutMs / 2,
+                 qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < 900, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(hold.exec(QStringLiteral("COMMIT")));
+        QVERIFY(setAside(dir).isEmpty());
+        QCOMPARE(rowCount(path), 1);
+    }
+
+    void aYearIsKeptAndNoMore()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("history.sqlite"));
+        const QDate today = QDate::currentDate();
+        // Some 5 000 records over 400 days, the oldest first, as they come.
+        {
+            HistoryDatabase database(path);
+            QVERIFY(database.isOpen());
+            QSqlQuery insert(database.connection());
+            QVERIFY(insert.exec(QStringLiteral("BEGIN")));
+            insert.prepare(QStringLiteral(
+                "INSERT INTO breaks (outcome, started, ended, reason) VALUES ('whole', ?, ?, '')"));
+            for (int day = 400; day >= 1; --day)
+                for (int hour = 8; hour < 20; ++hour) {
+                    const QDateTime start = at(today.addDays(-day), hour);
+                    insert.addBindValue(start.toSecsSinceEpoch());
+                    insert.addBindValue(start.addSecs(600).toSecsSinceEpoch());
+                    QVERIFY(insert.exec());
+                }
+            QVERIFY(insert.exec(QStringLiteral("COMMIT")));
+        }
+        const QDateTime now = QDateTime::currentDateTime();
+        QVERIFY(History::record({ BreakOutcome::Whole, now.addSecs(-600), now, {} }, path));
+        // The days a year back and more are gone; the rest are all there.
+        const qint64 kept = rowCount(path);
+        QVERIFY2(kept >= (History::KeptDays - 1) * 12 && kept <= History::KeptDays * 12 + 1,
+                 qPrintable(QString::number(kept)));
+        const QList<DaySummary> week = History::week(today, path);
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(week[i].whole, 12);
+        QCOMPARE(week[6].whole, 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHistory)
+#include "tst_history.moc"
