@@ -1,4 +1,5 @@
 #include "preferencesources.h"
+#include "sessionbus.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -44,15 +45,6 @@ std::optional<uint> numberOf(QVariant value)
 QDBusMessage askBounded(const QDBusMessage &question)
 {
     return QDBusConnection::sessionBus().call(question, QDBus::Block, AnswerMs);
-}
-
-// Whether there is a session bus to ask: named in the environment, or where
-// the user's session keeps it. Without one, D-Bus is not started at all.
-bool sessionBusKnown()
-{
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    return !qgetenv("DBUS_SESSION_BUS_ADDRESS").isEmpty()
-        || (!runtime.isEmpty() && QFileInfo(QFile::decodeName(runtime + "/bus")).exists());
 }
 
 bool portalIsRunning()
