@@ -10,13 +10,19 @@
 // that is missing or silent objects to nothing, and the answer comes within
 // a second of the process's start whatever hangs.
 //
-//   pausa-condition [--explain]
+//   pausa-condition [--explain | --scheduled]
 //
 // --explain: every source, its answer and the time it took, on stdout.
+// --scheduled: run by the user service before a break of the timer's: a
+// skipped break is kept in the history, and one skipped for a resting user
+// makes the next break count a whole interval from now.
 
+#include "breakschedule.h"
 #include "desktopservices.h"
+#include "display.h"
 #include "explanation.h"
 #include "gnomesettings.h"
+#include "history.h"
 #include "inhibitors.h"
 #include "language.h"
 #include "openpausa.h"
@@ -41,6 +47,9 @@ using namespace std::chrono_literals;
 // From the start of the process: the loader, Qt and the translation load
 // within it, and the user manager's second leaves room for ending.
 constexpr auto Bound = 700ms;
+// What a skip leaves behind (its record, the timer counting anew) is done
+// within this, from the start too, or not at all: the answer never waits on it.
+constexpr auto BookkeepingBound = 950ms;
 // Each question on a bus or a socket; one that does not answer is given up
 // on sooner by the bound.
 constexpr int CallTimeoutMs = 500;
@@ -58,6 +67,7 @@ std::vector<Source> sources(const QString &program)
     // Resting first: a user away from a film that holds the screen on has
     // had the break.
     return {
+        { QStringLiteral("display"), [] { return Display::missing(); } },
         { QStringLiteral("Pausa open"), [program] { return OpenPausa::alreadyOpen(program); } },
         { QStringLiteral("logind session lock"),
           [] { return DesktopServices::screenLocked(CallTimeoutMs); } },
@@ -83,6 +93,28 @@ std::vector<Source> sources(const QString &program)
     };
 }
 
+// A skipped break of the timer's: kept in the history, and, for a user
+// resting already, the next a whole interval from now. A busy skip waits
+// for the retry timer instead, and the break it brings counts when it ends.
+void keepSkip(const Reason &reason, std::chrono::steady_clock::time_point deadline)
+{
+    using Clock = std::chrono::steady_clock;
+    if (reason.kind == Reason::NoDisplay || Clock::now() >= deadline)
+        return;
+    const QDateTime now = QDateTime::currentDateTime();
+    History::record(
+        { reason.kind == Reason::Busy ? BreakOutcome::SkippedBusy : BreakOutcome::SkippedResting,
+          now, now, reason.line });
+    if (reason.kind == Reason::Busy)
+        return;
+    const auto left
+        = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0)
+        return;
+    if (std::optional<UserManager> manager = UserManager::connect(int(left.count())))
+        BreakSchedule::countFromNow(*manager);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -93,8 +125,9 @@ int main(int argc, char *argv[])
     // stay out of the journal.
     qInstallMessageHandler(dropMessage);
     const bool explain = argc == 2 && std::strcmp(argv[1], "--explain") == 0;
-    if (argc > 1 && !explain) {
-        std::fprintf(stderr, "usage: pausa-condition [--explain]\n");
+    const bool scheduled = argc == 2 && std::strcmp(argv[1], "--scheduled") == 0;
+    if (argc > 1 && !explain && !scheduled) {
+        std::fprintf(stderr, "usage: pausa-condition [--explain | --scheduled]\n");
         return 2;
     }
     QCoreApplication application(argc, argv);
@@ -113,9 +146,11 @@ int main(int argc, char *argv[])
     if (verdict.first)
         std::fprintf(stderr, "%s\n", verdict.first->line.toUtf8().constData());
     std::fflush(stderr);
+    if (scheduled && verdict.first)
+        keepSkip(*verdict.first, started + BookkeepingBound);
     // A thread may still wait on a bus or an X server that never answers:
     // the process ends without waiting for it or tearing anything down.
-    std::_Exit(!verdict.first                               ? MayCome
-                   : verdict.first->kind == Reason::Resting ? RestingAlready
-                                                            : BusyNow);
+    std::_Exit(!verdict.first                            ? MayCome
+                   : verdict.first->kind == Reason::Busy ? BusyNow
+                                                         : RestingAlready);
 }

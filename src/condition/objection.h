@@ -8,10 +8,11 @@
 // user is doing meanwhile: resting already (away from the desk, the screen
 // locked, a Pausa open), so the next break waits a whole interval; or busy
 // (a presentation, a film, a call, a full-screen window, do-not-disturb), so
-// the break comes back soon after that ends.
+// the break comes back soon after that ends. Where there is no display at
+// all, the break is skipped as for a resting user, and kept in no history.
 struct Reason
 {
-    enum Kind { Resting, Busy };
+    enum Kind { Resting, Busy, NoDisplay };
     Kind kind;
     QString line;
 };

@@ -72,6 +72,10 @@ class TestCondition : public QObject
     QString display_;
     QProcess soundServer_;
     QString soundServerSocket_;
+    // A Wayland display that answers, for the rows that are about anything
+    // but the display.
+    QLocalServer wayland_;
+    static inline QString waylandSocket_;
 
     // A sound server of the test's own with an output and a microphone of
     // nothing (a null sink and a null source), started once.
@@ -130,8 +134,11 @@ class TestCondition : public QObject
     // The condition run once in the environment given, timed; its row of
     // the table printed: the row (the data tag unless given), the exit
     // code, the line, the time.
-    static Answer ask(const QProcessEnvironment &environment, const QString &row = {})
+    static Answer ask(QProcessEnvironment environment, const QString &row = {})
     {
+        if (!environment.contains(QStringLiteral("DISPLAY"))
+            && !environment.contains(QStringLiteral("WAYLAND_DISPLAY")))
+            environment.insert(QStringLiteral("WAYLAND_DISPLAY"), waylandSocket_);
         QProcess condition;
         condition.setProcessEnvironment(environment);
         QElapsedTimer clock;
@@ -193,6 +200,8 @@ private slots:
         QVERIFY2(bus_.waitForReadyRead(10000), "dbus-daemon did not start");
         busAddress_ = QString::fromUtf8(bus_.readLine()).trimmed();
         QVERIFY(!busAddress_.isEmpty());
+        QVERIFY(wayland_.listen(dir_.filePath(QStringLiteral("wayland-test"))));
+        waylandSocket_ = wayland_.fullServerName();
 
         // An X server whose clock runs 600 times fast, so that ten minutes
         // without input pass in one second; a window manager on it.
@@ -242,6 +251,7 @@ private slots:
                     QStringLiteral("unix:path=/nonexistent"));
         bare.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"),
                     QStringLiteral("unix:path=/nonexistent"));
+        bare.insert(QStringLiteral("WAYLAND_DISPLAY"), waylandSocket_);
         QProcess condition;
         condition.setProcessEnvironment(bare);
         condition.start(QStringLiteral(PAUSA_CONDITION), QStringList());
@@ -311,6 +321,7 @@ private slots:
         environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
         environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), address);
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), waylandSocket_);
         QProcess condition;
         condition.setProcessEnvironment(environment);
         QStringList command = { QStringLiteral(PAUSA_CONDITION) };
@@ -327,11 +338,12 @@ private slots:
         QCOMPARE(condition.exitStatus(), QProcess::NormalExit);
         QVERIFY2(took < BoundMs, qPrintable(QString::number(took)));
         // One line a source, in the order asked, each with its time.
-        QCOMPARE(lines.size(), 14);
+        QCOMPARE(lines.size(), 15);
         const QRegularExpression sourceLine(QStringLiteral("^[A-Za-z0-9 ]+: .+ \\(\\d+ ms\\)$"));
-        for (const QString &line : lines.mid(0, 13))
+        for (const QString &line : lines.mid(0, 14))
             QVERIFY2(sourceLine.match(line).hasMatch(), qPrintable(line));
-        QVERIFY2(lines.at(0).startsWith(QLatin1String("Pausa open: ")), qPrintable(lines.at(0)));
+        QVERIFY2(lines.at(0).startsWith(QLatin1String("display: ")), qPrintable(lines.at(0)));
+        QVERIFY2(lines.at(1).startsWith(QLatin1String("Pausa open: ")), qPrintable(lines.at(1)));
         QVERIFY(lines.contains(QRegularExpression(QStringLiteral("^logind inhibitors: ")
                                                   + QRegularExpression::escape(logindInhibitors)
                                                   + QStringLiteral(" \\(\\d+ ms\\)$"))));
@@ -438,6 +450,54 @@ private slots:
         const Answer answer = ask(environment);
         QCOMPARE(answer.exitCode, exitCode);
         QCOMPARE(answer.said, line.isEmpty() ? QString() : line + u'\n');
+        QVERIFY2(answer.tookMs < BoundMs, qPrintable(QString::number(answer.tookMs)));
+    }
+
+    // No display to show a break on: skipped as for a user who is away
+    // (exit 1), so that nothing retries, and never a Pausa that cannot open
+    // a window. In a Wayland session no X server is asked.
+    void noDisplay_data()
+    {
+        QTest::addColumn<QString>("wayland");
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("none named (a text login)") << QString() << QString() << 1;
+        QTest::newRow("a Wayland display gone") << QStringLiteral("gone") << QString() << 1;
+        QTest::newRow("a Wayland display gone, an X display named")
+            << QStringLiteral("gone") << QStringLiteral("test") << 1;
+        QTest::newRow("an X display gone") << QString() << QStringLiteral(":97") << 1;
+        QTest::newRow("a Wayland display that answers") << QStringLiteral("test") << QString() << 0;
+        QTest::newRow("an X display that answers") << QString() << QStringLiteral("test") << 0;
+    }
+    void noDisplay()
+    {
+        QFETCH(QString, wayland);
+        QFETCH(QString, x);
+        QFETCH(int, exitCode);
+        if (x == QLatin1String("test") && display_.isEmpty())
+            QSKIP("no Xvfb here");
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+        const QString noBus
+            = QStringLiteral("unix:path=") + dir_.filePath(QStringLiteral("no-bus"));
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), noBus);
+        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), noBus);
+        if (!wayland.isEmpty())
+            environment.insert(QStringLiteral("WAYLAND_DISPLAY"),
+                               wayland == QLatin1String("test")
+                                   ? waylandSocket_
+                                   : dir_.filePath(QStringLiteral("wayland-gone")));
+        // Named empty where none: as unset, to the condition.
+        environment.insert(QStringLiteral("DISPLAY"), x == QLatin1String("test") ? display_ : x);
+        if (x == QLatin1String("test"))
+            touchX();
+        const Answer answer = ask(environment);
+        QVERIFY(answer.normalExit);
+        QCOMPARE(answer.exitCode, exitCode);
+        QCOMPARE(answer.said,
+                 exitCode == 0
+                     ? QString()
+                     : QStringLiteral("Not now: there is no display to show a break on.\n"));
         QVERIFY2(answer.tookMs < BoundMs, qPrintable(QString::number(answer.tookMs)));
     }
 
@@ -618,7 +678,7 @@ private slots:
         if (!language.isEmpty())
             environment.insert(QStringLiteral("LANG"), language);
         if (wayland)
-            environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-none"));
+            environment.insert(QStringLiteral("WAYLAND_DISPLAY"), waylandSocket_);
         if (!sessionType.isEmpty())
             environment.insert(QStringLiteral("XDG_SESSION_TYPE"), sessionType);
         // GNOME's settings from a key file of this row's own.

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "objection.h"
+
+// Whether there is a display to show a break on: the Wayland compositor the
+// session names answers on its socket, or, where no Wayland display is
+// named, the X server does. A text login, or a display that went away, has
+// none: the break is skipped as for a user who is away, and the next comes
+// a whole interval later, instead of a Pausa that cannot open a window.
+// In a Wayland session no X server is asked, so that none is started.
+namespace Display {
+
+Objection missing();
+
+}

@@ -1,0 +1,247 @@
+#include "breakschedule.h"
+
+#include "pausaerror.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <chrono>
+
+namespace BreakSchedule {
+
+namespace {
+
+const QString IntervalFileName = QStringLiteral("10-pausa-interval.conf");
+const QString PauseFileName = QStringLiteral("pausa-pause.conf");
+
+QDateTime fromMonotonic(quint64 usec)
+{
+    const auto now = std::chrono::duration_cast<std::chrono::microseconds>(
+                         std::chrono::steady_clock::now().time_since_epoch())
+                         .count();
+    const qint64 ahead = qint64(usec) - qint64(now);
+    return QDateTime::currentDateTime().addMSecs(ahead / 1000);
+}
+
+[[noreturn]] void refused(const UserManager &manager)
+{
+    raiseError(ErrorNumber::InvalidProcedureCall,
+               QCoreApplication::translate("BreakSchedule",
+                                           "the systemd user manager did not do what was asked")
+                   + QStringLiteral(": ") + manager.lastError());
+}
+
+void writeFile(const QString &path, const QString &text)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
+        raiseError(ErrorNumber::PathFileAccessError, path);
+}
+
+QString timerSection(qint64 seconds)
+{
+    // Each list emptied first, so that the shipped values and an older
+    // drop-in of ours no longer count.
+    return QStringLiteral("[Timer]\nOnActiveSec=\nOnUnitInactiveSec=\nOnActiveSec=%1s\n")
+        .arg(seconds);
+}
+
+struct Pause
+{
+    QDateTime until;
+    int intervalMinutes = DefaultMinutes;
+};
+
+std::optional<Pause> readPause()
+{
+    QFile file(pauseDropIn());
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    static const QRegularExpression mark(QStringLiteral("^# until=(\\d+) interval=(\\d+)$"),
+                                         QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch found = mark.match(QString::fromUtf8(file.read(4096)));
+    if (!found.hasMatch())
+        return std::nullopt;
+    return Pause{ QDateTime::fromSecsSinceEpoch(found.captured(1).toLongLong()),
+                  std::clamp(found.captured(2).toInt(), FewestMinutes, MostMinutes) };
+}
+
+void writePause(const Pause &pause)
+{
+    const qint64 left = std::max<qint64>(0, QDateTime::currentDateTime().secsTo(pause.until));
+    writeFile(pauseDropIn(),
+              QStringLiteral("# Pausa's pause: no break until it ends, then the next a whole "
+                             "interval after.\n# until=%1 interval=%2\n")
+                      .arg(pause.until.toSecsSinceEpoch())
+                      .arg(pause.intervalMinutes)
+                  + timerSection(left + qint64(pause.intervalMinutes) * 60));
+}
+
+int intervalInForce(const UserManager &manager)
+{
+    // Of every trigger the timer has, the soonest is the one that counts.
+    std::optional<quint64> shortest;
+    for (const auto &[kind, value] : manager.timer(Timer).monotonic)
+        if (kind == QLatin1String("OnActiveUSec") || kind == QLatin1String("OnUnitInactiveUSec"))
+            shortest = std::min(value, shortest.value_or(value));
+    if (!shortest)
+        return DefaultMinutes;
+    return int((*shortest + 59'999'999) / 60'000'000);
+}
+
+void reloadAndRestart(UserManager &manager)
+{
+    if (!manager.reload())
+        refused(manager);
+    if (!manager.tryRestartUnit(Timer))
+        refused(manager);
+}
+
+} // namespace
+
+QString intervalDropIn(const UserManager &manager)
+{
+    QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (configHome.isEmpty() || QDir::isRelativePath(configHome))
+        configHome = QDir::homePath() + QStringLiteral("/.config");
+    QString folder = configHome + QStringLiteral("/systemd/user");
+    // Where the manager itself looks, if its configuration folder is not ours.
+    const QStringList path = manager.unitPath();
+    if (!path.isEmpty() && !path.contains(folder)) {
+        const auto own = std::find_if(path.cbegin(), path.cend(), [](const QString &entry) {
+            return entry.startsWith(QDir::homePath() + u'/')
+                && entry.endsWith(QLatin1String("/systemd/user"));
+        });
+        if (own != path.cend())
+            folder = *own;
+    }
+    return folder + QStringLiteral("/pausa.timer.d/") + IntervalFileName;
+}
+
+QString pauseDropIn()
+{
+    return qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/systemd/user/pausa.timer.d/")
+        + PauseFileName;
+}
+
+State read(const UserManager &manager)
+{
+    State state;
+    const UserManager::UnitState timer = manager.unitState(Timer);
+    state.on = timer.activeState == QLatin1String("active");
+    state.enabled = timer.unitFileState.startsWith(QLatin1String("enabled"));
+    state.intervalMinutes = intervalInForce(manager);
+    // While our pause's drop-in is read, the timer's own value is the
+    // pause's: the interval is the one the pause keeps.
+    if (const std::optional<Pause> pause = readPause(); pause && state.on) {
+        state.intervalMinutes = pause->intervalMinutes;
+        if (pause->until > QDateTime::currentDateTime())
+            state.pausedUntil = pause->until;
+    }
+    if (state.on) {
+        if (const auto next = manager.timer(Timer).nextElapseMonotonicUSec)
+            state.nextBreak = fromMonotonic(*next);
+    }
+    const QString service = manager.unitState(Service).activeState;
+    state.breakRunning = service == QLatin1String("active")
+        || service == QLatin1String("activating") || service == QLatin1String("reloading");
+    if (manager.unitState(RetryTimer).activeState == QLatin1String("active")) {
+        if (const auto next = manager.timer(RetryTimer).nextElapseMonotonicUSec)
+            state.askAgainAt = fromMonotonic(*next);
+    }
+    return state;
+}
+
+void turnOn(UserManager &manager)
+{
+    if (!manager.enableUnitFile(Timer))
+        refused(manager);
+    if (!manager.reload())
+        refused(manager);
+    if (!manager.startUnit(Timer))
+        refused(manager);
+}
+
+void turnOff(UserManager &manager)
+{
+    QFile::remove(pauseDropIn());
+    if (!manager.disableUnitFile(Timer))
+        refused(manager);
+    if (!manager.reload())
+        refused(manager);
+    if (!manager.stopUnit(Timer) || !manager.stopUnit(RetryTimer))
+        refused(manager);
+}
+
+void setInterval(UserManager &manager, int minutes)
+{
+    minutes = std::clamp(minutes, FewestMinutes, MostMinutes);
+    writeFile(intervalDropIn(manager),
+              QStringLiteral("# Pausa's interval between breaks, as set in its Breaks window.\n")
+                  + timerSection(qint64(minutes) * 60));
+    if (std::optional<Pause> pause = readPause()) {
+        pause->intervalMinutes = minutes;
+        writePause(*pause);
+    }
+    reloadAndRestart(manager);
+}
+
+void pauseForAnHour(UserManager &manager)
+{
+    const std::optional<Pause> earlier = readPause();
+    writePause({ QDateTime::currentDateTime().addSecs(PauseMinutes * 60),
+                 earlier ? earlier->intervalMinutes : intervalInForce(manager) });
+    reloadAndRestart(manager);
+}
+
+void resume(UserManager &manager)
+{
+    QFile::remove(pauseDropIn());
+    reloadAndRestart(manager);
+}
+
+void countFromNow(UserManager &manager)
+{
+    // A pause still running goes on for what is left of it; one that is
+    // over is gone.
+    bool reload = false;
+    if (const std::optional<Pause> pause = readPause()) {
+        if (pause->until > QDateTime::currentDateTime()) {
+            try {
+                writePause(*pause);
+            } catch (const PausaError &) {
+                return; // the pause holds as written
+            }
+        } else {
+            QFile::remove(pauseDropIn());
+        }
+        reload = true;
+    }
+    if (reload)
+        manager.reload();
+    // Where breaks are off the timer is not running, and stays so.
+    manager.tryRestartUnit(Timer);
+}
+
+void startAtLogin(UserManager &manager)
+{
+    if (!manager.unitState(Timer).unitFileState.startsWith(QLatin1String("enabled")))
+        return;
+    QStringList session;
+    for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "XDG_CURRENT_DESKTOP",
+                              "XDG_SESSION_TYPE", "SWAYSOCK" }) {
+        const QString value = qEnvironmentVariable(name);
+        if (!value.isEmpty())
+            session << QString::fromLatin1(name) + u'=' + value;
+    }
+    if (!session.isEmpty())
+        manager.setEnvironment(session);
+    manager.startUnit(Timer);
+}
+
+} // namespace BreakSchedule

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "usermanager.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+// The breaks that come by themselves, as the user manager runs them:
+// pausa.timer starts pausa.service a whole interval after the last break
+// ended, however that break was started, and pausa-retry.timer asks again
+// after a busy skip.
+//
+// Pausa writes two drop-ins of its own name for pausa.timer, and nothing
+// else: the interval, in the user's configuration, named to come before a
+// drop-in the user writes with `systemctl --user edit` (which wins), and a
+// pause, in the session's runtime folder, so that it ends with the session
+// at the latest.
+namespace BreakSchedule {
+
+inline constexpr int DefaultMinutes = 50;
+inline constexpr int FewestMinutes = 5;
+inline constexpr int MostMinutes = 240;
+inline constexpr int PauseMinutes = 60;
+
+inline const QString Timer = QStringLiteral("pausa.timer");
+inline const QString Service = QStringLiteral("pausa.service");
+inline const QString RetryTimer = QStringLiteral("pausa-retry.timer");
+
+struct State
+{
+    bool on = false; // the timer runs
+    bool enabled = false; // and starts at every login
+    int intervalMinutes = DefaultMinutes; // in force, whoever set it
+    std::optional<QDateTime> nextBreak;
+    std::optional<QDateTime> pausedUntil;
+    bool breakRunning = false; // pausa.service is running a break now
+    std::optional<QDateTime> askAgainAt; // after a busy skip
+};
+
+State read(const UserManager &manager);
+
+// Each of these throws the program's error with the manager's words when
+// the manager refuses.
+void turnOn(UserManager &manager);
+void turnOff(UserManager &manager);
+// From now on; the next break a whole new interval from now.
+void setInterval(UserManager &manager, int minutes);
+// No break for an hour, then the next a whole interval after.
+void pauseForAnHour(UserManager &manager);
+// The pause ends now; the next break a whole interval from now.
+void resume(UserManager &manager);
+
+// After a break ended, or was skipped because the user had rested already:
+// the next comes a whole interval from now. Nothing where breaks are off.
+// Never throws: a break's end waits on nothing.
+void countFromNow(UserManager &manager);
+
+// At a login, from the desktop's autostart: where breaks are on, the
+// session's display reaches the manager (as the desktops that start a
+// graphical session target hand it over themselves), and the timer, which
+// the end of an earlier session may have stopped, runs again.
+void startAtLogin(UserManager &manager);
+
+// The drop-ins' files, as this session's manager reads them.
+QString intervalDropIn(const UserManager &manager);
+QString pauseDropIn();
+
+} // namespace BreakSchedule
