@@ -8,6 +8,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 status=0
+# No test keeps its history of breaks where the user's is.
+XDG_STATE_HOME=$(mktemp -d)
+export XDG_STATE_HOME
+trap 'rm -rf "$XDG_STATE_HOME"' EXIT
 
 # Every test gets its own settings folder from ctest; none touches the user's.
 ctest --test-dir "$build" --output-on-failure -LE "x11|desktop" -j"$(nproc)" || status=1

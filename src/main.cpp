@@ -1,19 +1,65 @@
+// pausa: one rest period. With --breaks, the Breaks window instead; with
+// --login, what the desktop's autostart runs at each login, with no window.
+#include "breakschedule.h"
 #include "contrastpalette.h"
 #include "form.h"
 #include "formwindow.h"
+#include "frmbreaks.h"
 #include "frmcomic.h"
 #include "frmdialog.h"
 #include "frmpausa.h"
+#include "history.h"
 #include "language.h"
 #include "platformchoice.h"
 #include "programicon.h"
 #include "programinfo.h"
+#include "usermanager.h"
 #include "versionrecord.h"
 
 #include <QApplication>
+#include <QDateTime>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// A question to the user manager at a break's end or a login waits no longer.
+constexpr int ManagerMs = 1000;
+
+int startBreaksAtLogin(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    if (std::optional<UserManager> manager = UserManager::connect(ManagerMs))
+        BreakSchedule::startAtLogin(*manager);
+    return 0;
+}
+
+// After the window has closed: the break is kept in the history, and the
+// next comes a whole interval from now, however this one was started.
+void keepBreak(const QDateTime &started)
+{
+    History::record({ frmPausa->periodOver ? BreakOutcome::Whole : BreakOutcome::CutShort,
+                      started,
+                      QDateTime::currentDateTime(),
+                      {} });
+    if (std::optional<UserManager> manager = UserManager::connect(ManagerMs))
+        BreakSchedule::countFromNow(*manager);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    const bool breaksWindow = argc == 2 && std::strcmp(argv[1], "--breaks") == 0;
+    if (argc == 2 && std::strcmp(argv[1], "--login") == 0)
+        return startBreaksAtLogin(argc, argv);
+    if (argc > 1 && !breaksWindow) {
+        std::fprintf(stderr, "usage: pausa [--breaks | --login]\n");
+        return 2;
+    }
+    const QDateTime started = QDateTime::currentDateTime();
+
     preferX11ForWindowPlacement(argc, argv);
     sendPaintsOverTheConnection();
     QApplication app(argc, argv);
@@ -30,19 +76,26 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     Form::setLastUnloadedHandler([] { QCoreApplication::quit(); });
 
-    // The rest window is the startup window: loading it runs the period.
-    frmPausa->Load();
-    if (frmPausa->isLoaded() && !frmPausa->window()->isVisible())
-        frmPausa->Show();
+    if (breaksWindow) {
+        frmBreaks->Show();
+    } else {
+        // The rest window is the startup window: loading it runs the period.
+        frmPausa->Load();
+        if (frmPausa->isLoaded() && !frmPausa->window()->isVisible())
+            frmPausa->Show();
+    }
 
     int result = 0;
     if (Form::loadedCount() > 0)
         result = QApplication::exec();
 
     // No window may outlive the application object.
+    frmBreaks->Unload();
     frmDialog->Unload();
     frmComic->Unload();
     frmPausa->Unload();
     Form::destroyRetiredWindows();
+    if (!breaksWindow)
+        keepBreak(started);
     return result;
 }

@@ -3,11 +3,13 @@
 #include "errorpath.h"
 #include "formwindow.h"
 #include "numbertext.h"
+#include "programinfo.h"
 #include "textbox.h"
 #include "twips.h"
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 
 #include <algorithm>
@@ -70,12 +72,14 @@ void FrmDialog::createControls(FormWindow &window)
     txtComicInterval = box("txtComicInterval", tr("Comic Interval"));
     cmdOK = button("cmdOK", QT_TR_NOOP("OK"));
     cmdCancel = button("cmdCancel", QT_TR_NOOP("Cancel"));
+    //: opens the window of the breaks that come by themselves
+    cmdBreaks = button("cmdBreaks", QT_TR_NOOP("Breaks…"));
 
     double labelsWide = 0;
     for (const QLabel *caption : { lblRemaining, lblShow, lblComicInterval })
         labelsWide = std::max(labelsWide, Twips::fromPixelsX(caption->sizeHint().width()));
     double buttonsWide = 0;
-    for (const QPushButton *caption : { cmdOK, cmdCancel })
+    for (const QPushButton *caption : { cmdOK, cmdCancel, cmdBreaks })
         buttonsWide = std::max(buttonsWide, Twips::fromPixelsX(caption->sizeHint().width()));
     const double moreForLabels
         = std::max(0.0, labelsWide - std::max(englishLabels, BoxLeft - LabelLeft));
@@ -102,6 +106,8 @@ void FrmDialog::createControls(FormWindow &window)
     moveControl(txtComicInterval, boxLeft, 1260, 435, 375);
     moveControl(cmdOK, buttonLeft, 180, buttonWidth, 330);
     moveControl(cmdCancel, buttonLeft, 600, buttonWidth, 330);
+    // Below Cancel, in the room the buttons' column leaves.
+    moveControl(cmdBreaks, buttonLeft, 1020, buttonWidth, 330);
 
     // An access key gives the focus to the control after the label: its box.
     lblRemaining->setBuddy(txtRemaining);
@@ -111,12 +117,14 @@ void FrmDialog::createControls(FormWindow &window)
     QWidget::setTabOrder(txtShow, txtComicInterval);
     QWidget::setTabOrder(txtComicInterval, cmdOK);
     QWidget::setTabOrder(cmdOK, cmdCancel);
+    QWidget::setTabOrder(cmdCancel, cmdBreaks);
 
     cmdOK->setDefault(true);
     setCancelButton(cmdCancel);
 
     connect(cmdOK, &QPushButton::clicked, this, &FrmDialog::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &FrmDialog::cmdCancel_Click);
+    connect(cmdBreaks, &QPushButton::clicked, this, &FrmDialog::cmdBreaks_Click);
     connect(txtRemaining, &TextBox::gotFocus, this, &FrmDialog::txtRemaining_GotFocus);
     connect(txtShow, &TextBox::gotFocus, this, &FrmDialog::txtShow_GotFocus);
     connect(txtComicInterval, &TextBox::gotFocus, this, &FrmDialog::txtComicInterval_GotFocus);
@@ -148,6 +156,17 @@ void FrmDialog::cmdOK_Click()
 void FrmDialog::cmdCancel_Click()
 {
     withErrorPath(*this, [&] { Unload(); });
+}
+
+void FrmDialog::cmdBreaks_Click()
+{
+    withErrorPath(*this, [&] {
+        // A program of its own, so that the period and its timers go on
+        // untouched while the user steers the breaks to come.
+        const QString program = programFile(QStringLiteral("pausa"));
+        if (!QProcess::startDetached(program, { QStringLiteral("--breaks") }))
+            raiseError(ErrorNumber::FileNotFound, program);
+    });
 }
 
 PeriodValues &FrmDialog::editedPeriod() const

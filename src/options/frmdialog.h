@@ -25,6 +25,7 @@ public:
     void Form_Load() override;
     void cmdOK_Click();
     void cmdCancel_Click();
+    void cmdBreaks_Click();
     void txtRemaining_GotFocus();
     void txtShow_GotFocus();
     void txtComicInterval_GotFocus();
@@ -37,6 +38,7 @@ public:
     QPointer<TextBox> txtComicInterval;
     QPointer<QPushButton> cmdOK;
     QPointer<QPushButton> cmdCancel;
+    QPointer<QPushButton> cmdBreaks;
 
 protected:
     void createControls(FormWindow &window) override;

@@ -38,6 +38,7 @@ void FrmPausa::tmrCountdown_Timer()
             tmrCountdown->setEnabled(false);
             PlayCue(QStringLiteral("endpau.wav"));
             aniMovement->setAutoPlay(false);
+            periodOver = true;
             return;
         }
 

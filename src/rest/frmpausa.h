@@ -29,6 +29,10 @@ public:
     void cmdMinutesRemaining_Click();
     void tmrCountdown_Timer();
 
+    // Whether the period has run to its end ("Pausa Is Over!"), for the
+    // history: a window closed before then cut the break short.
+    bool periodOver = false;
+
     // The controls, while the window is loaded.
     QPointer<QPushButton> cmdMinutesRemaining;
     QPointer<SoundControl> mciWakeup;

@@ -154,10 +154,12 @@ private slots:
         QTest::newRow("Tab to OK")
             << "txtComicInterval" << int(Qt::Key_Tab) << 0 << "cmdOK" << false;
         QTest::newRow("Tab to Cancel") << "cmdOK" << int(Qt::Key_Tab) << 0 << "cmdCancel" << false;
+        QTest::newRow("Tab to Breaks")
+            << "cmdCancel" << int(Qt::Key_Tab) << 0 << "cmdBreaks" << false;
         QTest::newRow("Tab back round")
-            << "cmdCancel" << int(Qt::Key_Tab) << 0 << "txtRemaining" << false;
+            << "cmdBreaks" << int(Qt::Key_Tab) << 0 << "txtRemaining" << false;
         QTest::newRow("Shift+Tab back") << "txtRemaining" << int(Qt::Key_Backtab)
-                                        << int(Qt::ShiftModifier) << "cmdCancel" << false;
+                                        << int(Qt::ShiftModifier) << "cmdBreaks" << false;
         QTest::newRow("Alt+S") << "txtRemaining" << int(Qt::Key_S) << int(Qt::AltModifier)
                                << "txtShow" << false;
         QTest::newRow("Alt+C") << "txtRemaining" << int(Qt::Key_C) << int(Qt::AltModifier)
@@ -189,6 +191,26 @@ private slots:
                 QCOMPARE(box->selectedText(), box->text()); // the whole text, ready to be replaced
         });
         QCOMPARE(frmPausa->lngCountdown, stored ? 12 : 10);
+    }
+
+    // Breaks… starts the Breaks window as a program of its own, from the
+    // program folder; the dialog and the period stay as they are.
+    void breaksOpensTheBreaksWindow()
+    {
+        folder_->write(QStringLiteral("pausa"),
+                       "#!/bin/sh\necho \"$@\" > \"$(dirname \"$0\")/started\"\n");
+        QFile::setPermissions(folder_->file(QStringLiteral("pausa")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        openDialog([&] {
+            frmDialog->cmdBreaks->setFocus();
+            QTest::keyClick(frmDialog->cmdBreaks, Qt::Key_Space);
+            QTRY_VERIFY(QFile::exists(folder_->file(QStringLiteral("started"))));
+            QVERIFY(frmDialog->isLoaded());
+        });
+        QFile started(folder_->file(QStringLiteral("started")));
+        QVERIFY(started.open(QIODevice::ReadOnly));
+        QCOMPARE(started.readAll(), QByteArray("--breaks\n"));
+        QVERIFY(frmPausa->tmrCountdown->Enabled());
     }
 
     void okStoresOneAfterTheOther_data()

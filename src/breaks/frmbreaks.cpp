@@ -1,0 +1,322 @@
+#include "frmbreaks.h"
+
+#include "breakschedule.h"
+#include "errorpath.h"
+#include "formwindow.h"
+#include "history.h"
+#include "programinfo.h"
+#include "usermanager.h"
+#include "weekchart.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+
+constexpr int AskMs = 1000;
+
+QString timeText(const QDateTime &at)
+{
+    return QLocale().toString(at.time(), QLocale::ShortFormat);
+}
+
+} // namespace
+
+FrmBreaks::FrmBreaks()
+    : Form(FormDesign{ QStringLiteral(QT_TR_NOOP("Breaks")), 6000, 5000, true, true })
+{ }
+
+FrmBreaks::~FrmBreaks() = default;
+
+void FrmBreaks::createControls(FormWindow &window)
+{
+    // Laid out by Qt's layouts: the window takes the size its texts need in
+    // every language and at every text size, and mirrors where the language
+    // is written right to left.
+    lblNoManager = new QLabel(
+        tr("Breaks that come by themselves need a systemd user manager, which this session "
+           "does not have. A break taken now works as always."),
+        &window);
+    lblNoManager->setObjectName(QStringLiteral("lblNoManager"));
+    lblNoManager->setWordWrap(true);
+
+    chkBreaks = new QCheckBox(tr("Take a break &every"), &window);
+    chkBreaks->setObjectName(QStringLiteral("chkBreaks"));
+    spnMinutes = new QSpinBox(&window);
+    spnMinutes->setObjectName(QStringLiteral("spnMinutes"));
+    spnMinutes->setRange(BreakSchedule::FewestMinutes, BreakSchedule::MostMinutes);
+    spnMinutes->setValue(BreakSchedule::DefaultMinutes);
+    // A value is taken once typed in whole (Enter, the arrows, leaving the
+    // box), not at each digit.
+    spnMinutes->setKeyboardTracking(false);
+    spnMinutes->setAccessibleName(tr("Minutes between breaks"));
+    //: after the number of minutes between breaks: an abbreviation, so that it fits any number; its access key goes to that number
+    lblMinutes = new QLabel(tr("&min"), &window);
+    lblMinutes->setObjectName(QStringLiteral("lblMinutes"));
+    lblMinutes->setBuddy(spnMinutes);
+
+    lblNext = new QLabel(&window);
+    lblNext->setObjectName(QStringLiteral("lblNext"));
+    lblNext->setWordWrap(true);
+    cmdPause = new QPushButton(tr("&Pause for an Hour"), &window);
+    cmdPause->setObjectName(QStringLiteral("cmdPause"));
+    cmdTakeBreak = new QPushButton(tr("Take a &Break Now"), &window);
+    cmdTakeBreak->setObjectName(QStringLiteral("cmdTakeBreak"));
+
+    lblWeek = new QLabel(tr("This &week"), &window);
+    lblWeek->setObjectName(QStringLiteral("lblWeek"));
+    chtWeek = new WeekChart(&window);
+    chtWeek->setObjectName(QStringLiteral("chtWeek"));
+    const QStringList columns{ tr("Day"), tr("Taken"), tr("Cut short"), tr("Skipped, resting"),
+                               tr("Skipped, busy") };
+    chtWeek->setLegend(columns.mid(1));
+    chtWeek->setAccessibleName(tr("Chart of this week's breaks"));
+    tblWeek = new QTableWidget(7, int(columns.size()), &window);
+    tblWeek->setObjectName(QStringLiteral("tblWeek"));
+    tblWeek->setHorizontalHeaderLabels(columns);
+    tblWeek->verticalHeader()->hide();
+    tblWeek->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblWeek->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tblWeek->setTabKeyNavigation(false);
+    tblWeek->setAccessibleName(tr("This week's breaks, one row a day"));
+    lblWeek->setBuddy(tblWeek);
+
+    cmdClose = new QPushButton(tr("&Close"), &window);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+
+    auto *every = new QHBoxLayout;
+    every->addWidget(chkBreaks);
+    every->addWidget(spnMinutes);
+    every->addWidget(lblMinutes);
+    every->addStretch();
+    auto *actions = new QHBoxLayout;
+    actions->addWidget(cmdPause);
+    actions->addWidget(cmdTakeBreak);
+    actions->addStretch();
+    auto *closing = new QHBoxLayout;
+    closing->addStretch();
+    closing->addWidget(cmdClose);
+    auto *layout = new QVBoxLayout(&window);
+    layout->addWidget(lblNoManager);
+    layout->addLayout(every);
+    layout->addWidget(lblNext);
+    layout->addLayout(actions);
+    layout->addSpacing(lblWeek->fontMetrics().height() / 2);
+    layout->addWidget(lblWeek);
+    layout->addWidget(chtWeek);
+    layout->addWidget(tblWeek);
+    layout->addLayout(closing);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    QWidget::setTabOrder(chkBreaks, spnMinutes);
+    QWidget::setTabOrder(spnMinutes, cmdPause);
+    QWidget::setTabOrder(cmdPause, cmdTakeBreak);
+    QWidget::setTabOrder(cmdTakeBreak, tblWeek);
+    QWidget::setTabOrder(tblWeek, cmdClose);
+    setCancelButton(cmdClose);
+    // Enter takes a typed interval; it presses no button.
+    for (QPushButton *button : { cmdPause.data(), cmdTakeBreak.data(), cmdClose.data() })
+        button->setAutoDefault(false);
+
+    tmrRefresh = new QTimer(&window);
+    tmrRefresh->setInterval(RefreshMs);
+
+    connect(chkBreaks, &QCheckBox::clicked, this, &FrmBreaks::chkBreaks_Click);
+    connect(spnMinutes, &QSpinBox::valueChanged, this, &FrmBreaks::spnMinutes_Change);
+    connect(cmdPause, &QPushButton::clicked, this, &FrmBreaks::cmdPause_Click);
+    connect(cmdTakeBreak, &QPushButton::clicked, this, &FrmBreaks::cmdTakeBreak_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &FrmBreaks::cmdClose_Click);
+    connect(tmrRefresh, &QTimer::timeout, this, &FrmBreaks::tmrRefresh_Timer);
+}
+
+UserManager &FrmBreaks::manager()
+{
+    if (!manager_)
+        raiseError(ErrorNumber::InvalidProcedureCall, lblNoManager->text());
+    return *manager_;
+}
+
+void FrmBreaks::Form_Load()
+{
+    withErrorPath(*this, [&] {
+        if (std::optional<UserManager> found = UserManager::connect(AskMs))
+            manager_ = std::make_unique<UserManager>(std::move(*found));
+        else
+            manager_.reset();
+        // Without a manager the window offers only what it can do.
+        lblNoManager->setVisible(!manager_);
+        for (QWidget *control :
+             QList<QWidget *>{ chkBreaks, spnMinutes, lblMinutes, lblNext, cmdPause })
+            control->setVisible(bool(manager_));
+        Refresh();
+        tmrRefresh->start();
+    });
+}
+
+void FrmBreaks::Form_Unload()
+{
+    manager_.reset();
+}
+
+void FrmBreaks::Refresh()
+{
+    if (manager_)
+        showSchedule();
+    showWeek();
+}
+
+void FrmBreaks::showSchedule()
+{
+    const BreakSchedule::State state = BreakSchedule::read(*manager_);
+    {
+        const QSignalBlocker quietBox(chkBreaks);
+        const QSignalBlocker quietMinutes(spnMinutes);
+        chkBreaks->setChecked(state.on || state.enabled);
+        // Never over a number the user is typing.
+        const bool typing = spnMinutes->cleanText() != QLocale().toString(spnMinutes->value());
+        if (!typing)
+            spnMinutes->setValue(state.intervalMinutes);
+    }
+    paused_ = bool(state.pausedUntil);
+    cmdPause->setText(paused_ ? tr("&Resume") : tr("&Pause for an Hour"));
+    cmdPause->setEnabled(state.on);
+
+    QString next;
+    const QDateTime now = QDateTime::currentDateTime();
+    if (!state.on) {
+        next = tr("Breaks are off");
+    } else if (state.pausedUntil) {
+        next = tr("Paused until %1").arg(timeText(*state.pausedUntil));
+    } else if (state.breakRunning) {
+        next = tr("A break is on now");
+    } else if (state.askAgainAt) {
+        const std::optional<BreakRecord> last = History::latest();
+        const QString why = last && last->outcome == BreakOutcome::SkippedBusy
+            ? last->reason
+            : tr("The last break was skipped: you were busy.");
+        next = tr("%1 Pausa asks again at %2.").arg(why, timeText(*state.askAgainAt));
+    } else if (state.nextBreak) {
+        const int minutes = std::max(0, int(std::ceil(now.secsTo(*state.nextBreak) / 60.0)));
+        const char *source = QT_TR_N_NOOP("Next break at %1 (in %n minutes)");
+        const QString at = timeText(*state.nextBreak);
+        next = tr(source, nullptr, minutes).arg(at);
+        // English has its singular written out; another language has a form
+        // for each of its plural kinds.
+        const QString untranslated = QString::fromLatin1(source)
+                                         .replace(QLatin1String("%n"), QString::number(minutes))
+                                         .arg(at);
+        if (minutes == 1 && next == untranslated)
+            next = QStringLiteral("Next break at %1 (in 1 minute)").arg(at);
+    } else {
+        next = tr("No break is due yet");
+    }
+    lblNext->setText(next);
+}
+
+void FrmBreaks::showWeek()
+{
+    const QList<DaySummary> week = History::week(QDate::currentDate());
+    chtWeek->setWeek(week);
+    const QLocale locale;
+    for (int row = 0; row < week.size() && row < tblWeek->rowCount(); ++row) {
+        const DaySummary &day = week[row];
+        QString cutShort = locale.toString(day.cutShort);
+        if (day.cutShort > 0)
+            cutShort = tr("%1 (%2 min rested)")
+                           .arg(cutShort, locale.toString(day.minutesRestedCutShort));
+        QString busy = locale.toString(day.skippedBusy);
+        const QStringList cells{ locale.toString(day.day, QLocale::LongFormat),
+                                 locale.toString(day.whole), cutShort,
+                                 locale.toString(day.skippedResting), busy };
+        for (int column = 0; column < cells.size(); ++column) {
+            auto *item = new QTableWidgetItem(cells[column]);
+            if (column == 4 && !day.busyReasons.isEmpty()) {
+                // The reasons, for the eye on hovering and read with the cell.
+                const QString reasons = day.busyReasons.join(QLatin1Char('\n'));
+                item->setToolTip(reasons);
+                item->setData(Qt::AccessibleTextRole,
+                              busy + QStringLiteral(": ")
+                                  + day.busyReasons.join(QStringLiteral("; ")));
+            }
+            tblWeek->setItem(row, column, item);
+        }
+    }
+    tblWeek->resizeColumnsToContents();
+    // The whole table shows, without scrolling, in every language.
+    int width = 2 * tblWeek->frameWidth();
+    for (int column = 0; column < tblWeek->columnCount(); ++column)
+        width += tblWeek->columnWidth(column);
+    int height = 2 * tblWeek->frameWidth() + tblWeek->horizontalHeader()->height();
+    for (int row = 0; row < tblWeek->rowCount(); ++row)
+        height += tblWeek->rowHeight(row);
+    tblWeek->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tblWeek->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tblWeek->setFixedSize(width, height);
+}
+
+void FrmBreaks::chkBreaks_Click()
+{
+    withErrorPath(*this, [&] {
+        if (chkBreaks->isChecked()) {
+            BreakSchedule::turnOn(manager());
+            // The interval the user sees is the one the timer keeps.
+            if (spnMinutes->value() != BreakSchedule::read(manager()).intervalMinutes)
+                BreakSchedule::setInterval(manager(), spnMinutes->value());
+        } else {
+            BreakSchedule::turnOff(manager());
+        }
+        Refresh();
+    });
+}
+
+void FrmBreaks::spnMinutes_Change()
+{
+    withErrorPath(*this, [&] {
+        BreakSchedule::setInterval(manager(), spnMinutes->value());
+        Refresh();
+    });
+}
+
+void FrmBreaks::cmdPause_Click()
+{
+    withErrorPath(*this, [&] {
+        if (paused_)
+            BreakSchedule::resume(manager());
+        else
+            BreakSchedule::pauseForAnHour(manager());
+        Refresh();
+    });
+}
+
+void FrmBreaks::cmdTakeBreak_Click()
+{
+    withErrorPath(*this, [&] {
+        // A rest period of its own, whose end makes the next break count
+        // from then, as any break's does.
+        const QString program = programFile(QStringLiteral("pausa"));
+        if (!QProcess::startDetached(program, {}))
+            raiseError(ErrorNumber::FileNotFound, program);
+    });
+}
+
+void FrmBreaks::cmdClose_Click()
+{
+    withErrorPath(*this, [&] { Unload(); });
+}
+
+void FrmBreaks::tmrRefresh_Timer()
+{
+    withErrorPath(*this, [&] { Refresh(); });
+}

@@ -1,0 +1,266 @@
+// The Breaks window: without a user manager it says so and offers only a
+// break now; with one (PAUSA_TEST_USER_MANAGER set, as the schedule table
+// runs it under a real manager) it turns breaks on and off, sets the
+// interval, shows a user's own drop-in, pauses and resumes, all driven by
+// the keyboard; the week's table shows the history, reasons included.
+
+#include "breakschedule.h"
+#include "fixtures.h"
+#include "formwindow.h"
+#include "frmbreaks.h"
+#include "history.h"
+#include "usermanager.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+bool underUserManager()
+{
+    return !qEnvironmentVariableIsEmpty("PAUSA_TEST_USER_MANAGER");
+}
+
+QString systemctl(const QStringList &arguments)
+{
+    QProcess run;
+    run.start(QStringLiteral("systemctl"), QStringList{ QStringLiteral("--user") } + arguments);
+    run.waitForFinished(10'000);
+    return QString::fromUtf8(run.readAllStandardOutput()).trimmed();
+}
+
+QString timerSetting(const QString &property)
+{
+    return systemctl({ QStringLiteral("show"), QStringLiteral("-p"), property,
+                       QStringLiteral("--value"), BreakSchedule::Timer });
+}
+
+// The minutes from now to a time the window shows as "HH:MM" in its line.
+QDateTime shownTime(const QString &line)
+{
+    static const QRegularExpression clock(QStringLiteral("(\\d{1,2}):(\\d{2})"));
+    const QRegularExpressionMatch found = clock.match(line);
+    if (!found.hasMatch())
+        return {};
+    QDateTime at = QDateTime::currentDateTime();
+    at.setTime(QTime(found.captured(1).toInt(), found.captured(2).toInt()));
+    if (at < QDateTime::currentDateTime().addSecs(-120))
+        at = at.addDays(1);
+    return at;
+}
+
+bool near(const QDateTime &shown, const QDateTime &expected)
+{
+    return shown.isValid() && qAbs(shown.secsTo(expected)) <= 90;
+}
+
+void pressAccessKey(QWidget *window, char key)
+{
+    QTest::keyClick(window, key, Qt::AltModifier);
+}
+
+} // namespace
+
+class TestBreaks : public QObject
+{
+    Q_OBJECT
+
+    QWidget *window() { return frmBreaks->window(); }
+    // Shown and active, so that its access keys reach it.
+    bool show()
+    {
+        frmBreaks->Show();
+        return QTest::qWaitForWindowActive(window());
+    }
+
+private slots:
+    void cleanup() { resetProgram(); }
+
+    void withoutAManagerOnlyABreakNow()
+    {
+        if (underUserManager())
+            QSKIP("a user manager runs here");
+        QVERIFY(show());
+        QVERIFY(frmBreaks->lblNoManager->isVisible());
+        QVERIFY(frmBreaks->lblNoManager->text().contains(QLatin1String("systemd user manager")));
+        for (QWidget *control : QList<QWidget *>{ frmBreaks->chkBreaks, frmBreaks->spnMinutes,
+                                                  frmBreaks->cmdPause, frmBreaks->lblNext })
+            QVERIFY2(!control->isVisible(), qPrintable(control->objectName()));
+        QVERIFY(frmBreaks->cmdTakeBreak->isVisible());
+        QVERIFY(frmBreaks->tblWeek->isVisible());
+        // Escape closes it, as the Close button does.
+        QTest::keyClick(window(), Qt::Key_Escape);
+        QTRY_VERIFY(!frmBreaks->isLoaded());
+    }
+
+    void theWeekShowsTheHistory()
+    {
+        const QDate today = QDate::currentDate();
+        const QString path = History::databasePath();
+        QFile::remove(path);
+        const auto at = [&](int daysBack, int hour, int minute = 0) {
+            return QDateTime(today.addDays(-daysBack), QTime(hour, minute));
+        };
+        QVERIFY(History::record({ BreakOutcome::Whole, at(1, 9), at(1, 9, 10), {} }));
+        QVERIFY(History::record({ BreakOutcome::CutShort, at(0, 9), at(0, 9, 4), {} }));
+        QVERIFY(History::record({ BreakOutcome::CutShort, at(0, 10), at(0, 10, 3), {} }));
+        QVERIFY(History::record({ BreakOutcome::SkippedResting, at(0, 11), at(0, 11), {} }));
+        const QString why = QStringLiteral("Not now: a microphone is in use (Firefox).");
+        QVERIFY(History::record({ BreakOutcome::SkippedBusy, at(0, 12), at(0, 12), why }));
+
+        QVERIFY(show());
+        QTableWidget *table = frmBreaks->tblWeek;
+        QCOMPARE(table->rowCount(), 7);
+        QCOMPARE(table->columnCount(), 5);
+        const QLocale locale;
+        QCOMPARE(table->item(6, 0)->text(), locale.toString(today, QLocale::LongFormat));
+        QCOMPARE(table->item(5, 1)->text(), QStringLiteral("1"));
+        QCOMPARE(table->item(6, 1)->text(), QStringLiteral("0"));
+        QCOMPARE(table->item(6, 2)->text(), QStringLiteral("2 (7 min rested)"));
+        QCOMPARE(table->item(6, 3)->text(), QStringLiteral("1"));
+        QCOMPARE(table->item(6, 4)->text(), QStringLiteral("1"));
+        // The reason is read with the cell, and shown on hovering.
+        QCOMPARE(table->item(6, 4)->data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("1: ") + why);
+        QCOMPARE(table->item(6, 4)->toolTip(), why);
+        // The whole table shows, without scrolling.
+        QVERIFY(table->viewport()->width() >= table->horizontalHeader()->length());
+        QVERIFY(table->viewport()->height() >= table->verticalHeader()->length());
+        QFile::remove(path);
+    }
+
+    void everyControlIsNamedAndReachable()
+    {
+        QVERIFY(show());
+        const QList<QWidget *> controls{ frmBreaks->chkBreaks, frmBreaks->spnMinutes,
+                                         frmBreaks->cmdPause,  frmBreaks->cmdTakeBreak,
+                                         frmBreaks->tblWeek,   frmBreaks->cmdClose };
+        for (QWidget *control : controls) {
+            const QString name = control->accessibleName();
+            const auto *button = qobject_cast<QAbstractButton *>(control);
+            QVERIFY2(!name.isEmpty() || (button && !button->text().isEmpty()),
+                     qPrintable(control->objectName()));
+            QVERIFY2(control->focusPolicy() & Qt::TabFocus, qPrintable(control->objectName()));
+        }
+        // The spin box has its label, which gives it its access key.
+        QCOMPARE(frmBreaks->lblMinutes->buddy(), frmBreaks->spnMinutes);
+        QCOMPARE(frmBreaks->lblWeek->buddy(), frmBreaks->tblWeek);
+    }
+
+    void turnedOnAndOffByTheKeyboard()
+    {
+        if (!underUserManager())
+            QSKIP("no user manager here: the schedule table runs this");
+        systemctl({ QStringLiteral("disable"), QStringLiteral("--now"), BreakSchedule::Timer });
+        QVERIFY(show());
+        QVERIFY(!frmBreaks->chkBreaks->isChecked());
+        QCOMPARE(frmBreaks->lblNext->text(), QStringLiteral("Breaks are off"));
+        QVERIFY(!frmBreaks->cmdPause->isEnabled());
+
+        pressAccessKey(window(), 'E'); // Take a break &every
+        QTRY_VERIFY(frmBreaks->chkBreaks->isChecked());
+        QCOMPARE(systemctl({ QStringLiteral("is-enabled"), BreakSchedule::Timer }),
+                 QStringLiteral("enabled"));
+        QCOMPARE(systemctl({ QStringLiteral("is-active"), BreakSchedule::Timer }),
+                 QStringLiteral("active"));
+        QVERIFY2(frmBreaks->lblNext->text().startsWith(QLatin1String("Next break at ")),
+                 qPrintable(frmBreaks->lblNext->text()));
+        QVERIFY(frmBreaks->cmdPause->isEnabled());
+
+        frmBreaks->chkBreaks->setFocus();
+        QTest::keyClick(frmBreaks->chkBreaks, Qt::Key_Space);
+        QTRY_VERIFY(!frmBreaks->chkBreaks->isChecked());
+        QCOMPARE(systemctl({ QStringLiteral("is-enabled"), BreakSchedule::Timer }),
+                 QStringLiteral("disabled"));
+        QCOMPARE(systemctl({ QStringLiteral("is-active"), BreakSchedule::Timer }),
+                 QStringLiteral("inactive"));
+        QCOMPARE(frmBreaks->lblNext->text(), QStringLiteral("Breaks are off"));
+    }
+
+    void theIntervalInForceWhoeverSetIt()
+    {
+        if (!underUserManager())
+            QSKIP("no user manager here: the schedule table runs this");
+        systemctl({ QStringLiteral("enable"), QStringLiteral("--now"), BreakSchedule::Timer });
+        QVERIFY(show());
+        QVERIFY(frmBreaks->chkBreaks->isChecked());
+
+        // Typed in, and taken on Enter: the manager's timer has it, and the
+        // next break is that far from now.
+        pressAccessKey(window(), 'M'); // "min", the spin box's label
+        QVERIFY(frmBreaks->spnMinutes->hasFocus());
+        frmBreaks->spnMinutes->selectAll();
+        QTest::keyClicks(frmBreaks->spnMinutes, QStringLiteral("25"));
+        QTest::keyClick(frmBreaks->spnMinutes, Qt::Key_Return);
+        QTRY_VERIFY2(timerSetting(QStringLiteral("TimersMonotonic"))
+                         .contains(QLatin1String("OnActiveUSec=25min")),
+                     qPrintable(timerSetting(QStringLiteral("TimersMonotonic"))));
+        QVERIFY2(near(shownTime(frmBreaks->lblNext->text()),
+                      QDateTime::currentDateTime().addSecs(25 * 60)),
+                 qPrintable(frmBreaks->lblNext->text()));
+        QVERIFY2(frmBreaks->lblNext->text().endsWith(QLatin1String("(in 25 minutes)")),
+                 qPrintable(frmBreaks->lblNext->text()));
+        QVERIFY(QFile::exists(BreakSchedule::intervalDropIn(*UserManager::connect(1000))));
+
+        // The user's own `systemctl --user edit` comes after and wins: shown.
+        const QString own
+            = QDir::homePath() + QStringLiteral("/.config/systemd/user/pausa.timer.d");
+        QDir().mkpath(own);
+        QFile override(own + QStringLiteral("/override.conf"));
+        QVERIFY(override.open(QIODevice::WriteOnly));
+        override.write("[Timer]\nOnActiveSec=\nOnActiveSec=33min\n");
+        override.close();
+        systemctl({ QStringLiteral("daemon-reload") });
+        frmBreaks->tmrRefresh_Timer();
+        QCOMPARE(frmBreaks->spnMinutes->value(), 33);
+        QFile::remove(override.fileName());
+        systemctl({ QStringLiteral("daemon-reload") });
+        frmBreaks->tmrRefresh_Timer();
+        QCOMPARE(frmBreaks->spnMinutes->value(), 25);
+    }
+
+    void pauseAndResume()
+    {
+        if (!underUserManager())
+            QSKIP("no user manager here: the schedule table runs this");
+        systemctl({ QStringLiteral("enable"), QStringLiteral("--now"), BreakSchedule::Timer });
+        QVERIFY(show());
+        const int interval = frmBreaks->spnMinutes->value();
+
+        pressAccessKey(window(), 'P'); // &Pause for an Hour
+        const QDateTime paused = QDateTime::currentDateTime();
+        QTRY_VERIFY(frmBreaks->lblNext->text().startsWith(QLatin1String("Paused until ")));
+        QVERIFY2(near(shownTime(frmBreaks->lblNext->text()), paused.addSecs(3600)),
+                 qPrintable(frmBreaks->lblNext->text()));
+        QCOMPARE(frmBreaks->cmdPause->text(), QStringLiteral("&Resume"));
+        // The manager's own next break: a whole interval after the pause.
+        const std::optional<UserManager> manager = UserManager::connect(1000);
+        QVERIFY(manager);
+        const BreakSchedule::State state = BreakSchedule::read(*manager);
+        QVERIFY(state.nextBreak);
+        QVERIFY2(near(*state.nextBreak, paused.addSecs(3600 + interval * 60)),
+                 qPrintable(state.nextBreak->toString()));
+        // The pause keeps the interval shown.
+        QCOMPARE(frmBreaks->spnMinutes->value(), interval);
+
+        pressAccessKey(window(), 'R'); // &Resume
+        const QDateTime resumed = QDateTime::currentDateTime();
+        QTRY_VERIFY(frmBreaks->lblNext->text().startsWith(QLatin1String("Next break at ")));
+        QVERIFY2(near(shownTime(frmBreaks->lblNext->text()), resumed.addSecs(interval * 60)),
+                 qPrintable(frmBreaks->lblNext->text()));
+        QVERIFY(!QFile::exists(BreakSchedule::pauseDropIn()));
+        QCOMPARE(frmBreaks->cmdPause->text(), QStringLiteral("&Pause for an Hour"));
+    }
+};
+
+QTEST_MAIN(TestBreaks)
+#include "tst_breaks.moc"

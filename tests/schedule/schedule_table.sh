@@ -1,0 +1,264 @@
+#!/usr/bin/env bash
+# The breaks that come by themselves, under a real systemd user manager
+# with its journal, for an ordinary user of a window manager's session on an
+# X server with openbox: each row what the user did, what the manager and
+# the journal said, and whether a rest window came.
+#
+# Usage: schedule_table.sh <build folder>   (as root; 77 where it cannot run)
+set -uo pipefail
+build=$(realpath "$1")
+here=$(dirname "$(realpath "$0")")
+# shellcheck source=../support/usermanager.sh
+source "$here/../support/usermanager.sh"
+# shellcheck source=../support/x11.sh
+source "$here/../support/x11.sh"
+[[ $(id -u) == 0 ]] || { echo "SKIP: a user manager for another user needs root"; exit 77; }
+command -v Xvfb >/dev/null || { echo "SKIP: no Xvfb"; exit 77; }
+reexec_in_mount_namespace "$0" "$@"
+
+work=$(mktemp -d)
+failures=0
+cleanup() {
+    um_stop
+    kill "${wm:-}" "${xvfb:-}" "${fake:-}" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+say() { # VERDICT ROW WHAT
+    echo "$1 | $2 | $3"
+    [[ $1 == PASS ]] || failures=$((failures + 1))
+}
+
+# The program as installed, its units in the administrator's folder of this
+# namespace (a tmpfs over it, so the machine's stays as it is).
+cmake --install "$build" --prefix "$work/prefix" >/dev/null
+mount -t tmpfs -o mode=755 tmpfs /etc/systemd/user
+cp "$work/prefix/lib/systemd/user/"* /etc/systemd/user/
+program_folder=$work/prefix/lib/pausa
+mkdir -m 700 "$work/verify-runtime"
+if verdict=$(XDG_RUNTIME_DIR=$work/verify-runtime systemd-analyze --user verify --man=no \
+    /etc/systemd/user/pausa.service /etc/systemd/user/pausa.timer /etc/systemd/user/pausa-retry.timer 2>&1); then
+    say PASS "systemd-analyze verify" "pausa.service, pausa.timer and pausa-retry.timer, as installed"
+else
+    say FAIL "systemd-analyze verify" "$verdict"
+fi
+
+# A display the user may use, with a window manager.
+display=:$((40 + RANDOM % 100))
+Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp -ac -noreset >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY=$display
+wait_for 20 xdpyinfo >/dev/null 2>&1 || { echo "no X server"; exit 1; }
+openbox >/dev/null 2>&1 &
+wm=$!
+
+um_start "$work" || exit 1
+# What Debian's X session start does for a window manager's session: the
+# display reaches the user manager; no graphical-session.target is started.
+as_user systemctl --user import-environment DISPLAY
+
+rest_windows() { visible_windows Pausa | wc -l; }
+close_rest_windows() {
+    local id
+    for id in $(visible_windows Pausa); do wmctrl -i -c "$id" 2>/dev/null; done
+    wait_for 15 bash -c "[[ -z \$(xdotool search --onlyvisible --name '^Pausa\$' 2>/dev/null) ]]"
+}
+short_interval() { # SECONDS: the interval shortened, as a user's own drop-in would
+    mkdir -p "$um_home/.config/systemd/user/pausa.timer.d"
+    printf '[Timer]\nOnActiveSec=\nOnActiveSec=%ss\nAccuracySec=1s\n' "$1" \
+        >"$um_home/.config/systemd/user/pausa.timer.d/override.conf"
+    chown -R "$um_user:" "$um_home/.config"
+    as_user systemctl --user daemon-reload
+}
+state() { as_user systemctl --user show -p ActiveState --value "$1"; }
+said() { um_journal pausa.service | grep -E '^Not now' | tail -n1; }
+now() { date +%s.%N; }
+elapsed() { printf '%.1f' "$(echo "$(now) - $1" | bc)"; }
+
+# 1. A window manager's session: the user enables the timer; the break comes.
+short_interval 6
+as_user systemctl --user enable --now pausa.timer >/dev/null 2>&1
+start=$(now)
+if wait_for 20 bash -c '[[ -n $(xdotool search --onlyvisible --name "^Pausa$" 2>/dev/null) ]]'; then
+    say PASS "window manager, after enable" "pausa.timer $(state pausa.timer), no graphical-session.target ($(state graphical-session.target)); the rest window came $(elapsed "$start") s after enable --now"
+else
+    say FAIL "window manager, after enable" "timer $(state pausa.timer), service $(state pausa.service): $(um_journal pausa.service | tail -n3 | tr '\n' ' ')"
+fi
+close_rest_windows
+
+# 2. A new login: the manager stops and starts again; the enabled timer
+# starts with default.target and brings the break.
+um_stop_manager
+um_start_manager
+as_user systemctl --user import-environment DISPLAY
+start=$(now)
+if wait_for 20 bash -c '[[ -n $(xdotool search --onlyvisible --name "^Pausa$" 2>/dev/null) ]]'; then
+    say PASS "window manager, a new login" "pausa.timer $(state pausa.timer) at login; the rest window came $(elapsed "$start") s after the manager started"
+else
+    say FAIL "window manager, a new login" "timer $(state pausa.timer), service $(state pausa.service)"
+fi
+close_rest_windows
+
+# 3. A break from the menu counts: the next comes a whole interval after it
+# ended, not when the timer's own count would have run out.
+short_interval 12
+as_user systemctl --user restart pausa.timer
+sleep 3
+as_user "$program_folder/pausa" >/dev/null 2>&1 &
+wait_for 20 bash -c '[[ -n $(xdotool search --onlyvisible --name "^Pausa$" 2>/dev/null) ]]'
+sleep 2
+close_rest_windows
+closed=$(now)
+wait_for 30 bash -c '[[ -n $(xdotool search --onlyvisible --name "^Pausa$" 2>/dev/null) ]]'
+after=$(elapsed "$closed")
+if (($(echo "$after >= 11.5 && $after < 16" | bc))); then
+    say PASS "a break from the menu, then the timer" "interval 12 s; the menu's Pausa closed 5 s into the timer's count; the timer's break came $after s after it closed"
+else
+    say FAIL "a break from the menu, then the timer" "the timer's break came $after s after the menu's closed (12 s wanted)"
+fi
+close_rest_windows
+
+# 4. Resting: a Pausa is open when the timer fires; the break is skipped as
+# taken, nothing retries, and the timer counts again.
+short_interval 4
+as_user "$program_folder/pausa" >/dev/null 2>&1 &
+menu=$!
+wait_for 20 bash -c '[[ -n $(xdotool search --onlyvisible --name "^Pausa$" 2>/dev/null) ]]'
+as_user systemctl --user restart pausa.timer
+wait_for 15 bash -c "um_journal pausa.service | grep -q 'Pausa is already open'"
+sleep 1
+if [[ $(said) == "Not now: Pausa is already open." && $(rest_windows) == 1 &&
+    $(state pausa-retry.timer) == inactive && $(state pausa.timer) == active ]]; then
+    say PASS "resting: a Pausa open" "\"$(said)\"; one rest window; pausa-retry.timer inactive; pausa.timer active, counting again"
+else
+    say FAIL "resting: a Pausa open" "\"$(said)\", $(rest_windows) windows, retry $(state pausa-retry.timer), timer $(state pausa.timer)"
+fi
+close_rest_windows
+wait "$menu" 2>/dev/null
+
+# 5. Busy: a full-screen window is active; the break is skipped, asked again
+# while busy, and comes soon after the window goes.
+short_interval 600
+mkdir -p "$um_home/.config/systemd/user/pausa-retry.timer.d"
+printf '[Timer]\nOnActiveSec=\nOnActiveSec=4s\nAccuracySec=1s\n' \
+    >"$um_home/.config/systemd/user/pausa-retry.timer.d/override.conf"
+chown -R "$um_user:" "$um_home/.config"
+as_user systemctl --user daemon-reload
+QT_QPA_PLATFORM=xcb "$build/tests/fakedesktop" --window fullscreen >"$work/fake" 2>/dev/null &
+fake=$!
+wait_for 20 grep -q ready "$work/fake"
+as_user systemctl --user start pausa.service 2>/dev/null
+busy_line="Not now: the active window fills the screen (fakedesktop)."
+wait_for 20 bash -c "(( \$(um_journal pausa.service | grep -c 'fills the screen') >= 2 ))"
+asked=$(um_journal pausa.service | grep -c 'fills the screen')
+retry=$(state pausa-retry.timer)
+kill "$fake"
+wait "$fake" 2>/dev/null
+fake=
+gone=$(now)
+if wait_for 15 bash -c '[[ -n $(xdotool search --onlyvisible --name "^Pausa$" 2>/dev/null) ]]' &&
+    [[ $(said) == "$busy_line" ]] && ((asked >= 2)); then
+    say PASS "busy: a full-screen window" "\"$busy_line\" $asked times (pausa.service failed, pausa-retry.timer $retry); the window gone, the break came $(elapsed "$gone") s later"
+else
+    say FAIL "busy: a full-screen window" "asked $asked times, retry $retry, \"$(said)\""
+fi
+close_rest_windows
+
+# 6. No display: the condition says so, no Pausa is started, nothing retries.
+as_user systemctl --user unset-environment DISPLAY
+as_user systemctl --user start pausa.service
+sleep 1
+no_display=$(um_journal pausa.service | grep -c 'no display to show a break on')
+result=$(as_user systemctl --user show -p Result --value pausa.service)
+if ((no_display == 1)) && [[ $result == exec-condition && $(state pausa-retry.timer) == inactive ]] &&
+    ! um_journal pausa.service | grep -qiE 'dumped core|abort'; then
+    say PASS "no display" "\"$(said)\"; Result=$result, no Pausa, pausa-retry.timer inactive"
+else
+    say FAIL "no display" "$no_display lines, Result=$result, retry $(state pausa-retry.timer)"
+fi
+as_user systemctl --user import-environment DISPLAY
+
+# 7. A desktop that starts graphical-session.target (GNOME, KDE Plasma):
+# the timer stops with its session and starts with the next.
+cat >/etc/systemd/user/test-desktop-session.service <<'UNIT'
+[Unit]
+Description=A desktop session as GNOME's and KDE's start it
+Wants=graphical-session.target
+Before=graphical-session.target
+BindsTo=graphical-session.target
+[Service]
+ExecStart=/bin/sleep infinity
+UNIT
+as_user systemctl --user daemon-reload
+as_user systemctl --user start test-desktop-session.service
+during=$(state pausa.timer)/$(state graphical-session.target)
+as_user systemctl --user stop test-desktop-session.service
+sleep 1
+ended=$(state pausa.timer)/$(state graphical-session.target)
+as_user systemctl --user start test-desktop-session.service
+sleep 1
+again=$(state pausa.timer)/$(state graphical-session.target)
+as_user systemctl --user stop test-desktop-session.service
+if [[ $during == active/active && $ended == inactive/inactive && $again == active/active ]]; then
+    say PASS "a desktop with graphical-session.target" "timer/target: $during in the session, $ended after it, $again in the next"
+else
+    say FAIL "a desktop with graphical-session.target" "timer/target: $during, $ended, $again"
+fi
+
+# 8. A new login where the manager lived on and the timer was stopped: the
+# desktop's autostart entry starts it again.
+autostart=$work/prefix/etc/xdg/autostart/org.pausa.Pausa.desktop
+login=$(sed -n 's/^Exec=//p' "$autostart")
+as_user systemctl --user stop pausa.timer
+before=$(state pausa.timer)
+as_user "$program_folder/${login#pausa }" >/dev/null 2>&1 || as_user "$work/prefix/bin/pausa" --login
+after_login=$(state pausa.timer)
+if [[ $login == "pausa --login" && $before == inactive && $after_login == active ]]; then
+    say PASS "autostart at a new login" "Exec=$login: pausa.timer $before before, $after_login after"
+else
+    say FAIL "autostart at a new login" "Exec=$login: pausa.timer $before before, $after_login after"
+fi
+
+# What the history holds of all this, as the user's own database has it.
+history=$um_home/.local/state/pausa/history.sqlite
+counts=$(sqlite3 "$history" "SELECT outcome, count(*) FROM breaks GROUP BY outcome ORDER BY outcome" | tr '\n' ' ')
+if [[ $counts == *"cut-short|"* && $counts == *"skipped-busy|"* && $counts == *"skipped-resting|1"* ]]; then
+    say PASS "the history" "$counts"
+else
+    say FAIL "the history" "$counts"
+fi
+
+# 9. The Breaks window, driven by the keyboard against this manager (its
+# own history folder, so that the one above stays as it is).
+mkdir -p "$work/breaks-state"
+chown "$um_user:" "$work/breaks-state"
+# Without the drop-ins of the rows above, which would win over the window's.
+rm -rf "$um_home/.config/systemd/user/pausa.timer.d" "$um_home/.config/systemd/user/pausa-retry.timer.d"
+as_user systemctl --user daemon-reload
+if UM_EXTRA_ENV="QT_QPA_PLATFORM=offscreen PAUSA_TEST_USER_MANAGER=1 XDG_STATE_HOME=$work/breaks-state" \
+    as_user "$build/tests/tst_breaks" >"$work/tst_breaks" 2>&1; then
+    say PASS "the Breaks window" "$(grep -c '^PASS' "$work/tst_breaks") checks passed: on and off, the interval typed in, a user's own drop-in shown, pause and resume"
+else
+    say FAIL "the Breaks window" "$(grep -E '^(FAIL|   Loc)' "$work/tst_breaks" | head -n4 | tr '\n' ' ')"
+fi
+
+# 10. "Take a Break Now" in the Breaks window, by its access key: the rest
+# period comes, and its end counts as any break's.
+as_user "$program_folder/pausa" --breaks >/dev/null 2>&1 &
+breaks=$!
+if wait_for 20 bash -c '[[ -n $(xdotool search --onlyvisible --name "^Breaks$" 2>/dev/null) ]]'; then
+    xdotool search --onlyvisible --name "^Breaks$" windowactivate --sync 2>/dev/null
+    xdotool key --clearmodifiers alt+b
+fi
+if wait_for 20 bash -c '[[ -n $(xdotool search --onlyvisible --name "^Pausa$" 2>/dev/null) ]]'; then
+    say PASS "Take a Break Now" "Alt+B in the Breaks window: the rest window came"
+else
+    say FAIL "Take a Break Now" "no rest window"
+fi
+close_rest_windows
+kill "$breaks" 2>/dev/null
+wait "$breaks" 2>/dev/null
+
+echo "RESULT $failures"
+exit $((failures > 0))
