@@ -92,6 +92,13 @@
     </message>
 </context>
 <context>
+    <name>BreakSchedule</name>
+    <message>
+        <source>the systemd user manager did not do what was asked</source>
+        <translation>لم ينفّذ مدير مستخدم systemd ما طُلب منه</translation>
+    </message>
+</context>
+<context>
     <name>ComicPlacement</name>
     <message>
         <source>a window size of %1 twips</source>
@@ -235,6 +242,10 @@
         <source>Not now: a microphone is in use (%1).</source>
         <translation>ليس الآن: ميكروفون قيد الاستخدام (%1).</translation>
     </message>
+    <message>
+        <source>Not now: there is no display to show a break on.</source>
+        <translation>ليس الآن: لا توجد شاشة لعرض الاستراحة عليها.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -340,6 +351,117 @@
     </message>
 </context>
 <context>
+    <name>FrmBreaks</name>
+    <message>
+        <source>Breaks</source>
+        <translation>فترات الراحة</translation>
+    </message>
+    <message>
+        <source>Breaks that come by themselves need a systemd user manager, which this session does not have. A break taken now works as always.</source>
+        <translation>تحتاج فترات الراحة التي تأتي من تلقاء نفسها إلى مدير مستخدم systemd، وهذه الجلسة لا تملكه. أخذ استراحة الآن يعمل كالمعتاد.</translation>
+    </message>
+    <message>
+        <source>Take a break &amp;every</source>
+        <translation>استراحة كل (&amp;E)</translation>
+    </message>
+    <message>
+        <source>Minutes between breaks</source>
+        <translation>الدقائق بين فترات الراحة</translation>
+    </message>
+    <message>
+        <source>&amp;min</source>
+        <extracomment>after the number of minutes between breaks: an abbreviation, so that it fits any number; its access key goes to that number</extracomment>
+        <translation>د (&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Pause for an Hour</source>
+        <translation>إيقاف مؤقت لساعة (&amp;P)</translation>
+    </message>
+    <message>
+        <source>Take a &amp;Break Now</source>
+        <translation>استراحة الآن (&amp;B)</translation>
+    </message>
+    <message>
+        <source>This &amp;week</source>
+        <translation>هذا الأسبوع (&amp;W)</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>اليوم</translation>
+    </message>
+    <message>
+        <source>Taken</source>
+        <translation>مأخوذة</translation>
+    </message>
+    <message>
+        <source>Cut short</source>
+        <translation>مقطوعة</translation>
+    </message>
+    <message>
+        <source>Skipped, resting</source>
+        <translation>متخطاة، أثناء الراحة</translation>
+    </message>
+    <message>
+        <source>Skipped, busy</source>
+        <translation>متخطاة، أثناء الانشغال</translation>
+    </message>
+    <message>
+        <source>Chart of this week&apos;s breaks</source>
+        <translation>مخطط فترات الراحة لهذا الأسبوع</translation>
+    </message>
+    <message>
+        <source>This week&apos;s breaks, one row a day</source>
+        <translation>فترات الراحة لهذا الأسبوع، صف لكل يوم</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>إغلاق (&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>استئناف (&amp;R)</translation>
+    </message>
+    <message>
+        <source>Breaks are off</source>
+        <translation>فترات الراحة متوقفة</translation>
+    </message>
+    <message>
+        <source>Paused until %1</source>
+        <translation>متوقف مؤقتًا حتى %1</translation>
+    </message>
+    <message>
+        <source>A break is on now</source>
+        <translation>هناك استراحة جارية الآن</translation>
+    </message>
+    <message>
+        <source>The last break was skipped: you were busy.</source>
+        <translation>تم تخطي الاستراحة الأخيرة: كنت مشغولًا.</translation>
+    </message>
+    <message>
+        <source>%1 Pausa asks again at %2.</source>
+        <translation>%1 سيسأل Pausa مجددًا في %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next break at %1 (in %n minutes)</source>
+        <translation>
+            <numerusform>الاستراحة التالية في %1 (بعد %n دقيقة)</numerusform>
+            <numerusform>الاستراحة التالية في %1 (بعد %n دقيقة)</numerusform>
+            <numerusform>الاستراحة التالية في %1 (بعد %n دقيقتين)</numerusform>
+            <numerusform>الاستراحة التالية في %1 (بعد %n دقائق)</numerusform>
+            <numerusform>الاستراحة التالية في %1 (بعد %n دقيقة)</numerusform>
+            <numerusform>الاستراحة التالية في %1 (بعد %n دقيقة)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No break is due yet</source>
+        <translation>لا توجد استراحة مستحقة بعد</translation>
+    </message>
+    <message>
+        <source>%1 (%2 min rested)</source>
+        <translation>%1 (راحة %2 د)</translation>
+    </message>
+</context>
+<context>
     <name>FrmComic</name>
     <message>
         <source>Comic</source>
@@ -391,6 +513,11 @@
     <message>
         <source>the dialog has no period to edit</source>
         <translation>ليس لمربّع الحوار فترة لتحريرها</translation>
+    </message>
+    <message>
+        <source>Breaks…</source>
+        <extracomment>opens the window of the breaks that come by themselves</extracomment>
+        <translation>فترات الراحة…</translation>
     </message>
 </context>
 <context>

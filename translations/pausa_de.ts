@@ -92,6 +92,13 @@
     </message>
 </context>
 <context>
+    <name>BreakSchedule</name>
+    <message>
+        <source>the systemd user manager did not do what was asked</source>
+        <translation>der systemd-Benutzermanager hat die Anfrage nicht ausgeführt</translation>
+    </message>
+</context>
+<context>
     <name>ComicPlacement</name>
     <message>
         <source>a window size of %1 twips</source>
@@ -231,6 +238,10 @@
         <source>Not now: a microphone is in use (%1).</source>
         <translation>Nicht jetzt: ein Mikrofon wird benutzt (%1).</translation>
     </message>
+    <message>
+        <source>Not now: there is no display to show a break on.</source>
+        <translation>Nicht jetzt: Es gibt keinen Bildschirm, auf dem eine Pause erscheinen kann.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -336,6 +347,113 @@
     </message>
 </context>
 <context>
+    <name>FrmBreaks</name>
+    <message>
+        <source>Breaks</source>
+        <translation>Pausen</translation>
+    </message>
+    <message>
+        <source>Breaks that come by themselves need a systemd user manager, which this session does not have. A break taken now works as always.</source>
+        <translation>Pausen, die von selbst kommen, brauchen einen systemd-Benutzermanager, den diese Sitzung nicht hat. Eine Pause jetzt geht wie immer.</translation>
+    </message>
+    <message>
+        <source>Take a break &amp;every</source>
+        <translation>Pause &amp;alle</translation>
+    </message>
+    <message>
+        <source>Minutes between breaks</source>
+        <translation>Minuten zwischen Pausen</translation>
+    </message>
+    <message>
+        <source>&amp;min</source>
+        <extracomment>after the number of minutes between breaks: an abbreviation, so that it fits any number; its access key goes to that number</extracomment>
+        <translation>&amp;Min.</translation>
+    </message>
+    <message>
+        <source>&amp;Pause for an Hour</source>
+        <translation>Eine Stunde &amp;pausieren</translation>
+    </message>
+    <message>
+        <source>Take a &amp;Break Now</source>
+        <translation>&amp;Jetzt eine Pause</translation>
+    </message>
+    <message>
+        <source>This &amp;week</source>
+        <translation>Diese &amp;Woche</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Taken</source>
+        <translation>Gemacht</translation>
+    </message>
+    <message>
+        <source>Cut short</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Skipped, resting</source>
+        <translation>Ausgelassen, in Ruhe</translation>
+    </message>
+    <message>
+        <source>Skipped, busy</source>
+        <translation>Ausgelassen, beschäftigt</translation>
+    </message>
+    <message>
+        <source>Chart of this week&apos;s breaks</source>
+        <translation>Diagramm der Pausen dieser Woche</translation>
+    </message>
+    <message>
+        <source>This week&apos;s breaks, one row a day</source>
+        <translation>Die Pausen dieser Woche, eine Zeile pro Tag</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Breaks are off</source>
+        <translation>Pausen sind aus</translation>
+    </message>
+    <message>
+        <source>Paused until %1</source>
+        <translation>Pausiert bis %1</translation>
+    </message>
+    <message>
+        <source>A break is on now</source>
+        <translation>Gerade läuft eine Pause</translation>
+    </message>
+    <message>
+        <source>The last break was skipped: you were busy.</source>
+        <translation>Die letzte Pause wurde ausgelassen: Sie waren beschäftigt.</translation>
+    </message>
+    <message>
+        <source>%1 Pausa asks again at %2.</source>
+        <translation>%1 Pausa fragt um %2 erneut.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next break at %1 (in %n minutes)</source>
+        <translation>
+            <numerusform>Nächste Pause um %1 (in %n Minute)</numerusform>
+            <numerusform>Nächste Pause um %1 (in %n Minuten)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No break is due yet</source>
+        <translation>Noch ist keine Pause fällig</translation>
+    </message>
+    <message>
+        <source>%1 (%2 min rested)</source>
+        <translation>%1 (%2 Min. geruht)</translation>
+    </message>
+</context>
+<context>
     <name>FrmComic</name>
     <message>
         <source>Comic</source>
@@ -387,6 +505,11 @@
     <message>
         <source>the dialog has no period to edit</source>
         <translation>der Dialog hat keinen Zeitraum zum Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Breaks…</source>
+        <extracomment>opens the window of the breaks that come by themselves</extracomment>
+        <translation>Pausen…</translation>
     </message>
 </context>
 <context>

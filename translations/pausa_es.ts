@@ -92,6 +92,13 @@
     </message>
 </context>
 <context>
+    <name>BreakSchedule</name>
+    <message>
+        <source>the systemd user manager did not do what was asked</source>
+        <translation>el gestor de usuario de systemd no hizo lo que se le pidió</translation>
+    </message>
+</context>
+<context>
     <name>ComicPlacement</name>
     <message>
         <source>a window size of %1 twips</source>
@@ -231,6 +238,10 @@
         <source>Not now: a microphone is in use (%1).</source>
         <translation>Ahora no: hay un micrófono en uso (%1).</translation>
     </message>
+    <message>
+        <source>Not now: there is no display to show a break on.</source>
+        <translation>Ahora no: no hay ninguna pantalla en la que mostrar un descanso.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -336,6 +347,113 @@
     </message>
 </context>
 <context>
+    <name>FrmBreaks</name>
+    <message>
+        <source>Breaks</source>
+        <translation>Descansos</translation>
+    </message>
+    <message>
+        <source>Breaks that come by themselves need a systemd user manager, which this session does not have. A break taken now works as always.</source>
+        <translation>Los descansos que llegan solos necesitan un gestor de usuario de systemd, que esta sesión no tiene. Un descanso ahora funciona como siempre.</translation>
+    </message>
+    <message>
+        <source>Take a break &amp;every</source>
+        <translation>Un descanso &amp;cada</translation>
+    </message>
+    <message>
+        <source>Minutes between breaks</source>
+        <translation>Minutos entre descansos</translation>
+    </message>
+    <message>
+        <source>&amp;min</source>
+        <extracomment>after the number of minutes between breaks: an abbreviation, so that it fits any number; its access key goes to that number</extracomment>
+        <translation>&amp;min</translation>
+    </message>
+    <message>
+        <source>&amp;Pause for an Hour</source>
+        <translation>&amp;Pausar una hora</translation>
+    </message>
+    <message>
+        <source>Take a &amp;Break Now</source>
+        <translation>&amp;Descansar ahora</translation>
+    </message>
+    <message>
+        <source>This &amp;week</source>
+        <translation>Esta &amp;semana</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Taken</source>
+        <translation>Tomados</translation>
+    </message>
+    <message>
+        <source>Cut short</source>
+        <translation>Interrumpidos</translation>
+    </message>
+    <message>
+        <source>Skipped, resting</source>
+        <translation>Omitidos, en reposo</translation>
+    </message>
+    <message>
+        <source>Skipped, busy</source>
+        <translation>Omitidos, ocupado</translation>
+    </message>
+    <message>
+        <source>Chart of this week&apos;s breaks</source>
+        <translation>Gráfico de los descansos de esta semana</translation>
+    </message>
+    <message>
+        <source>This week&apos;s breaks, one row a day</source>
+        <translation>Los descansos de esta semana, una fila por día</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>C&amp;errar</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Reanudar</translation>
+    </message>
+    <message>
+        <source>Breaks are off</source>
+        <translation>Los descansos están desactivados</translation>
+    </message>
+    <message>
+        <source>Paused until %1</source>
+        <translation>En pausa hasta las %1</translation>
+    </message>
+    <message>
+        <source>A break is on now</source>
+        <translation>Hay un descanso en curso</translation>
+    </message>
+    <message>
+        <source>The last break was skipped: you were busy.</source>
+        <translation>El último descanso se omitió: estabas ocupado.</translation>
+    </message>
+    <message>
+        <source>%1 Pausa asks again at %2.</source>
+        <translation>%1 Pausa volverá a preguntar a las %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next break at %1 (in %n minutes)</source>
+        <translation>
+            <numerusform>Próximo descanso a las %1 (en %n minuto)</numerusform>
+            <numerusform>Próximo descanso a las %1 (en %n minutos)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No break is due yet</source>
+        <translation>Aún no toca ningún descanso</translation>
+    </message>
+    <message>
+        <source>%1 (%2 min rested)</source>
+        <translation>%1 (%2 min de descanso)</translation>
+    </message>
+</context>
+<context>
     <name>FrmComic</name>
     <message>
         <source>Comic</source>
@@ -387,6 +505,11 @@
     <message>
         <source>the dialog has no period to edit</source>
         <translation>el diálogo no tiene ningún período que editar</translation>
+    </message>
+    <message>
+        <source>Breaks…</source>
+        <extracomment>opens the window of the breaks that come by themselves</extracomment>
+        <translation>Descansos…</translation>
     </message>
 </context>
 <context>

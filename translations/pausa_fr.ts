@@ -92,6 +92,13 @@
     </message>
 </context>
 <context>
+    <name>BreakSchedule</name>
+    <message>
+        <source>the systemd user manager did not do what was asked</source>
+        <translation>le gestionnaire utilisateur systemd n’a pas fait ce qui était demandé</translation>
+    </message>
+</context>
+<context>
     <name>ComicPlacement</name>
     <message>
         <source>a window size of %1 twips</source>
@@ -231,6 +238,10 @@
         <source>Not now: a microphone is in use (%1).</source>
         <translation>Pas maintenant : un microphone est utilisé (%1).</translation>
     </message>
+    <message>
+        <source>Not now: there is no display to show a break on.</source>
+        <translation>Pas maintenant : aucun écran n’est là pour afficher une pause.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -336,6 +347,113 @@
     </message>
 </context>
 <context>
+    <name>FrmBreaks</name>
+    <message>
+        <source>Breaks</source>
+        <translation>Pauses</translation>
+    </message>
+    <message>
+        <source>Breaks that come by themselves need a systemd user manager, which this session does not have. A break taken now works as always.</source>
+        <translation>Les pauses qui viennent d’elles-mêmes ont besoin d’un gestionnaire utilisateur systemd, que cette session n’a pas. Une pause maintenant fonctionne comme toujours.</translation>
+    </message>
+    <message>
+        <source>Take a break &amp;every</source>
+        <translation>Une pause &amp;toutes les</translation>
+    </message>
+    <message>
+        <source>Minutes between breaks</source>
+        <translation>Minutes entre les pauses</translation>
+    </message>
+    <message>
+        <source>&amp;min</source>
+        <extracomment>after the number of minutes between breaks: an abbreviation, so that it fits any number; its access key goes to that number</extracomment>
+        <translation>&amp;min</translation>
+    </message>
+    <message>
+        <source>&amp;Pause for an Hour</source>
+        <translation>&amp;Suspendre une heure</translation>
+    </message>
+    <message>
+        <source>Take a &amp;Break Now</source>
+        <translation>Faire une &amp;pause maintenant</translation>
+    </message>
+    <message>
+        <source>This &amp;week</source>
+        <translation>Cette s&amp;emaine</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Taken</source>
+        <translation>Prises</translation>
+    </message>
+    <message>
+        <source>Cut short</source>
+        <translation>Écourtées</translation>
+    </message>
+    <message>
+        <source>Skipped, resting</source>
+        <translation>Sautées, au repos</translation>
+    </message>
+    <message>
+        <source>Skipped, busy</source>
+        <translation>Sautées, occupé</translation>
+    </message>
+    <message>
+        <source>Chart of this week&apos;s breaks</source>
+        <translation>Graphique des pauses de la semaine</translation>
+    </message>
+    <message>
+        <source>This week&apos;s breaks, one row a day</source>
+        <translation>Les pauses de la semaine, une ligne par jour</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Reprendre</translation>
+    </message>
+    <message>
+        <source>Breaks are off</source>
+        <translation>Les pauses sont désactivées</translation>
+    </message>
+    <message>
+        <source>Paused until %1</source>
+        <translation>Suspendu jusqu’à %1</translation>
+    </message>
+    <message>
+        <source>A break is on now</source>
+        <translation>Une pause est en cours</translation>
+    </message>
+    <message>
+        <source>The last break was skipped: you were busy.</source>
+        <translation>La dernière pause a été sautée : vous étiez occupé.</translation>
+    </message>
+    <message>
+        <source>%1 Pausa asks again at %2.</source>
+        <translation>%1 Pausa redemandera à %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next break at %1 (in %n minutes)</source>
+        <translation>
+            <numerusform>Prochaine pause à %1 (dans %n minute)</numerusform>
+            <numerusform>Prochaine pause à %1 (dans %n minutes)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No break is due yet</source>
+        <translation>Aucune pause n’est encore prévue</translation>
+    </message>
+    <message>
+        <source>%1 (%2 min rested)</source>
+        <translation>%1 (%2 min de repos)</translation>
+    </message>
+</context>
+<context>
     <name>FrmComic</name>
     <message>
         <source>Comic</source>
@@ -387,6 +505,11 @@
     <message>
         <source>the dialog has no period to edit</source>
         <translation>la boîte de dialogue n&apos;a aucune période à modifier</translation>
+    </message>
+    <message>
+        <source>Breaks…</source>
+        <extracomment>opens the window of the breaks that come by themselves</extracomment>
+        <translation>Pauses…</translation>
     </message>
 </context>
 <context>

@@ -92,6 +92,13 @@
     </message>
 </context>
 <context>
+    <name>BreakSchedule</name>
+    <message>
+        <source>the systemd user manager did not do what was asked</source>
+        <translation>מנהל המשתמש של systemd לא ביצע את הבקשה</translation>
+    </message>
+</context>
+<context>
     <name>ComicPlacement</name>
     <message>
         <source>a window size of %1 twips</source>
@@ -231,6 +238,10 @@
         <source>Not now: a microphone is in use (%1).</source>
         <translation>לא עכשיו: מיקרופון בשימוש (%1).</translation>
     </message>
+    <message>
+        <source>Not now: there is no display to show a break on.</source>
+        <translation>לא עכשיו: אין מסך שאפשר להציג בו הפסקה.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -336,6 +347,113 @@
     </message>
 </context>
 <context>
+    <name>FrmBreaks</name>
+    <message>
+        <source>Breaks</source>
+        <translation>הפסקות</translation>
+    </message>
+    <message>
+        <source>Breaks that come by themselves need a systemd user manager, which this session does not have. A break taken now works as always.</source>
+        <translation>הפסקות שמגיעות מעצמן צריכות מנהל משתמש של systemd, שאין בהפעלה הזאת. הפסקה עכשיו עובדת כרגיל.</translation>
+    </message>
+    <message>
+        <source>Take a break &amp;every</source>
+        <translation>הפסקה כל (&amp;E)</translation>
+    </message>
+    <message>
+        <source>Minutes between breaks</source>
+        <translation>דקות בין הפסקות</translation>
+    </message>
+    <message>
+        <source>&amp;min</source>
+        <extracomment>after the number of minutes between breaks: an abbreviation, so that it fits any number; its access key goes to that number</extracomment>
+        <translation>דק׳ (&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Pause for an Hour</source>
+        <translation>השהיה לשעה (&amp;P)</translation>
+    </message>
+    <message>
+        <source>Take a &amp;Break Now</source>
+        <translation>הפסקה עכשיו (&amp;B)</translation>
+    </message>
+    <message>
+        <source>This &amp;week</source>
+        <translation>השבוע (&amp;W)</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>יום</translation>
+    </message>
+    <message>
+        <source>Taken</source>
+        <translation>נלקחו</translation>
+    </message>
+    <message>
+        <source>Cut short</source>
+        <translation>קוצרו</translation>
+    </message>
+    <message>
+        <source>Skipped, resting</source>
+        <translation>דולגו, במנוחה</translation>
+    </message>
+    <message>
+        <source>Skipped, busy</source>
+        <translation>דולגו, עסוק</translation>
+    </message>
+    <message>
+        <source>Chart of this week&apos;s breaks</source>
+        <translation>תרשים ההפסקות של השבוע</translation>
+    </message>
+    <message>
+        <source>This week&apos;s breaks, one row a day</source>
+        <translation>ההפסקות של השבוע, שורה לכל יום</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>סגירה (&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>המשך (&amp;R)</translation>
+    </message>
+    <message>
+        <source>Breaks are off</source>
+        <translation>ההפסקות כבויות</translation>
+    </message>
+    <message>
+        <source>Paused until %1</source>
+        <translation>מושהה עד %1</translation>
+    </message>
+    <message>
+        <source>A break is on now</source>
+        <translation>הפסקה מתקיימת עכשיו</translation>
+    </message>
+    <message>
+        <source>The last break was skipped: you were busy.</source>
+        <translation>ההפסקה האחרונה דולגה: היית עסוק.</translation>
+    </message>
+    <message>
+        <source>%1 Pausa asks again at %2.</source>
+        <translation>%1 Pausa תשאל שוב ב־%2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next break at %1 (in %n minutes)</source>
+        <translation>
+            <numerusform>ההפסקה הבאה ב־%1 (בעוד %n דקה)</numerusform>
+            <numerusform>ההפסקה הבאה ב־%1 (בעוד %n דקות)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No break is due yet</source>
+        <translation>אין עדיין הפסקה מתוזמנת</translation>
+    </message>
+    <message>
+        <source>%1 (%2 min rested)</source>
+        <translation>%1 (%2 דק׳ מנוחה)</translation>
+    </message>
+</context>
+<context>
     <name>FrmComic</name>
     <message>
         <source>Comic</source>
@@ -387,6 +505,11 @@
     <message>
         <source>the dialog has no period to edit</source>
         <translation>לתיבת הדו־שיח אין פרק זמן לעריכה</translation>
+    </message>
+    <message>
+        <source>Breaks…</source>
+        <extracomment>opens the window of the breaks that come by themselves</extracomment>
+        <translation>הפסקות…</translation>
     </message>
 </context>
 <context>

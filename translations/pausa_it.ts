@@ -92,6 +92,13 @@
     </message>
 </context>
 <context>
+    <name>BreakSchedule</name>
+    <message>
+        <source>the systemd user manager did not do what was asked</source>
+        <translation>il gestore utente di systemd non ha fatto quanto richiesto</translation>
+    </message>
+</context>
+<context>
     <name>ComicPlacement</name>
     <message>
         <source>a window size of %1 twips</source>
@@ -231,6 +238,10 @@
         <source>Not now: a microphone is in use (%1).</source>
         <translation>Non ora: un microfono è in uso (%1).</translation>
     </message>
+    <message>
+        <source>Not now: there is no display to show a break on.</source>
+        <translation>Non ora: non c’è uno schermo su cui mostrare una pausa.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -336,6 +347,113 @@
     </message>
 </context>
 <context>
+    <name>FrmBreaks</name>
+    <message>
+        <source>Breaks</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Breaks that come by themselves need a systemd user manager, which this session does not have. A break taken now works as always.</source>
+        <translation>Le pause che arrivano da sole richiedono un gestore utente di systemd, che questa sessione non ha. Una pausa ora funziona come sempre.</translation>
+    </message>
+    <message>
+        <source>Take a break &amp;every</source>
+        <translation>Una pausa &amp;ogni</translation>
+    </message>
+    <message>
+        <source>Minutes between breaks</source>
+        <translation>Minuti tra le pause</translation>
+    </message>
+    <message>
+        <source>&amp;min</source>
+        <extracomment>after the number of minutes between breaks: an abbreviation, so that it fits any number; its access key goes to that number</extracomment>
+        <translation>&amp;min</translation>
+    </message>
+    <message>
+        <source>&amp;Pause for an Hour</source>
+        <translation>&amp;Sospendi per un’ora</translation>
+    </message>
+    <message>
+        <source>Take a &amp;Break Now</source>
+        <translation>Fai una &amp;pausa ora</translation>
+    </message>
+    <message>
+        <source>This &amp;week</source>
+        <translation>Questa s&amp;ettimana</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Giorno</translation>
+    </message>
+    <message>
+        <source>Taken</source>
+        <translation>Fatte</translation>
+    </message>
+    <message>
+        <source>Cut short</source>
+        <translation>Interrotte</translation>
+    </message>
+    <message>
+        <source>Skipped, resting</source>
+        <translation>Saltate, a riposo</translation>
+    </message>
+    <message>
+        <source>Skipped, busy</source>
+        <translation>Saltate, occupato</translation>
+    </message>
+    <message>
+        <source>Chart of this week&apos;s breaks</source>
+        <translation>Grafico delle pause della settimana</translation>
+    </message>
+    <message>
+        <source>This week&apos;s breaks, one row a day</source>
+        <translation>Le pause della settimana, una riga al giorno</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Riprendi</translation>
+    </message>
+    <message>
+        <source>Breaks are off</source>
+        <translation>Le pause sono disattivate</translation>
+    </message>
+    <message>
+        <source>Paused until %1</source>
+        <translation>Sospeso fino alle %1</translation>
+    </message>
+    <message>
+        <source>A break is on now</source>
+        <translation>È in corso una pausa</translation>
+    </message>
+    <message>
+        <source>The last break was skipped: you were busy.</source>
+        <translation>L’ultima pausa è stata saltata: eri occupato.</translation>
+    </message>
+    <message>
+        <source>%1 Pausa asks again at %2.</source>
+        <translation>%1 Pausa chiederà di nuovo alle %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next break at %1 (in %n minutes)</source>
+        <translation>
+            <numerusform>Prossima pausa alle %1 (tra %n minuto)</numerusform>
+            <numerusform>Prossima pausa alle %1 (tra %n minuti)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No break is due yet</source>
+        <translation>Nessuna pausa ancora in programma</translation>
+    </message>
+    <message>
+        <source>%1 (%2 min rested)</source>
+        <translation>%1 (%2 min di riposo)</translation>
+    </message>
+</context>
+<context>
     <name>FrmComic</name>
     <message>
         <source>Comic</source>
@@ -387,6 +505,11 @@
     <message>
         <source>the dialog has no period to edit</source>
         <translation>la finestra di dialogo non ha alcun periodo da modificare</translation>
+    </message>
+    <message>
+        <source>Breaks…</source>
+        <extracomment>opens the window of the breaks that come by themselves</extracomment>
+        <translation>Pause…</translation>
     </message>
 </context>
 <context>

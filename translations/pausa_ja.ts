@@ -92,6 +92,13 @@
     </message>
 </context>
 <context>
+    <name>BreakSchedule</name>
+    <message>
+        <source>the systemd user manager did not do what was asked</source>
+        <translation>systemd のユーザーマネージャーが要求を実行しませんでした</translation>
+    </message>
+</context>
+<context>
     <name>ComicPlacement</name>
     <message>
         <source>a window size of %1 twips</source>
@@ -230,6 +237,10 @@
         <source>Not now: a microphone is in use (%1).</source>
         <translation>今はしません: マイクが使用中です (%1)。</translation>
     </message>
+    <message>
+        <source>Not now: there is no display to show a break on.</source>
+        <translation>今はしません: 休憩を表示する画面がありません。</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -335,6 +346,112 @@
     </message>
 </context>
 <context>
+    <name>FrmBreaks</name>
+    <message>
+        <source>Breaks</source>
+        <translation>休憩</translation>
+    </message>
+    <message>
+        <source>Breaks that come by themselves need a systemd user manager, which this session does not have. A break taken now works as always.</source>
+        <translation>自動で来る休憩には systemd のユーザーマネージャーが必要ですが、このセッションにはありません。今すぐの休憩はいつも通り使えます。</translation>
+    </message>
+    <message>
+        <source>Take a break &amp;every</source>
+        <translation>休憩の間隔(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Minutes between breaks</source>
+        <translation>休憩の間隔 (分)</translation>
+    </message>
+    <message>
+        <source>&amp;min</source>
+        <extracomment>after the number of minutes between breaks: an abbreviation, so that it fits any number; its access key goes to that number</extracomment>
+        <translation>分(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Pause for an Hour</source>
+        <translation>1 時間一時停止(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Take a &amp;Break Now</source>
+        <translation>今すぐ休憩(&amp;B)</translation>
+    </message>
+    <message>
+        <source>This &amp;week</source>
+        <translation>今週(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Taken</source>
+        <translation>取得</translation>
+    </message>
+    <message>
+        <source>Cut short</source>
+        <translation>中断</translation>
+    </message>
+    <message>
+        <source>Skipped, resting</source>
+        <translation>スキップ (休息中)</translation>
+    </message>
+    <message>
+        <source>Skipped, busy</source>
+        <translation>スキップ (作業中)</translation>
+    </message>
+    <message>
+        <source>Chart of this week&apos;s breaks</source>
+        <translation>今週の休憩のグラフ</translation>
+    </message>
+    <message>
+        <source>This week&apos;s breaks, one row a day</source>
+        <translation>今週の休憩 (1 日 1 行)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>再開(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Breaks are off</source>
+        <translation>休憩はオフです</translation>
+    </message>
+    <message>
+        <source>Paused until %1</source>
+        <translation>%1 まで一時停止中</translation>
+    </message>
+    <message>
+        <source>A break is on now</source>
+        <translation>休憩中です</translation>
+    </message>
+    <message>
+        <source>The last break was skipped: you were busy.</source>
+        <translation>前回の休憩はスキップされました: 作業中でした。</translation>
+    </message>
+    <message>
+        <source>%1 Pausa asks again at %2.</source>
+        <translation>%1 Pausa は %2 に再度確認します。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next break at %1 (in %n minutes)</source>
+        <translation>
+            <numerusform>次の休憩は %1 (あと %n 分)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No break is due yet</source>
+        <translation>まだ予定された休憩はありません</translation>
+    </message>
+    <message>
+        <source>%1 (%2 min rested)</source>
+        <translation>%1 (%2 分休憩)</translation>
+    </message>
+</context>
+<context>
     <name>FrmComic</name>
     <message>
         <source>Comic</source>
@@ -386,6 +503,11 @@
     <message>
         <source>the dialog has no period to edit</source>
         <translation>ダイアログに編集する期間がありません</translation>
+    </message>
+    <message>
+        <source>Breaks…</source>
+        <extracomment>opens the window of the breaks that come by themselves</extracomment>
+        <translation>休憩…</translation>
     </message>
 </context>
 <context>

@@ -92,6 +92,13 @@
     </message>
 </context>
 <context>
+    <name>BreakSchedule</name>
+    <message>
+        <source>the systemd user manager did not do what was asked</source>
+        <translation>systemd 사용자 관리자가 요청을 수행하지 않았습니다</translation>
+    </message>
+</context>
+<context>
     <name>ComicPlacement</name>
     <message>
         <source>a window size of %1 twips</source>
@@ -230,6 +237,10 @@
         <source>Not now: a microphone is in use (%1).</source>
         <translation>지금은 안 됩니다: 마이크가 사용 중입니다 (%1).</translation>
     </message>
+    <message>
+        <source>Not now: there is no display to show a break on.</source>
+        <translation>지금은 안 됩니다: 휴식을 보여 줄 화면이 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -335,6 +346,112 @@
     </message>
 </context>
 <context>
+    <name>FrmBreaks</name>
+    <message>
+        <source>Breaks</source>
+        <translation>휴식</translation>
+    </message>
+    <message>
+        <source>Breaks that come by themselves need a systemd user manager, which this session does not have. A break taken now works as always.</source>
+        <translation>자동으로 오는 휴식에는 systemd 사용자 관리자가 필요하지만 이 세션에는 없습니다. 지금 휴식은 평소처럼 사용할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Take a break &amp;every</source>
+        <translation>휴식 간격(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Minutes between breaks</source>
+        <translation>휴식 사이의 분</translation>
+    </message>
+    <message>
+        <source>&amp;min</source>
+        <extracomment>after the number of minutes between breaks: an abbreviation, so that it fits any number; its access key goes to that number</extracomment>
+        <translation>분(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Pause for an Hour</source>
+        <translation>1시간 일시 중지(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Take a &amp;Break Now</source>
+        <translation>지금 휴식(&amp;B)</translation>
+    </message>
+    <message>
+        <source>This &amp;week</source>
+        <translation>이번 주(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>날짜</translation>
+    </message>
+    <message>
+        <source>Taken</source>
+        <translation>한 휴식</translation>
+    </message>
+    <message>
+        <source>Cut short</source>
+        <translation>중단</translation>
+    </message>
+    <message>
+        <source>Skipped, resting</source>
+        <translation>건너뜀, 쉬는 중</translation>
+    </message>
+    <message>
+        <source>Skipped, busy</source>
+        <translation>건너뜀, 바쁨</translation>
+    </message>
+    <message>
+        <source>Chart of this week&apos;s breaks</source>
+        <translation>이번 주 휴식 차트</translation>
+    </message>
+    <message>
+        <source>This week&apos;s breaks, one row a day</source>
+        <translation>이번 주 휴식, 하루에 한 줄</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>닫기(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>다시 시작(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Breaks are off</source>
+        <translation>휴식이 꺼져 있습니다</translation>
+    </message>
+    <message>
+        <source>Paused until %1</source>
+        <translation>%1까지 일시 중지됨</translation>
+    </message>
+    <message>
+        <source>A break is on now</source>
+        <translation>지금 휴식 중입니다</translation>
+    </message>
+    <message>
+        <source>The last break was skipped: you were busy.</source>
+        <translation>지난 휴식을 건너뛰었습니다: 바쁘셨습니다.</translation>
+    </message>
+    <message>
+        <source>%1 Pausa asks again at %2.</source>
+        <translation>%1 Pausa가 %2에 다시 묻습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next break at %1 (in %n minutes)</source>
+        <translation>
+            <numerusform>다음 휴식 %1 (%n분 후)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No break is due yet</source>
+        <translation>아직 예정된 휴식이 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 (%2 min rested)</source>
+        <translation>%1 (%2분 쉼)</translation>
+    </message>
+</context>
+<context>
     <name>FrmComic</name>
     <message>
         <source>Comic</source>
@@ -386,6 +503,11 @@
     <message>
         <source>the dialog has no period to edit</source>
         <translation>대화 상자에 편집할 기간이 없습니다</translation>
+    </message>
+    <message>
+        <source>Breaks…</source>
+        <extracomment>opens the window of the breaks that come by themselves</extracomment>
+        <translation>휴식…</translation>
     </message>
 </context>
 <context>

@@ -92,6 +92,13 @@
     </message>
 </context>
 <context>
+    <name>BreakSchedule</name>
+    <message>
+        <source>the systemd user manager did not do what was asked</source>
+        <translation>de systemd-gebruikersbeheerder deed niet wat gevraagd werd</translation>
+    </message>
+</context>
+<context>
     <name>ComicPlacement</name>
     <message>
         <source>a window size of %1 twips</source>
@@ -231,6 +238,10 @@
         <source>Not now: a microphone is in use (%1).</source>
         <translation>Nu niet: er is een microfoon in gebruik (%1).</translation>
     </message>
+    <message>
+        <source>Not now: there is no display to show a break on.</source>
+        <translation>Nu niet: er is geen scherm om een pauze op te tonen.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -336,6 +347,113 @@
     </message>
 </context>
 <context>
+    <name>FrmBreaks</name>
+    <message>
+        <source>Breaks</source>
+        <translation>Pauzes</translation>
+    </message>
+    <message>
+        <source>Breaks that come by themselves need a systemd user manager, which this session does not have. A break taken now works as always.</source>
+        <translation>Pauzes die vanzelf komen hebben een systemd-gebruikersbeheerder nodig, die deze sessie niet heeft. Een pauze nu werkt zoals altijd.</translation>
+    </message>
+    <message>
+        <source>Take a break &amp;every</source>
+        <translation>Een pauze &amp;elke</translation>
+    </message>
+    <message>
+        <source>Minutes between breaks</source>
+        <translation>Minuten tussen pauzes</translation>
+    </message>
+    <message>
+        <source>&amp;min</source>
+        <extracomment>after the number of minutes between breaks: an abbreviation, so that it fits any number; its access key goes to that number</extracomment>
+        <translation>&amp;min</translation>
+    </message>
+    <message>
+        <source>&amp;Pause for an Hour</source>
+        <translation>Een uur &amp;pauzeren</translation>
+    </message>
+    <message>
+        <source>Take a &amp;Break Now</source>
+        <translation>Nu een pauze &amp;nemen</translation>
+    </message>
+    <message>
+        <source>This &amp;week</source>
+        <translation>Deze &amp;week</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dag</translation>
+    </message>
+    <message>
+        <source>Taken</source>
+        <translation>Genomen</translation>
+    </message>
+    <message>
+        <source>Cut short</source>
+        <translation>Afgebroken</translation>
+    </message>
+    <message>
+        <source>Skipped, resting</source>
+        <translation>Overgeslagen, in rust</translation>
+    </message>
+    <message>
+        <source>Skipped, busy</source>
+        <translation>Overgeslagen, bezig</translation>
+    </message>
+    <message>
+        <source>Chart of this week&apos;s breaks</source>
+        <translation>Grafiek van de pauzes van deze week</translation>
+    </message>
+    <message>
+        <source>This week&apos;s breaks, one row a day</source>
+        <translation>De pauzes van deze week, één rij per dag</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Hervatten</translation>
+    </message>
+    <message>
+        <source>Breaks are off</source>
+        <translation>Pauzes staan uit</translation>
+    </message>
+    <message>
+        <source>Paused until %1</source>
+        <translation>Gepauzeerd tot %1</translation>
+    </message>
+    <message>
+        <source>A break is on now</source>
+        <translation>Er loopt nu een pauze</translation>
+    </message>
+    <message>
+        <source>The last break was skipped: you were busy.</source>
+        <translation>De laatste pauze is overgeslagen: u was bezig.</translation>
+    </message>
+    <message>
+        <source>%1 Pausa asks again at %2.</source>
+        <translation>%1 Pausa vraagt het om %2 opnieuw.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next break at %1 (in %n minutes)</source>
+        <translation>
+            <numerusform>Volgende pauze om %1 (over %n minuut)</numerusform>
+            <numerusform>Volgende pauze om %1 (over %n minuten)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No break is due yet</source>
+        <translation>Er is nog geen pauze aan de beurt</translation>
+    </message>
+    <message>
+        <source>%1 (%2 min rested)</source>
+        <translation>%1 (%2 min gerust)</translation>
+    </message>
+</context>
+<context>
     <name>FrmComic</name>
     <message>
         <source>Comic</source>
@@ -387,6 +505,11 @@
     <message>
         <source>the dialog has no period to edit</source>
         <translation>het dialoogvenster heeft geen periode om te bewerken</translation>
+    </message>
+    <message>
+        <source>Breaks…</source>
+        <extracomment>opens the window of the breaks that come by themselves</extracomment>
+        <translation>Pauzes…</translation>
     </message>
 </context>
 <context>

@@ -92,6 +92,13 @@
     </message>
 </context>
 <context>
+    <name>BreakSchedule</name>
+    <message>
+        <source>the systemd user manager did not do what was asked</source>
+        <translation>menedżer użytkownika systemd nie wykonał polecenia</translation>
+    </message>
+</context>
+<context>
     <name>ComicPlacement</name>
     <message>
         <source>a window size of %1 twips</source>
@@ -232,6 +239,10 @@
         <source>Not now: a microphone is in use (%1).</source>
         <translation>Nie teraz: mikrofon jest w użyciu (%1).</translation>
     </message>
+    <message>
+        <source>Not now: there is no display to show a break on.</source>
+        <translation>Nie teraz: nie ma ekranu, na którym można pokazać przerwę.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -337,6 +348,114 @@
     </message>
 </context>
 <context>
+    <name>FrmBreaks</name>
+    <message>
+        <source>Breaks</source>
+        <translation>Przerwy</translation>
+    </message>
+    <message>
+        <source>Breaks that come by themselves need a systemd user manager, which this session does not have. A break taken now works as always.</source>
+        <translation>Przerwy, które przychodzą same, wymagają menedżera użytkownika systemd, którego ta sesja nie ma. Przerwa teraz działa jak zawsze.</translation>
+    </message>
+    <message>
+        <source>Take a break &amp;every</source>
+        <translation>Przerwa &amp;co</translation>
+    </message>
+    <message>
+        <source>Minutes between breaks</source>
+        <translation>Minuty między przerwami</translation>
+    </message>
+    <message>
+        <source>&amp;min</source>
+        <extracomment>after the number of minutes between breaks: an abbreviation, so that it fits any number; its access key goes to that number</extracomment>
+        <translation>&amp;min</translation>
+    </message>
+    <message>
+        <source>&amp;Pause for an Hour</source>
+        <translation>&amp;Wstrzymaj na godzinę</translation>
+    </message>
+    <message>
+        <source>Take a &amp;Break Now</source>
+        <translation>Przerwa &amp;teraz</translation>
+    </message>
+    <message>
+        <source>This &amp;week</source>
+        <translation>Ten t&amp;ydzień</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dzień</translation>
+    </message>
+    <message>
+        <source>Taken</source>
+        <translation>Odbyte</translation>
+    </message>
+    <message>
+        <source>Cut short</source>
+        <translation>Przerwane</translation>
+    </message>
+    <message>
+        <source>Skipped, resting</source>
+        <translation>Pominięte, odpoczynek</translation>
+    </message>
+    <message>
+        <source>Skipped, busy</source>
+        <translation>Pominięte, zajęty</translation>
+    </message>
+    <message>
+        <source>Chart of this week&apos;s breaks</source>
+        <translation>Wykres przerw z tego tygodnia</translation>
+    </message>
+    <message>
+        <source>This week&apos;s breaks, one row a day</source>
+        <translation>Przerwy z tego tygodnia, jeden wiersz na dzień</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>Wz&amp;nów</translation>
+    </message>
+    <message>
+        <source>Breaks are off</source>
+        <translation>Przerwy są wyłączone</translation>
+    </message>
+    <message>
+        <source>Paused until %1</source>
+        <translation>Wstrzymano do %1</translation>
+    </message>
+    <message>
+        <source>A break is on now</source>
+        <translation>Trwa przerwa</translation>
+    </message>
+    <message>
+        <source>The last break was skipped: you were busy.</source>
+        <translation>Ostatnia przerwa została pominięta: byłeś zajęty.</translation>
+    </message>
+    <message>
+        <source>%1 Pausa asks again at %2.</source>
+        <translation>%1 Pausa zapyta ponownie o %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next break at %1 (in %n minutes)</source>
+        <translation>
+            <numerusform>Następna przerwa o %1 (za %n minutę)</numerusform>
+            <numerusform>Następna przerwa o %1 (za %n minuty)</numerusform>
+            <numerusform>Następna przerwa o %1 (za %n minut)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No break is due yet</source>
+        <translation>Żadna przerwa nie jest jeszcze należna</translation>
+    </message>
+    <message>
+        <source>%1 (%2 min rested)</source>
+        <translation>%1 (%2 min odpoczynku)</translation>
+    </message>
+</context>
+<context>
     <name>FrmComic</name>
     <message>
         <source>Comic</source>
@@ -388,6 +507,11 @@
     <message>
         <source>the dialog has no period to edit</source>
         <translation>okno dialogowe nie ma okresu do edycji</translation>
+    </message>
+    <message>
+        <source>Breaks…</source>
+        <extracomment>opens the window of the breaks that come by themselves</extracomment>
+        <translation>Przerwy…</translation>
     </message>
 </context>
 <context>

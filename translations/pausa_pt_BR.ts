@@ -92,6 +92,13 @@
     </message>
 </context>
 <context>
+    <name>BreakSchedule</name>
+    <message>
+        <source>the systemd user manager did not do what was asked</source>
+        <translation>o gerenciador de usuário do systemd não fez o que foi pedido</translation>
+    </message>
+</context>
+<context>
     <name>ComicPlacement</name>
     <message>
         <source>a window size of %1 twips</source>
@@ -231,6 +238,10 @@
         <source>Not now: a microphone is in use (%1).</source>
         <translation>Agora não: um microfone está em uso (%1).</translation>
     </message>
+    <message>
+        <source>Not now: there is no display to show a break on.</source>
+        <translation>Agora não: não há tela onde mostrar uma pausa.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -336,6 +347,113 @@
     </message>
 </context>
 <context>
+    <name>FrmBreaks</name>
+    <message>
+        <source>Breaks</source>
+        <translation>Pausas</translation>
+    </message>
+    <message>
+        <source>Breaks that come by themselves need a systemd user manager, which this session does not have. A break taken now works as always.</source>
+        <translation>Pausas que vêm sozinhas precisam de um gerenciador de usuário do systemd, que esta sessão não tem. Uma pausa agora funciona como sempre.</translation>
+    </message>
+    <message>
+        <source>Take a break &amp;every</source>
+        <translation>Uma pausa a &amp;cada</translation>
+    </message>
+    <message>
+        <source>Minutes between breaks</source>
+        <translation>Minutos entre pausas</translation>
+    </message>
+    <message>
+        <source>&amp;min</source>
+        <extracomment>after the number of minutes between breaks: an abbreviation, so that it fits any number; its access key goes to that number</extracomment>
+        <translation>&amp;min</translation>
+    </message>
+    <message>
+        <source>&amp;Pause for an Hour</source>
+        <translation>&amp;Pausar por uma hora</translation>
+    </message>
+    <message>
+        <source>Take a &amp;Break Now</source>
+        <translation>Fazer uma pausa &amp;agora</translation>
+    </message>
+    <message>
+        <source>This &amp;week</source>
+        <translation>Esta &amp;semana</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dia</translation>
+    </message>
+    <message>
+        <source>Taken</source>
+        <translation>Feitas</translation>
+    </message>
+    <message>
+        <source>Cut short</source>
+        <translation>Interrompidas</translation>
+    </message>
+    <message>
+        <source>Skipped, resting</source>
+        <translation>Puladas, em repouso</translation>
+    </message>
+    <message>
+        <source>Skipped, busy</source>
+        <translation>Puladas, ocupado</translation>
+    </message>
+    <message>
+        <source>Chart of this week&apos;s breaks</source>
+        <translation>Gráfico das pausas desta semana</translation>
+    </message>
+    <message>
+        <source>This week&apos;s breaks, one row a day</source>
+        <translation>As pausas desta semana, uma linha por dia</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Retomar</translation>
+    </message>
+    <message>
+        <source>Breaks are off</source>
+        <translation>As pausas estão desligadas</translation>
+    </message>
+    <message>
+        <source>Paused until %1</source>
+        <translation>Pausado até %1</translation>
+    </message>
+    <message>
+        <source>A break is on now</source>
+        <translation>Há uma pausa em andamento</translation>
+    </message>
+    <message>
+        <source>The last break was skipped: you were busy.</source>
+        <translation>A última pausa foi pulada: você estava ocupado.</translation>
+    </message>
+    <message>
+        <source>%1 Pausa asks again at %2.</source>
+        <translation>%1 O Pausa perguntará de novo às %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next break at %1 (in %n minutes)</source>
+        <translation>
+            <numerusform>Próxima pausa às %1 (em %n minuto)</numerusform>
+            <numerusform>Próxima pausa às %1 (em %n minutos)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No break is due yet</source>
+        <translation>Nenhuma pausa prevista ainda</translation>
+    </message>
+    <message>
+        <source>%1 (%2 min rested)</source>
+        <translation>%1 (%2 min de descanso)</translation>
+    </message>
+</context>
+<context>
     <name>FrmComic</name>
     <message>
         <source>Comic</source>
@@ -387,6 +505,11 @@
     <message>
         <source>the dialog has no period to edit</source>
         <translation>a caixa de diálogo não tem período para editar</translation>
+    </message>
+    <message>
+        <source>Breaks…</source>
+        <extracomment>opens the window of the breaks that come by themselves</extracomment>
+        <translation>Pausas…</translation>
     </message>
 </context>
 <context>

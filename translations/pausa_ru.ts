@@ -92,6 +92,13 @@
     </message>
 </context>
 <context>
+    <name>BreakSchedule</name>
+    <message>
+        <source>the systemd user manager did not do what was asked</source>
+        <translation>пользовательский менеджер systemd не выполнил запрос</translation>
+    </message>
+</context>
+<context>
     <name>ComicPlacement</name>
     <message>
         <source>a window size of %1 twips</source>
@@ -232,6 +239,10 @@
         <source>Not now: a microphone is in use (%1).</source>
         <translation>Не сейчас: используется микрофон (%1).</translation>
     </message>
+    <message>
+        <source>Not now: there is no display to show a break on.</source>
+        <translation>Не сейчас: нет экрана, на котором можно показать перерыв.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -337,6 +348,114 @@
     </message>
 </context>
 <context>
+    <name>FrmBreaks</name>
+    <message>
+        <source>Breaks</source>
+        <translation>Перерывы</translation>
+    </message>
+    <message>
+        <source>Breaks that come by themselves need a systemd user manager, which this session does not have. A break taken now works as always.</source>
+        <translation>Перерывам, которые наступают сами, нужен пользовательский менеджер systemd, которого в этом сеансе нет. Перерыв сейчас работает как всегда.</translation>
+    </message>
+    <message>
+        <source>Take a break &amp;every</source>
+        <translation>Перерыв &amp;каждые</translation>
+    </message>
+    <message>
+        <source>Minutes between breaks</source>
+        <translation>Минут между перерывами</translation>
+    </message>
+    <message>
+        <source>&amp;min</source>
+        <extracomment>after the number of minutes between breaks: an abbreviation, so that it fits any number; its access key goes to that number</extracomment>
+        <translation>&amp;мин</translation>
+    </message>
+    <message>
+        <source>&amp;Pause for an Hour</source>
+        <translation>&amp;Пауза на час</translation>
+    </message>
+    <message>
+        <source>Take a &amp;Break Now</source>
+        <translation>Перерыв &amp;сейчас</translation>
+    </message>
+    <message>
+        <source>This &amp;week</source>
+        <translation>Эта &amp;неделя</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>День</translation>
+    </message>
+    <message>
+        <source>Taken</source>
+        <translation>Сделано</translation>
+    </message>
+    <message>
+        <source>Cut short</source>
+        <translation>Прервано</translation>
+    </message>
+    <message>
+        <source>Skipped, resting</source>
+        <translation>Пропущено, отдых</translation>
+    </message>
+    <message>
+        <source>Skipped, busy</source>
+        <translation>Пропущено, занят</translation>
+    </message>
+    <message>
+        <source>Chart of this week&apos;s breaks</source>
+        <translation>Диаграмма перерывов этой недели</translation>
+    </message>
+    <message>
+        <source>This week&apos;s breaks, one row a day</source>
+        <translation>Перерывы этой недели, по строке на день</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Закры&amp;ть</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>Во&amp;зобновить</translation>
+    </message>
+    <message>
+        <source>Breaks are off</source>
+        <translation>Перерывы выключены</translation>
+    </message>
+    <message>
+        <source>Paused until %1</source>
+        <translation>Пауза до %1</translation>
+    </message>
+    <message>
+        <source>A break is on now</source>
+        <translation>Сейчас идёт перерыв</translation>
+    </message>
+    <message>
+        <source>The last break was skipped: you were busy.</source>
+        <translation>Последний перерыв пропущен: вы были заняты.</translation>
+    </message>
+    <message>
+        <source>%1 Pausa asks again at %2.</source>
+        <translation>%1 Pausa спросит снова в %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next break at %1 (in %n minutes)</source>
+        <translation>
+            <numerusform>Следующий перерыв в %1 (через %n минуту)</numerusform>
+            <numerusform>Следующий перерыв в %1 (через %n минуты)</numerusform>
+            <numerusform>Следующий перерыв в %1 (через %n минут)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No break is due yet</source>
+        <translation>Перерыв пока не запланирован</translation>
+    </message>
+    <message>
+        <source>%1 (%2 min rested)</source>
+        <translation>%1 (отдых %2 мин)</translation>
+    </message>
+</context>
+<context>
     <name>FrmComic</name>
     <message>
         <source>Comic</source>
@@ -388,6 +507,11 @@
     <message>
         <source>the dialog has no period to edit</source>
         <translation>в диалоге нет периода для изменения</translation>
+    </message>
+    <message>
+        <source>Breaks…</source>
+        <extracomment>opens the window of the breaks that come by themselves</extracomment>
+        <translation>Перерывы…</translation>
     </message>
 </context>
 <context>

@@ -92,6 +92,13 @@
     </message>
 </context>
 <context>
+    <name>BreakSchedule</name>
+    <message>
+        <source>the systemd user manager did not do what was asked</source>
+        <translation>systemd kullanıcı yöneticisi isteneni yapmadı</translation>
+    </message>
+</context>
+<context>
     <name>ComicPlacement</name>
     <message>
         <source>a window size of %1 twips</source>
@@ -230,6 +237,10 @@
         <source>Not now: a microphone is in use (%1).</source>
         <translation>Şimdi değil: bir mikrofon kullanımda (%1).</translation>
     </message>
+    <message>
+        <source>Not now: there is no display to show a break on.</source>
+        <translation>Şimdi değil: molanın gösterileceği bir ekran yok.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -335,6 +346,112 @@
     </message>
 </context>
 <context>
+    <name>FrmBreaks</name>
+    <message>
+        <source>Breaks</source>
+        <translation>Molalar</translation>
+    </message>
+    <message>
+        <source>Breaks that come by themselves need a systemd user manager, which this session does not have. A break taken now works as always.</source>
+        <translation>Kendiliğinden gelen molalar için bu oturumda bulunmayan bir systemd kullanıcı yöneticisi gerekir. Şimdi mola vermek her zamanki gibi çalışır.</translation>
+    </message>
+    <message>
+        <source>Take a break &amp;every</source>
+        <translation>Mola &amp;ver, her</translation>
+    </message>
+    <message>
+        <source>Minutes between breaks</source>
+        <translation>Molalar arası dakika</translation>
+    </message>
+    <message>
+        <source>&amp;min</source>
+        <extracomment>after the number of minutes between breaks: an abbreviation, so that it fits any number; its access key goes to that number</extracomment>
+        <translation>&amp;dk</translation>
+    </message>
+    <message>
+        <source>&amp;Pause for an Hour</source>
+        <translation>Bir saat d&amp;uraklat</translation>
+    </message>
+    <message>
+        <source>Take a &amp;Break Now</source>
+        <translation>Şimdi &amp;mola ver</translation>
+    </message>
+    <message>
+        <source>This &amp;week</source>
+        <translation>Bu &amp;hafta</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Gün</translation>
+    </message>
+    <message>
+        <source>Taken</source>
+        <translation>Verilen</translation>
+    </message>
+    <message>
+        <source>Cut short</source>
+        <translation>Yarıda kesilen</translation>
+    </message>
+    <message>
+        <source>Skipped, resting</source>
+        <translation>Atlanan, dinlenirken</translation>
+    </message>
+    <message>
+        <source>Skipped, busy</source>
+        <translation>Atlanan, meşgulken</translation>
+    </message>
+    <message>
+        <source>Chart of this week&apos;s breaks</source>
+        <translation>Bu haftanın molaları grafiği</translation>
+    </message>
+    <message>
+        <source>This week&apos;s breaks, one row a day</source>
+        <translation>Bu haftanın molaları, günde bir satır</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Kapat</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Sürdür</translation>
+    </message>
+    <message>
+        <source>Breaks are off</source>
+        <translation>Molalar kapalı</translation>
+    </message>
+    <message>
+        <source>Paused until %1</source>
+        <translation>%1 saatine kadar duraklatıldı</translation>
+    </message>
+    <message>
+        <source>A break is on now</source>
+        <translation>Şu anda bir mola sürüyor</translation>
+    </message>
+    <message>
+        <source>The last break was skipped: you were busy.</source>
+        <translation>Son mola atlandı: meşguldünüz.</translation>
+    </message>
+    <message>
+        <source>%1 Pausa asks again at %2.</source>
+        <translation>%1 Pausa saat %2&apos;de yeniden soracak.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next break at %1 (in %n minutes)</source>
+        <translation>
+            <numerusform>Sonraki mola saat %1&apos;de (%n dakika sonra)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No break is due yet</source>
+        <translation>Henüz vakti gelen mola yok</translation>
+    </message>
+    <message>
+        <source>%1 (%2 min rested)</source>
+        <translation>%1 (%2 dk dinlenildi)</translation>
+    </message>
+</context>
+<context>
     <name>FrmComic</name>
     <message>
         <source>Comic</source>
@@ -386,6 +503,11 @@
     <message>
         <source>the dialog has no period to edit</source>
         <translation>iletişim kutusunun düzenlenecek bir dönemi yok</translation>
+    </message>
+    <message>
+        <source>Breaks…</source>
+        <extracomment>opens the window of the breaks that come by themselves</extracomment>
+        <translation>Molalar…</translation>
     </message>
 </context>
 <context>

@@ -92,6 +92,13 @@
     </message>
 </context>
 <context>
+    <name>BreakSchedule</name>
+    <message>
+        <source>the systemd user manager did not do what was asked</source>
+        <translation>користувацький менеджер systemd не виконав запит</translation>
+    </message>
+</context>
+<context>
     <name>ComicPlacement</name>
     <message>
         <source>a window size of %1 twips</source>
@@ -232,6 +239,10 @@
         <source>Not now: a microphone is in use (%1).</source>
         <translation>Не зараз: використовується мікрофон (%1).</translation>
     </message>
+    <message>
+        <source>Not now: there is no display to show a break on.</source>
+        <translation>Не зараз: немає екрана, на якому можна показати перерву.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -337,6 +348,114 @@
     </message>
 </context>
 <context>
+    <name>FrmBreaks</name>
+    <message>
+        <source>Breaks</source>
+        <translation>Перерви</translation>
+    </message>
+    <message>
+        <source>Breaks that come by themselves need a systemd user manager, which this session does not have. A break taken now works as always.</source>
+        <translation>Перервам, які настають самі, потрібен користувацький менеджер systemd, якого в цьому сеансі немає. Перерва зараз працює як завжди.</translation>
+    </message>
+    <message>
+        <source>Take a break &amp;every</source>
+        <translation>Перерва &amp;кожні</translation>
+    </message>
+    <message>
+        <source>Minutes between breaks</source>
+        <translation>Хвилин між перервами</translation>
+    </message>
+    <message>
+        <source>&amp;min</source>
+        <extracomment>after the number of minutes between breaks: an abbreviation, so that it fits any number; its access key goes to that number</extracomment>
+        <translation>&amp;хв</translation>
+    </message>
+    <message>
+        <source>&amp;Pause for an Hour</source>
+        <translation>&amp;Пауза на годину</translation>
+    </message>
+    <message>
+        <source>Take a &amp;Break Now</source>
+        <translation>Перерва &amp;зараз</translation>
+    </message>
+    <message>
+        <source>This &amp;week</source>
+        <translation>Цей &amp;тиждень</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>День</translation>
+    </message>
+    <message>
+        <source>Taken</source>
+        <translation>Зроблено</translation>
+    </message>
+    <message>
+        <source>Cut short</source>
+        <translation>Перервано</translation>
+    </message>
+    <message>
+        <source>Skipped, resting</source>
+        <translation>Пропущено, відпочинок</translation>
+    </message>
+    <message>
+        <source>Skipped, busy</source>
+        <translation>Пропущено, зайнятий</translation>
+    </message>
+    <message>
+        <source>Chart of this week&apos;s breaks</source>
+        <translation>Діаграма перерв цього тижня</translation>
+    </message>
+    <message>
+        <source>This week&apos;s breaks, one row a day</source>
+        <translation>Перерви цього тижня, по рядку на день</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Закр&amp;ити</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Відновити</translation>
+    </message>
+    <message>
+        <source>Breaks are off</source>
+        <translation>Перерви вимкнено</translation>
+    </message>
+    <message>
+        <source>Paused until %1</source>
+        <translation>Пауза до %1</translation>
+    </message>
+    <message>
+        <source>A break is on now</source>
+        <translation>Зараз триває перерва</translation>
+    </message>
+    <message>
+        <source>The last break was skipped: you were busy.</source>
+        <translation>Останню перерву пропущено: ви були зайняті.</translation>
+    </message>
+    <message>
+        <source>%1 Pausa asks again at %2.</source>
+        <translation>%1 Pausa запитає знову о %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next break at %1 (in %n minutes)</source>
+        <translation>
+            <numerusform>Наступна перерва о %1 (через %n хвилину)</numerusform>
+            <numerusform>Наступна перерва о %1 (через %n хвилини)</numerusform>
+            <numerusform>Наступна перерва о %1 (через %n хвилин)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No break is due yet</source>
+        <translation>Перерва поки не запланована</translation>
+    </message>
+    <message>
+        <source>%1 (%2 min rested)</source>
+        <translation>%1 (відпочинок %2 хв)</translation>
+    </message>
+</context>
+<context>
     <name>FrmComic</name>
     <message>
         <source>Comic</source>
@@ -388,6 +507,11 @@
     <message>
         <source>the dialog has no period to edit</source>
         <translation>у діалозі немає періоду для змінення</translation>
+    </message>
+    <message>
+        <source>Breaks…</source>
+        <extracomment>opens the window of the breaks that come by themselves</extracomment>
+        <translation>Перерви…</translation>
     </message>
 </context>
 <context>

@@ -92,6 +92,13 @@
     </message>
 </context>
 <context>
+    <name>BreakSchedule</name>
+    <message>
+        <source>the systemd user manager did not do what was asked</source>
+        <translation>systemd 用户管理器未执行所请求的操作</translation>
+    </message>
+</context>
+<context>
     <name>ComicPlacement</name>
     <message>
         <source>a window size of %1 twips</source>
@@ -230,6 +237,10 @@
         <source>Not now: a microphone is in use (%1).</source>
         <translation>现在不行：麦克风正在使用中（%1）。</translation>
     </message>
+    <message>
+        <source>Not now: there is no display to show a break on.</source>
+        <translation>现在不行：没有可以显示休息的屏幕。</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -335,6 +346,112 @@
     </message>
 </context>
 <context>
+    <name>FrmBreaks</name>
+    <message>
+        <source>Breaks</source>
+        <translation>休息</translation>
+    </message>
+    <message>
+        <source>Breaks that come by themselves need a systemd user manager, which this session does not have. A break taken now works as always.</source>
+        <translation>自动到来的休息需要 systemd 用户管理器，而此会话没有。现在休息照常可用。</translation>
+    </message>
+    <message>
+        <source>Take a break &amp;every</source>
+        <translation>休息间隔(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Minutes between breaks</source>
+        <translation>两次休息之间的分钟数</translation>
+    </message>
+    <message>
+        <source>&amp;min</source>
+        <extracomment>after the number of minutes between breaks: an abbreviation, so that it fits any number; its access key goes to that number</extracomment>
+        <translation>分钟(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Pause for an Hour</source>
+        <translation>暂停一小时(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Take a &amp;Break Now</source>
+        <translation>立即休息(&amp;B)</translation>
+    </message>
+    <message>
+        <source>This &amp;week</source>
+        <translation>本周(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Taken</source>
+        <translation>已休息</translation>
+    </message>
+    <message>
+        <source>Cut short</source>
+        <translation>提前结束</translation>
+    </message>
+    <message>
+        <source>Skipped, resting</source>
+        <translation>已跳过，在休息</translation>
+    </message>
+    <message>
+        <source>Skipped, busy</source>
+        <translation>已跳过，忙碌</translation>
+    </message>
+    <message>
+        <source>Chart of this week&apos;s breaks</source>
+        <translation>本周休息图表</translation>
+    </message>
+    <message>
+        <source>This week&apos;s breaks, one row a day</source>
+        <translation>本周休息，每天一行</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>恢复(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Breaks are off</source>
+        <translation>休息已关闭</translation>
+    </message>
+    <message>
+        <source>Paused until %1</source>
+        <translation>暂停至 %1</translation>
+    </message>
+    <message>
+        <source>A break is on now</source>
+        <translation>正在休息</translation>
+    </message>
+    <message>
+        <source>The last break was skipped: you were busy.</source>
+        <translation>上次休息已跳过：您当时很忙。</translation>
+    </message>
+    <message>
+        <source>%1 Pausa asks again at %2.</source>
+        <translation>%1 Pausa 将在 %2 再次询问。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next break at %1 (in %n minutes)</source>
+        <translation>
+            <numerusform>下次休息在 %1（%n 分钟后）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No break is due yet</source>
+        <translation>还没有到期的休息</translation>
+    </message>
+    <message>
+        <source>%1 (%2 min rested)</source>
+        <translation>%1（休息了 %2 分钟）</translation>
+    </message>
+</context>
+<context>
     <name>FrmComic</name>
     <message>
         <source>Comic</source>
@@ -386,6 +503,11 @@
     <message>
         <source>the dialog has no period to edit</source>
         <translation>对话框没有可编辑的时段</translation>
+    </message>
+    <message>
+        <source>Breaks…</source>
+        <extracomment>opens the window of the breaks that come by themselves</extracomment>
+        <translation>休息…</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 
 #include "fixtures.h"
 #include "formwindow.h"
+#include "frmbreaks.h"
 #include "frmdialog.h"
 #include "frmpausa.h"
 #include "language.h"
@@ -11,13 +12,16 @@
 #include "textbox.h"
 #include "twips.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTest>
 #include <QTranslator>
 
@@ -321,7 +325,7 @@ private slots:
         QStringList widest;
         for (QWidget *control : QList<QWidget *>{ frmDialog->lblRemaining, frmDialog->lblShow,
                                                   frmDialog->lblComicInterval, frmDialog->cmdOK,
-                                                  frmDialog->cmdCancel }) {
+                                                  frmDialog->cmdCancel, frmDialog->cmdBreaks }) {
             QVERIFY2(textFits(control, &why), qPrintable(why));
             const QString caption = qobject_cast<QLabel *>(control)
                 ? qobject_cast<QLabel *>(control)->text()
@@ -345,6 +349,40 @@ private slots:
             QCOMPARE(frmDialog->cmdOK->geometry().center().x() < box->geometry().center().x(),
                      rightToLeft);
         }
+
+        // The Breaks window: every text whole, every access key once (the
+        // pause button's two captions each apart from the rest), and written
+        // right to left the minutes stand left of their check box.
+        frmDialog->Unload();
+        frmBreaks->Show();
+        QList<QChar> breaksKeys;
+        const auto keyOnce = [&](const QString &caption) {
+            const QChar key = accessKey(caption);
+            QVERIFY2(!key.isNull(), qPrintable(caption));
+            QVERIFY2(!breaksKeys.contains(key), qPrintable(caption));
+            breaksKeys << key;
+        };
+        keyOnce(frmBreaks->chkBreaks->text());
+        keyOnce(frmBreaks->lblMinutes->text());
+        keyOnce(frmBreaks->cmdTakeBreak->text());
+        keyOnce(frmBreaks->lblWeek->text());
+        keyOnce(frmBreaks->cmdClose->text());
+        keyOnce(QCoreApplication::translate("FrmBreaks", "&Pause for an Hour"));
+        keyOnce(QCoreApplication::translate("FrmBreaks", "&Resume"));
+        for (QWidget *control : QList<QWidget *>{ frmBreaks->lblNoManager, frmBreaks->cmdTakeBreak,
+                                                  frmBreaks->lblWeek, frmBreaks->cmdClose })
+            QVERIFY2(control->width() >= control->minimumSizeHint().width(),
+                     qPrintable(control->objectName()));
+        QTableWidget *table = frmBreaks->tblWeek;
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QString header = table->horizontalHeaderItem(column)->text();
+            QVERIFY2(table->columnWidth(column)
+                         > table->horizontalHeader()->fontMetrics().horizontalAdvance(header),
+                     qPrintable(header));
+        }
+        QCOMPARE(frmBreaks->cmdClose->geometry().center().x()
+                     < frmBreaks->cmdTakeBreak->geometry().center().x(),
+                 rightToLeft);
     }
 
     void englishKeepsItsLayoutExactly()
