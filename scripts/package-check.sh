@@ -9,7 +9,7 @@ build=${1:-build}
 sudo_cmd=()
 [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
 
-desktop-file-validate data/org.pausa.Pausa.desktop
+desktop-file-validate data/org.pausa.Pausa.desktop data/org.pausa.Pausa.autostart.desktop
 appstreamcli validate --no-net --pedantic data/org.pausa.Pausa.metainfo.xml
 # groff's warnings and man's own check of the page as it will be read.
 groff -ww -z -man packaging/pausa.1
@@ -28,7 +28,7 @@ trap 'DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get remove -y -qq paus
 
 for file in /usr/bin/pausa /usr/lib/pausa/pausa-decoder /usr/lib/pausa/pausa-condition /usr/lib/pausa/pausa.avi \
     /usr/lib/systemd/user/pausa.service /usr/lib/systemd/user/pausa.timer /usr/lib/systemd/user/pausa-retry.timer \
-    /usr/share/applications/org.pausa.Pausa.desktop \
+    /usr/share/applications/org.pausa.Pausa.desktop /etc/xdg/autostart/org.pausa.Pausa.desktop \
     /usr/share/icons/hicolor/scalable/apps/org.pausa.Pausa.svg /usr/share/icons/hicolor/48x48/apps/org.pausa.Pausa.png; do
     [[ -e $file ]] || { echo "missing after install: $file"; exit 1; }
 done

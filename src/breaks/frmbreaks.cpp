@@ -27,9 +27,14 @@ namespace {
 
 constexpr int AskMs = 1000;
 
+// The hour and minute in the user's own way; without seconds, which some
+// locales' short format (C's among them) has.
 QString timeText(const QDateTime &at)
 {
-    return QLocale().toString(at.time(), QLocale::ShortFormat);
+    const QLocale locale;
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    format.remove(QLatin1String(":ss"));
+    return locale.toString(at.time(), format);
 }
 
 } // namespace

@@ -60,7 +60,7 @@ QString databasePath()
 
 bool record(const BreakRecord &entry, const QString &path)
 {
-    HistoryDatabase database(path);
+    HistoryDatabase database(path, HistoryDatabase::Writing);
     if (!database.isOpen()) {
         sayNotKept(path, database.failure());
         return false;
@@ -106,7 +106,7 @@ QList<DaySummary> week(const QDate &lastDay, const QString &path)
     }
     if (!QFile::exists(path))
         return days;
-    HistoryDatabase database(path);
+    HistoryDatabase database(path, HistoryDatabase::Reading);
     if (!database.isOpen())
         return days;
     QSqlQuery query(database.connection());
@@ -154,7 +154,7 @@ std::optional<BreakRecord> latest(const QString &path)
 {
     if (!QFile::exists(path))
         return std::nullopt;
-    HistoryDatabase database(path);
+    HistoryDatabase database(path, HistoryDatabase::Reading);
     if (!database.isOpen())
         return std::nullopt;
     QSqlQuery query(database.connection());

@@ -39,9 +39,10 @@ bool run(QSqlQuery &query, const QString &statement)
 
 } // namespace
 
-HistoryDatabase::HistoryDatabase(const QString &path)
+HistoryDatabase::HistoryDatabase(const QString &path, Use use)
     : path_(path)
     , name_(QStringLiteral("pausa-history-%1").arg(connectionCount.fetchAndAddRelaxed(1)))
+    , use_(use)
 {
     const QFileInfo file(path_);
     QDir folder = file.absoluteDir();
@@ -122,6 +123,8 @@ bool HistoryDatabase::prepareSchema()
     if (!run(query, QStringLiteral("PRAGMA application_id")) || !query.next())
         return failed();
     const qint64 mark = query.value(0).toLongLong();
+    if (mark == ApplicationId && use_ == Reading)
+        return true;
     if (mark == ApplicationId) {
         // Reading every page's header is SQLite's own check of what a page
         // holds: a damaged history is found before a record lands in it.

@@ -11,7 +11,10 @@
 class HistoryDatabase
 {
 public:
-    explicit HistoryDatabase(const QString &path);
+    // A reader takes the file as it is; a writer first checks every page,
+    // so that no record lands in a damaged history.
+    enum Use { Reading, Writing };
+    HistoryDatabase(const QString &path, Use use);
     ~HistoryDatabase();
     HistoryDatabase(const HistoryDatabase &) = delete;
     HistoryDatabase &operator=(const HistoryDatabase &) = delete;
@@ -38,6 +41,7 @@ private:
 
     QString path_;
     QString name_;
+    Use use_;
     bool open_ = false;
     QString failure_;
 };

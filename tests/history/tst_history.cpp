@@ -21,7 +21,7 @@ QDateTime at(const QDate &day, int hour, int minute = 0)
 
 qint64 rowCount(const QString &path)
 {
-    HistoryDatabase database(path);
+    HistoryDatabase database(path, HistoryDatabase::Reading);
     QSqlQuery query(database.connection());
     if (!query.exec(QStringLiteral("SELECT count(*) FROM breaks")) || !query.next())
         return -1;
@@ -157,7 +157,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("history.sqlite"));
         const QDateTime now = QDateTime::currentDateTime();
         QVERIFY(History::record({ BreakOutcome::Whole, now, now, {} }, path));
-        HistoryDatabase holder(path);
+        HistoryDatabase holder(path, HistoryDatabase::Writing);
         QSqlQuery hold(holder.connection());
         QVERIFY(hold.exec(QStringLiteral("BEGIN EXCLUSIVE")));
 
@@ -180,7 +180,7 @@ private slots:
         const QDate today = QDate::currentDate();
         // Some 5 000 records over 400 days, the oldest first, as they come.
         {
-            HistoryDatabase database(path);
+            HistoryDatabase database(path, HistoryDatabase::Reading);
             QVERIFY(database.isOpen());
             QSqlQuery insert(database.connection());
             QVERIFY(insert.exec(QStringLiteral("BEGIN")));

@@ -249,6 +249,12 @@ as_user "$program_folder/pausa" --breaks >/dev/null 2>&1 &
 breaks=$!
 if wait_for 20 bash -c '[[ -n $(xdotool search --onlyvisible --name "^Breaks$" 2>/dev/null) ]]'; then
     xdotool search --onlyvisible --name "^Breaks$" windowactivate --sync 2>/dev/null
+    # The window as the README shows it, when asked for.
+    if [[ -n ${PAUSA_BREAKS_SCREENSHOT:-} ]]; then
+        sleep 1
+        import -window "$(xdotool search --onlyvisible --name '^Breaks$' | head -n1)" -frame \
+            "$PAUSA_BREAKS_SCREENSHOT" 2>/dev/null
+    fi
     xdotool key --clearmodifiers alt+b
 fi
 if wait_for 20 bash -c '[[ -n $(xdotool search --onlyvisible --name "^Pausa$" 2>/dev/null) ]]'; then
