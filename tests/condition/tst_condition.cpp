@@ -3,12 +3,16 @@
 // of its own with a window manager. Each row gives the exit code and the
 // line; missing or silent sources object to nothing, within the bound.
 
+#include "history.h"
+#include "historydatabase.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -453,6 +457,60 @@ private slots:
         QVERIFY2(answer.tookMs < BoundMs, qPrintable(QString::number(answer.tookMs)));
     }
 
+    // Run by the service, a skip is kept in the history; a history another
+    // writer holds is left within the answer's second, with one line, and
+    // the answer is the same.
+    void aSkipIsKeptAndNeverWaitedFor()
+    {
+        QProcess fakeDesktop;
+        QVERIFY2(
+            startFake(fakeDesktop,
+                      { QStringLiteral("--logind-inhibit"),
+                        QStringLiteral("idle|LibreOffice Impress|A slide show is running|block") },
+                      false),
+            "the fake desktop did not start");
+        const auto stopFake = qScopeGuard([&] { stop(fakeDesktop); });
+        const QString state = dir_.filePath(QStringLiteral("state"));
+        const QString history = state + QStringLiteral("/pausa/history.sqlite");
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress_);
+        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), busAddress_);
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), waylandSocket_);
+        environment.insert(QStringLiteral("XDG_STATE_HOME"), state);
+        const auto scheduled = [&] {
+            QProcess condition;
+            condition.setProcessEnvironment(environment);
+            QElapsedTimer clock;
+            clock.start();
+            condition.start(QStringLiteral(PAUSA_CONDITION), { QStringLiteral("--scheduled") });
+            condition.waitForFinished(10000);
+            return std::tuple{ condition.exitCode(),
+                               QString::fromUtf8(condition.readAllStandardError()),
+                               clock.elapsed() };
+        };
+        auto [code, said, took] = scheduled();
+        QCOMPARE(code, 255);
+        QCOMPARE(said, SlideShow + u'\n');
+        QVERIFY2(took < BoundMs, qPrintable(QString::number(took)));
+        QCOMPARE(History::latest(history)->outcome, BreakOutcome::SkippedBusy);
+        QCOMPARE(History::latest(history)->reason, SlideShow);
+
+        HistoryDatabase holder(history, HistoryDatabase::Writing);
+        QSqlQuery hold(holder.connection());
+        QVERIFY(hold.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        std::tie(code, said, took) = scheduled();
+        qInfo().noquote() << QStringLiteral("| a held history | exit %1 | %2 | %3 ms |")
+                                 .arg(code)
+                                 .arg(said.trimmed().replace(u'\n', QStringLiteral(" / ")))
+                                 .arg(took);
+        QCOMPARE(code, 255);
+        QVERIFY2(said.startsWith(SlideShow + u'\n'), qPrintable(said));
+        QVERIFY2(said.contains(QLatin1String("was not kept")), qPrintable(said));
+        QVERIFY2(took < BoundMs, qPrintable(QString::number(took)));
+        QVERIFY(hold.exec(QStringLiteral("COMMIT")));
+    }
+
     // No display to show a break on: skipped as for a user who is away
     // (exit 1), so that nothing retries, and never a Pausa that cannot open
     // a window. In a Wayland session no X server is asked.
@@ -725,4 +783,6 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestCondition)
+#include "history.h"
+#include "historydatabase.h"
 #include "tst_condition.moc"
