@@ -4,12 +4,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace History {
 
@@ -97,55 +97,77 @@ bool record(const BreakRecord &entry, const QString &path)
 QList<DaySummary> week(const QDate &lastDay, const QString &path)
 {
     QList<DaySummary> days;
-    QHash<QDate, qsizetype> dayIndex;
+    // Each day's start, and the end of the last: a row falls in the day
+    // whose range holds its start.
+    std::vector<qint64> starts;
     for (int back = 6; back >= 0; --back) {
         DaySummary day;
         day.day = lastDay.addDays(-back);
-        dayIndex.insert(day.day, days.size());
+        starts.push_back(day.day.startOfDay().toSecsSinceEpoch());
         days << day;
     }
+    starts.push_back(lastDay.addDays(1).startOfDay().toSecsSinceEpoch());
     if (!QFile::exists(path))
         return days;
     HistoryDatabase database(path, HistoryDatabase::Reading);
     if (!database.isOpen())
         return days;
-    QSqlQuery query(database.connection());
-    query.prepare(QStringLiteral("SELECT outcome, started, ended, reason FROM breaks "
-                                 "WHERE started >= ? AND started < ? ORDER BY started, id"));
-    // A day before and after, for the time zones: each row is then placed by
-    // its own local date.
-    query.addBindValue(days.constFirst().day.addDays(-1).startOfDay().toSecsSinceEpoch());
-    query.addBindValue(lastDay.addDays(2).startOfDay().toSecsSinceEpoch());
-    if (!query.exec())
+    // Counted by SQLite, a day's range at a time: a year's records, even all
+    // in this week, come back as a few rows.
+    QString day = QStringLiteral("CASE");
+    for (int i = 1; i <= 6; ++i)
+        day += QStringLiteral(" WHEN started < :d%1 THEN %2").arg(i).arg(i - 1);
+    day += QStringLiteral(" ELSE 6 END");
+    const auto bindDays = [&](QSqlQuery &query) {
+        for (int i = 0; i <= 7; ++i)
+            query.bindValue(QStringLiteral(":d%1").arg(i), starts[size_t(i)]);
+    };
+    const QString inWeek = QStringLiteral(" FROM breaks WHERE started >= :d0 AND started < :d7 ");
+    QSqlQuery counts(database.connection());
+    counts.setForwardOnly(true);
+    counts.prepare(QStringLiteral("SELECT ") + day
+                   + QStringLiteral(" AS day, outcome, count(*), "
+                                    "sum(min(max(ended - started, 0), 86400) / 60)")
+                   + inWeek + QStringLiteral("GROUP BY day, outcome"));
+    bindDays(counts);
+    if (!counts.exec())
         return days;
-    while (query.next()) {
-        const std::optional<BreakOutcome> outcome = outcomeOf(query.value(0).toString());
-        const QDateTime started = QDateTime::fromSecsSinceEpoch(query.value(1).toLongLong());
-        const auto index = dayIndex.constFind(started.date());
-        if (!outcome || index == dayIndex.constEnd())
+    while (counts.next()) {
+        const int index = counts.value(0).toInt();
+        const std::optional<BreakOutcome> outcome = outcomeOf(counts.value(1).toString());
+        if (!outcome || index < 0 || index > 6)
             continue;
-        DaySummary &day = days[*index];
+        DaySummary &summary = days[index];
+        const int count = counts.value(2).toInt();
         switch (*outcome) {
         case BreakOutcome::Whole:
-            ++day.whole;
+            summary.whole = count;
             break;
-        case BreakOutcome::CutShort: {
-            ++day.cutShort;
-            const qint64 rested = query.value(2).toLongLong() - query.value(1).toLongLong();
-            day.minutesRestedCutShort += int(std::clamp<qint64>(rested, 0, 24 * 3600) / 60);
+        case BreakOutcome::CutShort:
+            summary.cutShort = count;
+            summary.minutesRestedCutShort = counts.value(3).toInt();
             break;
-        }
         case BreakOutcome::SkippedResting:
-            ++day.skippedResting;
+            summary.skippedResting = count;
             break;
-        case BreakOutcome::SkippedBusy: {
-            ++day.skippedBusy;
-            const QString reason = query.value(3).toString();
-            if (!reason.isEmpty() && !day.busyReasons.contains(reason))
-                day.busyReasons << reason;
+        case BreakOutcome::SkippedBusy:
+            summary.skippedBusy = count;
             break;
         }
-        }
+    }
+    QSqlQuery reasons(database.connection());
+    reasons.setForwardOnly(true);
+    reasons.prepare(QStringLiteral("SELECT ") + day
+                    + QStringLiteral(" AS day, reason, min(started) AS first") + inWeek
+                    + QStringLiteral("AND outcome = 'skipped-busy' AND reason != '' "
+                                     "GROUP BY day, reason ORDER BY day, first"));
+    bindDays(reasons);
+    if (!reasons.exec())
+        return days;
+    while (reasons.next()) {
+        const int index = reasons.value(0).toInt();
+        if (index >= 0 && index <= 6 && days[index].busyReasons.size() < MostReasonsADay)
+            days[index].busyReasons << reasons.value(1).toString();
     }
     return days;
 }

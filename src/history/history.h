@@ -28,7 +28,7 @@ struct DaySummary
     int minutesRestedCutShort = 0; // in the periods cut short
     int skippedResting = 0;
     int skippedBusy = 0;
-    QStringList busyReasons; // each once, in the order first seen
+    QStringList busyReasons; // each once, in the order first seen, the first few
 };
 
 namespace History {
@@ -51,5 +51,7 @@ std::optional<BreakRecord> latest(const QString &path = databasePath());
 
 // How long records are kept.
 inline constexpr int KeptDays = 366;
+// How many different reasons a day's summary names.
+inline constexpr int MostReasonsADay = 10;
 
 } // namespace History
