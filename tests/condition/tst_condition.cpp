@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <memory>
 #include <vector>
 
@@ -58,6 +59,14 @@ void stop(QProcess &process)
 {
     if (process.state() == QProcess::NotRunning)
         return;
+    // A wrapper's children first (faketime runs the X server as a child of
+    // its own): killing the wrapper alone would leave them running.
+    const qint64 pid = process.processId();
+    QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
+    if (children.open(QIODevice::ReadOnly))
+        for (const QByteArray &child : children.readAll().split(' '))
+            if (const int id = child.trimmed().toInt(); id > 0)
+                ::kill(id, SIGKILL);
     process.kill();
     process.waitForFinished(5000);
 }
