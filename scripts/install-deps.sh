@@ -22,8 +22,8 @@ packages=(
     # for its busy handler
     libqt6sql6-sqlite libsqlite3-dev
     # a real systemd user manager for the schedule's tests: its session bus,
-    # and SQLite's shell to read the history it leaves
-    dbus-user-session sqlite3
+    # SQLite's shell to read the history it leaves, and bc for its timings
+    dbus-user-session sqlite3 bc
     # test rigs: a real X server with a window manager, a fast clock
     dpkg-dev desktop-file-utils appstream lintian groff-base man-db
     xvfb xauth openbox x11-utils xdotool wmctrl imagemagick faketime ffmpeg python3
