@@ -246,6 +246,28 @@
         <source>Not now: there is no display to show a break on.</source>
         <translation>ليس الآن: لا توجد شاشة لعرض الاستراحة عليها.</translation>
     </message>
+    <message>
+        <source>%1 (named not in time)</source>
+        <extracomment>A source knew of an objection but not yet who made it when the time ran out.</extracomment>
+        <translation>%1 (لم يُعرف الاسم في الوقت المحدد)</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>What a source said, then a remark of its own.</extracomment>
+        <translation>%1؛ %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>idle inhibitors of other users passed over: %n</source>
+        <extracomment>In the explanation of the logind inhibitors&apos; answer.</extracomment>
+        <translation>
+            <numerusform>مثبطات الخمول الخاصة بمستخدمين آخرين التي تم تجاوزها: %n</numerusform>
+            <numerusform>مثبطات الخمول الخاصة بمستخدمين آخرين التي تم تجاوزها: %n</numerusform>
+            <numerusform>مثبطات الخمول الخاصة بمستخدمين آخرين التي تم تجاوزها: %n</numerusform>
+            <numerusform>مثبطات الخمول الخاصة بمستخدمين آخرين التي تم تجاوزها: %n</numerusform>
+            <numerusform>مثبطات الخمول الخاصة بمستخدمين آخرين التي تم تجاوزها: %n</numerusform>
+            <numerusform>مثبطات الخمول الخاصة بمستخدمين آخرين التي تم تجاوزها: %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -459,6 +481,19 @@
     <message>
         <source>%1 (%2 min rested)</source>
         <translation>%1 (راحة %2 د)</translation>
+    </message>
+    <message>
+        <source>&amp;Never Skip a Break for It</source>
+        <translation>لا تتخطَّ الاستراحات بسببه (&amp;N)</translation>
+    </message>
+    <message>
+        <source>Every break since %2 has been skipped because %1 is busy. If %1 runs all the time, breaks can come over it.</source>
+        <extracomment>%1 is a program as the skips name it, %2 a time of day</extracomment>
+        <translation>منذ %2 تم تخطي كل استراحة لأن %1 مشغول. إذا كان %1 يعمل طوال الوقت، يمكن أن تأتي الاستراحات رغم ذلك.</translation>
+    </message>
+    <message>
+        <source>Breaks will come while %1 runs.</source>
+        <translation>ستأتي الاستراحات أثناء عمل %1.</translation>
     </message>
 </context>
 <context>

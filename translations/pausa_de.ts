@@ -242,6 +242,24 @@
         <source>Not now: there is no display to show a break on.</source>
         <translation>Nicht jetzt: Es gibt keinen Bildschirm, auf dem eine Pause erscheinen kann.</translation>
     </message>
+    <message>
+        <source>%1 (named not in time)</source>
+        <extracomment>A source knew of an objection but not yet who made it when the time ran out.</extracomment>
+        <translation>%1 (Name nicht rechtzeitig ermittelt)</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>What a source said, then a remark of its own.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>idle inhibitors of other users passed over: %n</source>
+        <extracomment>In the explanation of the logind inhibitors&apos; answer.</extracomment>
+        <translation>
+            <numerusform>übergangene Leerlaufsperren anderer Benutzer: %n</numerusform>
+            <numerusform>übergangene Leerlaufsperren anderer Benutzer: %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -451,6 +469,19 @@
     <message>
         <source>%1 (%2 min rested)</source>
         <translation>%1 (%2 Min. geruht)</translation>
+    </message>
+    <message>
+        <source>&amp;Never Skip a Break for It</source>
+        <translation>Pausen &amp;nie dafür auslassen</translation>
+    </message>
+    <message>
+        <source>Every break since %2 has been skipped because %1 is busy. If %1 runs all the time, breaks can come over it.</source>
+        <extracomment>%1 is a program as the skips name it, %2 a time of day</extracomment>
+        <translation>Seit %2 wurde jede Pause ausgelassen, weil %1 beschäftigt ist. Wenn %1 ständig läuft, können Pausen trotzdem kommen.</translation>
+    </message>
+    <message>
+        <source>Breaks will come while %1 runs.</source>
+        <translation>Pausen kommen jetzt auch, während %1 läuft.</translation>
     </message>
 </context>
 <context>

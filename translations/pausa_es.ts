@@ -242,6 +242,24 @@
         <source>Not now: there is no display to show a break on.</source>
         <translation>Ahora no: no hay ninguna pantalla en la que mostrar un descanso.</translation>
     </message>
+    <message>
+        <source>%1 (named not in time)</source>
+        <extracomment>A source knew of an objection but not yet who made it when the time ran out.</extracomment>
+        <translation>%1 (nombre no obtenido a tiempo)</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>What a source said, then a remark of its own.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>idle inhibitors of other users passed over: %n</source>
+        <extracomment>In the explanation of the logind inhibitors&apos; answer.</extracomment>
+        <translation>
+            <numerusform>bloqueos de inactividad de otros usuarios omitidos: %n</numerusform>
+            <numerusform>bloqueos de inactividad de otros usuarios omitidos: %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -451,6 +469,19 @@
     <message>
         <source>%1 (%2 min rested)</source>
         <translation>%1 (%2 min de descanso)</translation>
+    </message>
+    <message>
+        <source>&amp;Never Skip a Break for It</source>
+        <translation>&amp;No saltar descansos por él</translation>
+    </message>
+    <message>
+        <source>Every break since %2 has been skipped because %1 is busy. If %1 runs all the time, breaks can come over it.</source>
+        <extracomment>%1 is a program as the skips name it, %2 a time of day</extracomment>
+        <translation>Desde las %2 se ha saltado cada descanso porque %1 está ocupado. Si %1 se ejecuta todo el tiempo, los descansos pueden llegar igualmente.</translation>
+    </message>
+    <message>
+        <source>Breaks will come while %1 runs.</source>
+        <translation>Los descansos llegarán aunque %1 esté en marcha.</translation>
     </message>
 </context>
 <context>

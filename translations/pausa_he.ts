@@ -242,6 +242,24 @@
         <source>Not now: there is no display to show a break on.</source>
         <translation>לא עכשיו: אין מסך שאפשר להציג בו הפסקה.</translation>
     </message>
+    <message>
+        <source>%1 (named not in time)</source>
+        <extracomment>A source knew of an objection but not yet who made it when the time ran out.</extracomment>
+        <translation>%1 (השם לא התקבל בזמן)</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>What a source said, then a remark of its own.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>idle inhibitors of other users passed over: %n</source>
+        <extracomment>In the explanation of the logind inhibitors&apos; answer.</extracomment>
+        <translation>
+            <numerusform>מעכבי המתנה של משתמשים אחרים שדולגו: %n</numerusform>
+            <numerusform>מעכבי המתנה של משתמשים אחרים שדולגו: %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -451,6 +469,19 @@
     <message>
         <source>%1 (%2 min rested)</source>
         <translation>%1 (%2 דק׳ מנוחה)</translation>
+    </message>
+    <message>
+        <source>&amp;Never Skip a Break for It</source>
+        <translation>לעולם לא לדלג על הפסקה בגללו (&amp;N)</translation>
+    </message>
+    <message>
+        <source>Every break since %2 has been skipped because %1 is busy. If %1 runs all the time, breaks can come over it.</source>
+        <extracomment>%1 is a program as the skips name it, %2 a time of day</extracomment>
+        <translation>מאז %2 כל הפסקה דולגה כי %1 עסוק. אם %1 פועל כל הזמן, ההפסקות יכולות להגיע בכל זאת.</translation>
+    </message>
+    <message>
+        <source>Breaks will come while %1 runs.</source>
+        <translation>ההפסקות יגיעו גם בזמן ש-%1 פועל.</translation>
     </message>
 </context>
 <context>

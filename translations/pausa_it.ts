@@ -242,6 +242,24 @@
         <source>Not now: there is no display to show a break on.</source>
         <translation>Non ora: non c’è uno schermo su cui mostrare una pausa.</translation>
     </message>
+    <message>
+        <source>%1 (named not in time)</source>
+        <extracomment>A source knew of an objection but not yet who made it when the time ran out.</extracomment>
+        <translation>%1 (nome non ottenuto in tempo)</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>What a source said, then a remark of its own.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>idle inhibitors of other users passed over: %n</source>
+        <extracomment>In the explanation of the logind inhibitors&apos; answer.</extracomment>
+        <translation>
+            <numerusform>inibitori di inattività di altri utenti ignorati: %n</numerusform>
+            <numerusform>inibitori di inattività di altri utenti ignorati: %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -451,6 +469,19 @@
     <message>
         <source>%1 (%2 min rested)</source>
         <translation>%1 (%2 min di riposo)</translation>
+    </message>
+    <message>
+        <source>&amp;Never Skip a Break for It</source>
+        <translation>&amp;Non saltare mai la pausa per questo</translation>
+    </message>
+    <message>
+        <source>Every break since %2 has been skipped because %1 is busy. If %1 runs all the time, breaks can come over it.</source>
+        <extracomment>%1 is a program as the skips name it, %2 a time of day</extracomment>
+        <translation>Dalle %2 ogni pausa è stata saltata perché %1 è occupato. Se %1 è sempre in esecuzione, le pause possono arrivare comunque.</translation>
+    </message>
+    <message>
+        <source>Breaks will come while %1 runs.</source>
+        <translation>Le pause arriveranno anche mentre %1 è in esecuzione.</translation>
     </message>
 </context>
 <context>

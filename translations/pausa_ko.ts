@@ -241,6 +241,23 @@
         <source>Not now: there is no display to show a break on.</source>
         <translation>지금은 안 됩니다: 휴식을 보여 줄 화면이 없습니다.</translation>
     </message>
+    <message>
+        <source>%1 (named not in time)</source>
+        <extracomment>A source knew of an objection but not yet who made it when the time ran out.</extracomment>
+        <translation>%1 (제시간에 이름을 알 수 없음)</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>What a source said, then a remark of its own.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>idle inhibitors of other users passed over: %n</source>
+        <extracomment>In the explanation of the logind inhibitors&apos; answer.</extracomment>
+        <translation>
+            <numerusform>건너뛴 다른 사용자의 유휴 억제: %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -449,6 +466,19 @@
     <message>
         <source>%1 (%2 min rested)</source>
         <translation>%1 (%2분 쉼)</translation>
+    </message>
+    <message>
+        <source>&amp;Never Skip a Break for It</source>
+        <translation>이 프로그램 때문에 휴식을 건너뛰지 않음(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Every break since %2 has been skipped because %1 is busy. If %1 runs all the time, breaks can come over it.</source>
+        <extracomment>%1 is a program as the skips name it, %2 a time of day</extracomment>
+        <translation>%2 이후 %1이(가) 사용 중이어서 모든 휴식을 건너뛰었습니다. %1이(가) 항상 실행된다면 그래도 휴식이 오도록 할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Breaks will come while %1 runs.</source>
+        <translation>%1이(가) 실행 중에도 휴식이 옵니다.</translation>
     </message>
 </context>
 <context>

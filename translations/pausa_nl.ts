@@ -242,6 +242,24 @@
         <source>Not now: there is no display to show a break on.</source>
         <translation>Nu niet: er is geen scherm om een pauze op te tonen.</translation>
     </message>
+    <message>
+        <source>%1 (named not in time)</source>
+        <extracomment>A source knew of an objection but not yet who made it when the time ran out.</extracomment>
+        <translation>%1 (naam niet op tijd bekend)</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>What a source said, then a remark of its own.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>idle inhibitors of other users passed over: %n</source>
+        <extracomment>In the explanation of the logind inhibitors&apos; answer.</extracomment>
+        <translation>
+            <numerusform>inactiviteitsremmers van andere gebruikers overgeslagen: %n</numerusform>
+            <numerusform>inactiviteitsremmers van andere gebruikers overgeslagen: %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -451,6 +469,19 @@
     <message>
         <source>%1 (%2 min rested)</source>
         <translation>%1 (%2 min gerust)</translation>
+    </message>
+    <message>
+        <source>&amp;Never Skip a Break for It</source>
+        <translation>Pauzes hierdoor nooit &amp;overslaan</translation>
+    </message>
+    <message>
+        <source>Every break since %2 has been skipped because %1 is busy. If %1 runs all the time, breaks can come over it.</source>
+        <extracomment>%1 is a program as the skips name it, %2 a time of day</extracomment>
+        <translation>Sinds %2 is elke pauze overgeslagen omdat %1 bezig is. Als %1 altijd draait, kunnen pauzes toch komen.</translation>
+    </message>
+    <message>
+        <source>Breaks will come while %1 runs.</source>
+        <translation>Pauzes komen ook terwijl %1 draait.</translation>
     </message>
 </context>
 <context>

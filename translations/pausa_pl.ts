@@ -243,6 +243,25 @@
         <source>Not now: there is no display to show a break on.</source>
         <translation>Nie teraz: nie ma ekranu, na którym można pokazać przerwę.</translation>
     </message>
+    <message>
+        <source>%1 (named not in time)</source>
+        <extracomment>A source knew of an objection but not yet who made it when the time ran out.</extracomment>
+        <translation>%1 (nazwa nieustalona na czas)</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>What a source said, then a remark of its own.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>idle inhibitors of other users passed over: %n</source>
+        <extracomment>In the explanation of the logind inhibitors&apos; answer.</extracomment>
+        <translation>
+            <numerusform>pominięte blokady bezczynności innych użytkowników: %n</numerusform>
+            <numerusform>pominięte blokady bezczynności innych użytkowników: %n</numerusform>
+            <numerusform>pominięte blokady bezczynności innych użytkowników: %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -453,6 +472,19 @@
     <message>
         <source>%1 (%2 min rested)</source>
         <translation>%1 (%2 min odpoczynku)</translation>
+    </message>
+    <message>
+        <source>&amp;Never Skip a Break for It</source>
+        <translation>Nigdy nie &amp;pomijaj przerwy z tego powodu</translation>
+    </message>
+    <message>
+        <source>Every break since %2 has been skipped because %1 is busy. If %1 runs all the time, breaks can come over it.</source>
+        <extracomment>%1 is a program as the skips name it, %2 a time of day</extracomment>
+        <translation>Od %2 każda przerwa została pominięta, ponieważ %1 jest zajęty. Jeśli %1 działa cały czas, przerwy mogą pojawiać się mimo to.</translation>
+    </message>
+    <message>
+        <source>Breaks will come while %1 runs.</source>
+        <translation>Przerwy będą się pojawiać, gdy działa %1.</translation>
     </message>
 </context>
 <context>

@@ -242,6 +242,24 @@
         <source>Not now: there is no display to show a break on.</source>
         <translation>Agora não: não há tela onde mostrar uma pausa.</translation>
     </message>
+    <message>
+        <source>%1 (named not in time)</source>
+        <extracomment>A source knew of an objection but not yet who made it when the time ran out.</extracomment>
+        <translation>%1 (nome não obtido a tempo)</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>What a source said, then a remark of its own.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>idle inhibitors of other users passed over: %n</source>
+        <extracomment>In the explanation of the logind inhibitors&apos; answer.</extracomment>
+        <translation>
+            <numerusform>inibidores de inatividade de outros usuários ignorados: %n</numerusform>
+            <numerusform>inibidores de inatividade de outros usuários ignorados: %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -451,6 +469,19 @@
     <message>
         <source>%1 (%2 min rested)</source>
         <translation>%1 (%2 min de descanso)</translation>
+    </message>
+    <message>
+        <source>&amp;Never Skip a Break for It</source>
+        <translation>&amp;Nunca pular pausa por ele</translation>
+    </message>
+    <message>
+        <source>Every break since %2 has been skipped because %1 is busy. If %1 runs all the time, breaks can come over it.</source>
+        <extracomment>%1 is a program as the skips name it, %2 a time of day</extracomment>
+        <translation>Desde %2, toda pausa foi pulada porque %1 está ocupado. Se %1 roda o tempo todo, as pausas podem vir mesmo assim.</translation>
+    </message>
+    <message>
+        <source>Breaks will come while %1 runs.</source>
+        <translation>As pausas virão mesmo com %1 em execução.</translation>
     </message>
 </context>
 <context>

@@ -241,6 +241,23 @@
         <source>Not now: there is no display to show a break on.</source>
         <translation>Şimdi değil: molanın gösterileceği bir ekran yok.</translation>
     </message>
+    <message>
+        <source>%1 (named not in time)</source>
+        <extracomment>A source knew of an objection but not yet who made it when the time ran out.</extracomment>
+        <translation>%1 (ad zamanında alınamadı)</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>What a source said, then a remark of its own.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>idle inhibitors of other users passed over: %n</source>
+        <extracomment>In the explanation of the logind inhibitors&apos; answer.</extracomment>
+        <translation>
+            <numerusform>atlanan diğer kullanıcıların boşta kalma engelleri: %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -449,6 +466,19 @@
     <message>
         <source>%1 (%2 min rested)</source>
         <translation>%1 (%2 dk dinlenildi)</translation>
+    </message>
+    <message>
+        <source>&amp;Never Skip a Break for It</source>
+        <translation>Bunun için molayı &amp;asla atlama</translation>
+    </message>
+    <message>
+        <source>Every break since %2 has been skipped because %1 is busy. If %1 runs all the time, breaks can come over it.</source>
+        <extracomment>%1 is a program as the skips name it, %2 a time of day</extracomment>
+        <translation>%2 saatinden beri %1 meşgul olduğu için her mola atlandı. %1 sürekli çalışıyorsa molalar yine de gelebilir.</translation>
+    </message>
+    <message>
+        <source>Breaks will come while %1 runs.</source>
+        <translation>%1 çalışırken de molalar gelecek.</translation>
     </message>
 </context>
 <context>

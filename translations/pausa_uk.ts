@@ -243,6 +243,25 @@
         <source>Not now: there is no display to show a break on.</source>
         <translation>Не зараз: немає екрана, на якому можна показати перерву.</translation>
     </message>
+    <message>
+        <source>%1 (named not in time)</source>
+        <extracomment>A source knew of an objection but not yet who made it when the time ran out.</extracomment>
+        <translation>%1 (назву не отримано вчасно)</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>What a source said, then a remark of its own.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>idle inhibitors of other users passed over: %n</source>
+        <extracomment>In the explanation of the logind inhibitors&apos; answer.</extracomment>
+        <translation>
+            <numerusform>пропущено блокувань простою інших користувачів: %n</numerusform>
+            <numerusform>пропущено блокувань простою інших користувачів: %n</numerusform>
+            <numerusform>пропущено блокувань простою інших користувачів: %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -453,6 +472,19 @@
     <message>
         <source>%1 (%2 min rested)</source>
         <translation>%1 (відпочинок %2 хв)</translation>
+    </message>
+    <message>
+        <source>&amp;Never Skip a Break for It</source>
+        <translation>&amp;Ніколи не пропускати перерву через нього</translation>
+    </message>
+    <message>
+        <source>Every break since %2 has been skipped because %1 is busy. If %1 runs all the time, breaks can come over it.</source>
+        <extracomment>%1 is a program as the skips name it, %2 a time of day</extracomment>
+        <translation>З %2 кожну перерву пропущено, бо зайнято %1. Якщо %1 працює постійно, перерви можуть з’являтися поверх нього.</translation>
+    </message>
+    <message>
+        <source>Breaks will come while %1 runs.</source>
+        <translation>Перерви з’являтимуться, поки працює %1.</translation>
     </message>
 </context>
 <context>

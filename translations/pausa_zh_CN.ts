@@ -241,6 +241,23 @@
         <source>Not now: there is no display to show a break on.</source>
         <translation>现在不行：没有可以显示休息的屏幕。</translation>
     </message>
+    <message>
+        <source>%1 (named not in time)</source>
+        <extracomment>A source knew of an objection but not yet who made it when the time ran out.</extracomment>
+        <translation>%1（未能及时获得名称）</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>What a source said, then a remark of its own.</extracomment>
+        <translation>%1；%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>idle inhibitors of other users passed over: %n</source>
+        <extracomment>In the explanation of the logind inhibitors&apos; answer.</extracomment>
+        <translation>
+            <numerusform>已跳过的其他用户的空闲抑制：%n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -449,6 +466,19 @@
     <message>
         <source>%1 (%2 min rested)</source>
         <translation>%1（休息了 %2 分钟）</translation>
+    </message>
+    <message>
+        <source>&amp;Never Skip a Break for It</source>
+        <translation>不再因它跳过休息(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Every break since %2 has been skipped because %1 is busy. If %1 runs all the time, breaks can come over it.</source>
+        <extracomment>%1 is a program as the skips name it, %2 a time of day</extracomment>
+        <translation>自 %2 起，因 %1 正忙，每次休息都被跳过。如果 %1 一直运行，可以让休息照常到来。</translation>
+    </message>
+    <message>
+        <source>Breaks will come while %1 runs.</source>
+        <translation>%1 运行时也会照常休息。</translation>
     </message>
 </context>
 <context>

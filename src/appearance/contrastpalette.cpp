@@ -141,8 +141,20 @@ QPalette paletteFor(const QPalette &desktops, const Appearance &appearance)
 
 namespace {
 
+// The desktop's palette as it is now, whatever Pausa set before: an
+// application palette that sets no colour is the desktop's own.
+QPalette desktopPalette()
+{
+    if (QCoreApplication::testAttribute(Qt::AA_SetPalette)) {
+        QPalette none;
+        none.setResolveMask(0);
+        QApplication::setPalette(none);
+    }
+    return QApplication::palette();
+}
+
 // Sets the application's palette, and its style's frames, for an appearance.
-void applyAppearance(const QPalette &desktops, const Appearance &appearance)
+void applyAppearance(const Appearance &appearance)
 {
     // The style is wrapped only once higher contrast is first asked for:
     // until then the application's style is left as it is.
@@ -153,7 +165,9 @@ void applyAppearance(const QPalette &desktops, const Appearance &appearance)
     }
     if (frames)
         frames->setHigherContrast(appearance.higherContrast);
-    const QPalette palette = paletteFor(desktops, appearance);
+    // From the desktop's palette as it is now, which its theme may have
+    // changed since the last time.
+    const QPalette palette = paletteFor(desktopPalette(), appearance);
     if (palette != QApplication::palette())
         QApplication::setPalette(palette);
 }
@@ -182,12 +196,10 @@ protected:
 private:
     static void followNow()
     {
-        // The palette the desktop gave before Pausa changed anything.
-        const QPalette desktops = QApplication::palette();
         DesktopPreferences &preferences = DesktopPreferences::instance();
-        applyAppearance(desktops, preferences.current());
+        applyAppearance(preferences.current());
         QObject::connect(&preferences, &DesktopPreferences::changed, &preferences,
-                         [desktops](const Appearance &now) { applyAppearance(desktops, now); });
+                         &applyAppearance);
     }
 };
 

@@ -41,11 +41,22 @@ DesktopPreferences::DesktopPreferences(QObject *parent)
     : QObject(parent)
 {
     portal_ = PortalSettings::read();
-    PortalSettings::watch(this, [this](const QString &key, const QVariant &value) {
-        PortalSettings::take(portal_, key, value);
-        recombine();
-    });
-    kde_ = KdeAppearance::read();
+    PortalSettings::watch(
+        this,
+        [this](const QString &key, const QVariant &value) {
+            PortalSettings::take(portal_, key, value);
+            recombine();
+        },
+        [this] {
+            // A portal that started again may say otherwise; one that went
+            // says nothing.
+            portal_ = PortalSettings::read();
+            recombine();
+        });
+    // Each desktop's settings only in its own session: elsewhere they are
+    // what the user once chose there, not what this desktop shows.
+    if (KdeAppearance::isKdeSession())
+        kde_ = KdeAppearance::read();
     // GNOME's settings are read only for what the portal does not say, and
     // only in a GNOME session: GSettings loads GIO's modules first, a few
     // milliseconds of the start.

@@ -1,9 +1,15 @@
 #include "preferencesources.h"
+#include "sessiontype.h"
 
 #include <QSettings>
 #include <QStandardPaths>
 
 namespace KdeAppearance {
+
+bool isKdeSession()
+{
+    return SessionType::desktopIs(QLatin1String("KDE"));
+}
 
 AppearanceWishes read()
 {

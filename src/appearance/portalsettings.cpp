@@ -1,17 +1,10 @@
+#include "desktopportal.h"
 #include "preferencesources.h"
-#include "sessionbus.h"
 
-#include <QDBusArgument>
-#include <QDBusConnection>
-#include <QDBusMessage>
 #include <QDBusVariant>
-#include <QFileInfo>
 
 namespace {
 
-const QString PortalService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString PortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
-const QString SettingsInterface = QStringLiteral("org.freedesktop.portal.Settings");
 const QString AppearanceNamespace = QStringLiteral("org.freedesktop.appearance");
 // The windows wait for this at start; a portal that is running answers in
 // a few milliseconds.
@@ -42,43 +35,6 @@ std::optional<uint> numberOf(QVariant value)
     }
 }
 
-QDBusMessage askBounded(const QDBusMessage &question)
-{
-    return QDBusConnection::sessionBus().call(question, QDBus::Block, AnswerMs);
-}
-
-bool portalIsRunning()
-{
-    // Asked of the bus itself, so that no portal is started for Pausa alone.
-    QDBusMessage question = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
-    question << PortalService;
-    const QDBusMessage answer = askBounded(question);
-    return answer.type() == QDBusMessage::ReplyMessage && answer.arguments().value(0).toBool();
-}
-
-class PortalListener : public QObject
-{
-    Q_OBJECT
-
-public:
-    PortalListener(QObject *context, std::function<void(const QString &, const QVariant &)> changed)
-        : QObject(context)
-        , changed_(std::move(changed))
-    { }
-
-public slots:
-    void settingChanged(const QString &nameSpace, const QString &key, const QDBusVariant &value)
-    {
-        if (nameSpace == AppearanceNamespace)
-            changed_(key, value.variant());
-    }
-
-private:
-    std::function<void(const QString &, const QVariant &)> changed_;
-};
-
 } // namespace
 
 namespace PortalSettings {
@@ -103,50 +59,20 @@ void take(AppearanceWishes &wishes, const QString &key, const QVariant &value)
 
 AppearanceWishes read()
 {
-    AppearanceWishes wishes;
-    if (!sessionBusKnown() || !QDBusConnection::sessionBus().isConnected() || !portalIsRunning())
-        return wishes;
-    QDBusMessage question = QDBusMessage::createMethodCall(
-        PortalService, PortalPath, SettingsInterface, QStringLiteral("ReadAll"));
-    question << QStringList{ AppearanceNamespace };
-    const QDBusMessage answer = askBounded(question);
-    if (answer.type() != QDBusMessage::ReplyMessage
-        || answer.signature() != QLatin1String("a{sa{sv}}"))
-        return wishes;
     // Only the keys the portal gives are its answer: an older portal knows
     // color-scheme alone, and the others are asked of the desktop.
-    const QDBusArgument all = answer.arguments().value(0).value<QDBusArgument>();
-    all.beginMap();
-    while (!all.atEnd()) {
-        QString nameSpace;
-        QVariantMap values;
-        all.beginMapEntry();
-        all >> nameSpace >> values;
-        all.endMapEntry();
-        if (nameSpace != AppearanceNamespace)
-            continue;
-        for (auto value = values.cbegin(); value != values.cend(); ++value)
+    AppearanceWishes wishes;
+    const std::optional<QVariantMap> values = DesktopPortal::readAll(AppearanceNamespace, AnswerMs);
+    if (values)
+        for (auto value = values->cbegin(); value != values->cend(); ++value)
             take(wishes, value.key(), value.value());
-    }
-    all.endMap();
     return wishes;
 }
 
-void watch(QObject *context, std::function<void(const QString &key, const QVariant &value)> changed)
+void watch(QObject *context, std::function<void(const QString &key, const QVariant &value)> changed,
+           std::function<void()> restarted)
 {
-    if (!sessionBusKnown())
-        return;
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        return;
-    // The slot's argument type must be known before the first signal comes,
-    // whether or not the portal was asked anything yet.
-    qRegisterMetaType<QDBusVariant>();
-    auto *listener = new PortalListener(context, std::move(changed));
-    bus.connect(PortalService, PortalPath, SettingsInterface, QStringLiteral("SettingChanged"),
-                listener, SLOT(settingChanged(QString, QString, QDBusVariant)));
+    DesktopPortal::watch(context, AppearanceNamespace, std::move(changed), std::move(restarted));
 }
 
 } // namespace PortalSettings
-
-#include "portalsettings.moc"

@@ -27,10 +27,10 @@ namespace PortalSettings {
 AppearanceWishes read();
 // Takes one of the namespace's values, as the portal gives it, into wishes.
 void take(AppearanceWishes &wishes, const QString &key, const QVariant &value);
-// Calls changed with each value of the namespace the portal says has changed,
-// for as long as context lives.
-void watch(QObject *context,
-           std::function<void(const QString &key, const QVariant &value)> changed);
+// For as long as context lives: changed with each value of the namespace
+// the portal says has changed, restarted when the portal goes or comes back.
+void watch(QObject *context, std::function<void(const QString &key, const QVariant &value)> changed,
+           std::function<void()> restarted);
 
 } // namespace PortalSettings
 
@@ -49,6 +49,8 @@ void watch(std::function<void()> changed);
 // KDE's animation speed (kdeglobals), read where the others say nothing.
 namespace KdeAppearance {
 
+// Whether the session is KDE Plasma's, where its settings are the desktop's.
+bool isKdeSession();
 AppearanceWishes read();
 
 } // namespace KdeAppearance

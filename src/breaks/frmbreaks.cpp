@@ -5,6 +5,7 @@
 #include "formwindow.h"
 #include "history.h"
 #include "programinfo.h"
+#include "settingsstore.h"
 #include "usermanager.h"
 #include "weekchart.h"
 
@@ -35,6 +36,20 @@ QString timeText(const QDateTime &at)
     QString format = locale.timeFormat(QLocale::ShortFormat);
     format.remove(QLatin1String(":ss"));
     return locale.toString(at.time(), format);
+}
+
+// Where the condition reads the programs that are no reason to skip.
+const QString ConditionSection = QStringLiteral("Condition");
+const QString IgnoreKey = QStringLiteral("Ignore");
+
+QStringList ignoredPrograms()
+{
+    QStringList ignored;
+    for (const QString &name :
+         GetSetting(ProductName(), ConditionSection, IgnoreKey, {}).split(u','))
+        if (!name.trimmed().isEmpty())
+            ignored << name.trimmed();
+    return ignored;
 }
 
 } // namespace
@@ -80,6 +95,17 @@ void FrmBreaks::createControls(FormWindow &window)
     cmdTakeBreak = new QPushButton(tr("Take a &Break Now"), &window);
     cmdTakeBreak->setObjectName(QStringLiteral("cmdTakeBreak"));
 
+    // Shown while one program has kept breaks away for over an hour: busy
+    // is busy, but a program that always holds the screen or the microphone
+    // would keep every break away unseen.
+    lblSkipping = new QLabel(&window);
+    lblSkipping->setObjectName(QStringLiteral("lblSkipping"));
+    lblSkipping->setWordWrap(true);
+    lblSkipping->hide();
+    cmdIgnore = new QPushButton(tr("&Never Skip a Break for It"), &window);
+    cmdIgnore->setObjectName(QStringLiteral("cmdIgnore"));
+    cmdIgnore->hide();
+
     lblWeek = new QLabel(tr("This &week"), &window);
     lblWeek->setObjectName(QStringLiteral("lblWeek"));
     chtWeek = new WeekChart(&window);
@@ -110,6 +136,9 @@ void FrmBreaks::createControls(FormWindow &window)
     actions->addWidget(cmdPause);
     actions->addWidget(cmdTakeBreak);
     actions->addStretch();
+    auto *skipping = new QHBoxLayout;
+    skipping->addWidget(cmdIgnore);
+    skipping->addStretch();
     auto *closing = new QHBoxLayout;
     closing->addStretch();
     closing->addWidget(cmdClose);
@@ -118,6 +147,8 @@ void FrmBreaks::createControls(FormWindow &window)
     layout->addLayout(every);
     layout->addWidget(lblNext);
     layout->addLayout(actions);
+    layout->addWidget(lblSkipping);
+    layout->addLayout(skipping);
     layout->addSpacing(lblWeek->fontMetrics().height() / 2);
     layout->addWidget(lblWeek);
     layout->addWidget(chtWeek);
@@ -128,11 +159,13 @@ void FrmBreaks::createControls(FormWindow &window)
     QWidget::setTabOrder(chkBreaks, spnMinutes);
     QWidget::setTabOrder(spnMinutes, cmdPause);
     QWidget::setTabOrder(cmdPause, cmdTakeBreak);
-    QWidget::setTabOrder(cmdTakeBreak, tblWeek);
+    QWidget::setTabOrder(cmdTakeBreak, cmdIgnore);
+    QWidget::setTabOrder(cmdIgnore, tblWeek);
     QWidget::setTabOrder(tblWeek, cmdClose);
     setCancelButton(cmdClose);
     // Enter takes a typed interval; it presses no button.
-    for (QPushButton *button : { cmdPause.data(), cmdTakeBreak.data(), cmdClose.data() })
+    for (QPushButton *button :
+         { cmdPause.data(), cmdTakeBreak.data(), cmdIgnore.data(), cmdClose.data() })
         button->setAutoDefault(false);
 
     tmrRefresh = new QTimer(&window);
@@ -142,6 +175,7 @@ void FrmBreaks::createControls(FormWindow &window)
     connect(spnMinutes, &QSpinBox::valueChanged, this, &FrmBreaks::spnMinutes_Change);
     connect(cmdPause, &QPushButton::clicked, this, &FrmBreaks::cmdPause_Click);
     connect(cmdTakeBreak, &QPushButton::clicked, this, &FrmBreaks::cmdTakeBreak_Click);
+    connect(cmdIgnore, &QPushButton::clicked, this, &FrmBreaks::cmdIgnore_Click);
     connect(cmdClose, &QPushButton::clicked, this, &FrmBreaks::cmdClose_Click);
     connect(tmrRefresh, &QTimer::timeout, this, &FrmBreaks::tmrRefresh_Timer);
 }
@@ -179,7 +213,24 @@ void FrmBreaks::Refresh()
 {
     if (manager_)
         showSchedule();
+    showSkipping();
     showWeek();
+}
+
+void FrmBreaks::showSkipping()
+{
+    std::optional<SkipRun> run = History::longSkipRun(QDateTime::currentDateTime());
+    // Once named as no reason, the run is over, though its records stay.
+    if (run && ignoredPrograms().contains(run->program, Qt::CaseInsensitive))
+        run.reset();
+    skippingFor_ = run ? run->program : QString();
+    if (run)
+        //: %1 is a program as the skips name it, %2 a time of day
+        lblSkipping->setText(tr("Every break since %2 has been skipped because %1 is busy. If "
+                                "%1 runs all the time, breaks can come over it.")
+                                 .arg(run->program, timeText(run->since)));
+    lblSkipping->setVisible(bool(run));
+    cmdIgnore->setVisible(bool(run));
 }
 
 void FrmBreaks::showSchedule()
@@ -313,6 +364,21 @@ void FrmBreaks::cmdTakeBreak_Click()
         const QString program = programFile(QStringLiteral("pausa"));
         if (!QProcess::startDetached(program, {}))
             raiseError(ErrorNumber::FileNotFound, program);
+    });
+}
+
+void FrmBreaks::cmdIgnore_Click()
+{
+    withErrorPath(*this, [&] {
+        if (skippingFor_.isEmpty())
+            return;
+        QStringList ignored = ignoredPrograms();
+        if (!ignored.contains(skippingFor_, Qt::CaseInsensitive))
+            ignored << skippingFor_;
+        SaveSetting(ProductName(), ConditionSection, IgnoreKey, ignored.join(QStringLiteral(", ")));
+        lblSkipping->setText(tr("Breaks will come while %1 runs.").arg(skippingFor_));
+        cmdIgnore->hide();
+        skippingFor_.clear();
     });
 }
 

@@ -33,6 +33,7 @@ public:
     void spnMinutes_Change();
     void cmdPause_Click();
     void cmdTakeBreak_Click();
+    void cmdIgnore_Click();
     void cmdClose_Click();
     void tmrRefresh_Timer();
 
@@ -46,6 +47,8 @@ public:
     QPointer<QLabel> lblNext;
     QPointer<QPushButton> cmdPause;
     QPointer<QPushButton> cmdTakeBreak;
+    QPointer<QLabel> lblSkipping;
+    QPointer<QPushButton> cmdIgnore;
     QPointer<QLabel> lblWeek;
     QPointer<WeekChart> chtWeek;
     QPointer<QTableWidget> tblWeek;
@@ -62,9 +65,11 @@ private:
     UserManager &manager();
     void showSchedule();
     void showWeek();
+    void showSkipping();
 
     std::unique_ptr<UserManager> manager_;
     bool paused_ = false;
+    QString skippingFor_; // the program breaks have long been skipped for
 };
 
 inline constexpr SingleForm<FrmBreaks> frmBreaks{};

@@ -1,6 +1,7 @@
 #include "desktopservices.h"
 
 #include "busquery.h"
+#include "gnomesettings.h"
 
 #include <QCoreApplication>
 
@@ -63,6 +64,16 @@ Objection notificationsInhibited(int timeoutMs)
     if (inhibited.typeId() == QMetaType::Bool && inhibited.toBool())
         return busy(QCoreApplication::translate(
             "Condition", "Not now: do not disturb is on (notifications are held back)."));
+    return {};
+}
+
+Objection gnomeBannersOff()
+{
+    const QVariant shown = GnomeSettings::value("org.gnome.desktop.notifications", "show-banners",
+                                                GnomeSettings::Which::InForce);
+    if (shown.typeId() == QMetaType::Bool && !shown.toBool())
+        return busy(QCoreApplication::translate(
+            "Condition", "Not now: do not disturb is on (notification banners are off)."));
     return {};
 }
 

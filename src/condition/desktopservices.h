@@ -16,5 +16,8 @@ Objection gnomeIdle(qint64 breakMs, int timeoutMs);
 Objection screenSaverIdle(qint64 breakMs, int timeoutMs);
 // The notification server holds notifications back (its Inhibited property).
 Objection notificationsInhibited(int timeoutMs);
+// GNOME's do-not-disturb: its notification banners turned off
+// (org.gnome.desktop.notifications show-banners).
+Objection gnomeBannersOff();
 
 } // namespace DesktopServices

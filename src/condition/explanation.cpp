@@ -18,13 +18,20 @@ QString explanation(const std::vector<Source> &sources, const Verdict &verdict,
                                    : QCoreApplication::translate("Condition", "no objection");
             break;
         case Heard::NotInTime:
-            said = QCoreApplication::translate("Condition", "no answer in time");
+            //: A source knew of an objection but not yet who made it when the time ran out.
+            said = heard.objection
+                ? QCoreApplication::translate("Condition", "%1 (named not in time)")
+                      .arg(heard.objection->line)
+                : QCoreApplication::translate("Condition", "no answer in time");
             took = sinceStart;
             break;
         case Heard::NotAsked:
             said = QCoreApplication::translate("Condition", "could not be asked");
             break;
         }
+        if (!heard.remark.isEmpty())
+            //: What a source said, then a remark of its own.
+            said = QCoreApplication::translate("Condition", "%1; %2").arg(said, heard.remark);
         //: One source the condition asked: its name, what it said, the milliseconds it took.
         lines += QCoreApplication::translate("Condition", "%1: %2 (%3 ms)")
                      .arg(sources.at(i).name, said)

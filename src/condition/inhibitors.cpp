@@ -6,6 +6,10 @@
 #include <QDBusArgument>
 #include <QDBusObjectPath>
 
+#include <unistd.h>
+
+#include <algorithm>
+
 namespace Inhibitors {
 
 namespace {
@@ -36,7 +40,13 @@ Objection screenKeptOn(const QString &who, const QString &why)
                    .arg(reason);
     else
         line = QCoreApplication::translate("Condition", "Not now: a program keeps the screen on.");
-    return busy(line);
+    return busy(line, name);
+}
+
+// Before the holder is known: the answer if naming it takes too long.
+Objection screenKeptOnByAProgram()
+{
+    return screenKeptOn({}, {});
 }
 
 // An array of structures of strings and numbers, as the signature says; an
@@ -67,7 +77,7 @@ QString gnomeInhibitorText(const QDBusObjectPath &inhibitor, const char *method,
 
 } // namespace
 
-Objection logind(int timeoutMs)
+Objection logind(int timeoutMs, Voice &voice)
 {
     const QVariant answer = BusQuery::call(
         QDBusConnection::systemBus(), QStringLiteral("org.freedesktop.login1"),
@@ -76,27 +86,42 @@ Objection logind(int timeoutMs)
     if (!isListOf(answer, "a(ssssuu)"))
         return {};
     const QDBusArgument list = answer.value<QDBusArgument>();
+    // logind lists every user's: another's film, in a session switched
+    // away from, does not keep this user busy.
+    const uint user = ::getuid();
+    int othersPassedOver = 0;
+    Objection found;
     list.beginArray();
-    for (int i = 0; i < LongestList && !list.atEnd(); ++i) {
+    for (int i = 0; i < LongestList && !list.atEnd() && !found; ++i) {
         QString what, who, why, mode;
         uint uid = 0, pid = 0;
         list.beginStructure();
         list >> what >> who >> why >> mode >> uid >> pid;
         list.endStructure();
         // "what" lists the kinds it holds: "idle", or "sleep:idle".
-        if (mode == QLatin1String("block") && what.split(u':').contains(QLatin1String("idle")))
-            return screenKeptOn(who, why);
+        if (mode != QLatin1String("block") || !what.split(u':').contains(QLatin1String("idle")))
+            continue;
+        if (uid != user)
+            ++othersPassedOver;
+        else if (!isIgnored(who))
+            found = screenKeptOn(who, why);
     }
-    return {};
+    if (othersPassedOver > 0)
+        //: In the explanation of the logind inhibitors' answer.
+        voice.remark(QCoreApplication::translate("Condition",
+                                                 "idle inhibitors of other users passed over: %n",
+                                                 nullptr, othersPassedOver));
+    return found;
 }
 
-Objection gnome(int timeoutMs)
+Objection gnome(int timeoutMs, Voice &voice)
 {
     const QDBusConnection bus = QDBusConnection::sessionBus();
     const QString service = QStringLiteral("org.gnome.SessionManager");
     const QString path = QStringLiteral("/org/gnome/SessionManager");
     if (!isHeld(service, path, QStringLiteral("IsInhibited"), GnomeIdle, timeoutMs))
         return {};
+    voice.provisionally(screenKeptOnByAProgram());
     // Who: the first inhibitor of idleness, by the name of its application.
     const QVariant answer
         = BusQuery::call(bus, service, path, service, QStringLiteral("GetInhibitors"), timeoutMs);
@@ -112,30 +137,40 @@ Objection gnome(int timeoutMs)
     } else if (answer.canConvert<QList<QDBusObjectPath>>()) {
         inhibitors = answer.value<QList<QDBusObjectPath>>().mid(0, LongestList);
     }
+    int holders = 0;
+    int ignored = 0;
     for (const QDBusObjectPath &inhibitor : inhibitors) {
         const QVariant flags = BusQuery::call(bus, service, inhibitor.path(),
                                               QStringLiteral("org.gnome.SessionManager.Inhibitor"),
                                               QStringLiteral("GetFlags"), timeoutMs);
-        if (flags.typeId() == QMetaType::UInt && (flags.toUInt() & GnomeIdle))
-            return screenKeptOn(gnomeInhibitorText(inhibitor, "GetAppId", timeoutMs),
-                                gnomeInhibitorText(inhibitor, "GetReason", timeoutMs));
+        if (flags.typeId() != QMetaType::UInt || !(flags.toUInt() & GnomeIdle))
+            continue;
+        ++holders;
+        const QString application = gnomeInhibitorText(inhibitor, "GetAppId", timeoutMs);
+        if (!isIgnored(application))
+            return screenKeptOn(application, gnomeInhibitorText(inhibitor, "GetReason", timeoutMs));
+        ++ignored;
     }
-    return screenKeptOn({}, {});
+    // Every holder the user named as no reason: none.
+    if (ignored > 0 && ignored == holders)
+        return {};
+    return screenKeptOnByAProgram();
 }
 
-Objection kde(int timeoutMs)
+Objection kde(int timeoutMs, Voice &voice)
 {
     const QDBusConnection bus = QDBusConnection::sessionBus();
     const QString service = QStringLiteral("org.kde.Solid.PowerManagement.PolicyAgent");
     const QString path = QStringLiteral("/org/kde/Solid/PowerManagement/PolicyAgent");
     if (!isHeld(service, path, QStringLiteral("HasInhibition"), KdeScreenSettings, timeoutMs))
         return {};
+    voice.provisionally(screenKeptOnByAProgram());
     // Who: the list does not say which policy each holds; where only one
     // program holds any, it is that one.
     const QVariant answer
         = BusQuery::call(bus, service, path, service, QStringLiteral("ListInhibitions"), timeoutMs);
     if (!isListOf(answer, "a(ss)"))
-        return screenKeptOn({}, {});
+        return screenKeptOnByAProgram();
     const QDBusArgument list = answer.value<QDBusArgument>();
     QList<std::pair<QString, QString>> holders;
     list.beginArray();
@@ -146,9 +181,15 @@ Objection kde(int timeoutMs)
         list.endStructure();
         holders.append({ who, why });
     }
+    // Where every holder is one the user named as no reason, the hold is
+    // theirs.
+    if (!holders.isEmpty() && std::all_of(holders.cbegin(), holders.cend(), [](const auto &holder) {
+            return isIgnored(holder.first);
+        }))
+        return {};
     if (holders.size() == 1)
         return screenKeptOn(holders.constFirst().first, holders.constFirst().second);
-    return screenKeptOn({}, {});
+    return screenKeptOnByAProgram();
 }
 
 } // namespace Inhibitors

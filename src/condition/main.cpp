@@ -21,13 +21,13 @@
 #include "desktopservices.h"
 #include "display.h"
 #include "explanation.h"
-#include "gnomesettings.h"
 #include "history.h"
 #include "inhibitors.h"
 #include "language.h"
 #include "openpausa.h"
 #include "periodvalues.h"
 #include "processstart.h"
+#include "sessiontype.h"
 #include "soundserver.h"
 #include "swaywindow.h"
 #include "verdict.h"
@@ -64,32 +64,46 @@ void dropMessage(QtMsgType, const QMessageLogContext &, const QString &) { }
 std::vector<Source> sources(const QString &program)
 {
     constexpr qint64 breakMs = qint64(RestPeriodMinutes) * 60 * 1000;
+    // Each desktop's own settings and services only in its own session:
+    // elsewhere they are what the user once chose there.
+    const bool gnome = SessionType::desktopIs(QLatin1String("GNOME"));
+    const bool kde = SessionType::desktopIs(QLatin1String("KDE"));
+    const auto onlyWhere = [](bool session, auto question) {
+        return [session, question] { return session ? question() : Objection(); };
+    };
     // Resting first: a user away from a film that holds the screen on has
     // had the break.
     return {
-        { QStringLiteral("display"), [] { return Display::missing(); } },
-        { QStringLiteral("Pausa open"), [program] { return OpenPausa::alreadyOpen(program); } },
-        { QStringLiteral("logind session lock"),
-          [] { return DesktopServices::screenLocked(CallTimeoutMs); } },
-        { QStringLiteral("GNOME idle monitor"),
-          [] { return DesktopServices::gnomeIdle(breakMs, CallTimeoutMs); } },
-        { QStringLiteral("ScreenSaver idle time"),
-          [] { return DesktopServices::screenSaverIdle(breakMs, CallTimeoutMs); } },
-        { QStringLiteral("X11 idle time"),
-          [] { return X11Session::idle(breakMs, CallTimeoutMs); } },
-        { QStringLiteral("logind inhibitors"), [] { return Inhibitors::logind(CallTimeoutMs); } },
+        plainSource(QStringLiteral("display"), [] { return Display::missing(); }),
+        plainSource(QStringLiteral("Pausa open"),
+                    [program] { return OpenPausa::alreadyOpen(program); }),
+        plainSource(QStringLiteral("logind session lock"),
+                    [] { return DesktopServices::screenLocked(CallTimeoutMs); }),
+        plainSource(
+            QStringLiteral("GNOME idle monitor"),
+            onlyWhere(gnome, [] { return DesktopServices::gnomeIdle(breakMs, CallTimeoutMs); })),
+        plainSource(QStringLiteral("ScreenSaver idle time"),
+                    [] { return DesktopServices::screenSaverIdle(breakMs, CallTimeoutMs); }),
+        plainSource(QStringLiteral("X11 idle time"),
+                    [] { return X11Session::idle(breakMs, CallTimeoutMs); }),
+        { QStringLiteral("logind inhibitors"),
+          [](Voice &voice) { return Inhibitors::logind(CallTimeoutMs, voice); } },
         { QStringLiteral("GNOME session inhibitors"),
-          [] { return Inhibitors::gnome(CallTimeoutMs); } },
-        { QStringLiteral("KDE power management"), [] { return Inhibitors::kde(CallTimeoutMs); } },
-        { QStringLiteral("sound server recording"), [] { return SoundServer::microphoneInUse(); } },
-        { QStringLiteral("X11 active window"),
-          [] { return X11Session::activeWindowFullScreen(); } },
-        { QStringLiteral("sway focused window"),
-          [] { return SwayWindow::focusedFullScreen(CallTimeoutMs); } },
-        { QStringLiteral("GNOME notification banners"),
-          [] { return GnomeSettings::bannersOff(); } },
-        { QStringLiteral("notification server"),
-          [] { return DesktopServices::notificationsInhibited(CallTimeoutMs); } },
+          [](Voice &voice) { return Inhibitors::gnome(CallTimeoutMs, voice); } },
+        { QStringLiteral("KDE power management"),
+          [kde](Voice &voice) {
+              return kde ? Inhibitors::kde(CallTimeoutMs, voice) : Objection();
+          } },
+        plainSource(QStringLiteral("sound server recording"),
+                    [] { return SoundServer::microphoneInUse(); }),
+        plainSource(QStringLiteral("X11 active window"),
+                    [] { return X11Session::activeWindowFullScreen(CallTimeoutMs); }),
+        plainSource(QStringLiteral("sway focused window"),
+                    [] { return SwayWindow::focusedFullScreen(CallTimeoutMs); }),
+        plainSource(QStringLiteral("GNOME notification banners"),
+                    onlyWhere(gnome, [] { return DesktopServices::gnomeBannersOff(); })),
+        plainSource(QStringLiteral("notification server"),
+                    [] { return DesktopServices::notificationsInhibited(CallTimeoutMs); }),
     };
 }
 
@@ -104,7 +118,7 @@ void keepSkip(const Reason &reason, std::chrono::steady_clock::time_point deadli
     const QDateTime now = QDateTime::currentDateTime();
     History::record(
         { reason.kind == Reason::Busy ? BreakOutcome::SkippedBusy : BreakOutcome::SkippedResting,
-          now, now, reason.line });
+          now, now, reason.line, reason.program });
     if (reason.kind == Reason::Busy)
         return;
     const auto left

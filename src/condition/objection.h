@@ -15,6 +15,7 @@ struct Reason
     enum Kind { Resting, Busy, NoDisplay };
     Kind kind;
     QString line;
+    QString program = {}; // who keeps the user busy, as the line names it; may be unknown
 };
 
 // None where a source sees no reason, or is not there to ask.
@@ -24,14 +25,21 @@ inline Objection resting(const QString &line)
 {
     return Reason{ Reason::Resting, line };
 }
-inline Objection busy(const QString &line)
+inline Objection busy(const QString &line, const QString &program = {})
 {
-    return Reason{ Reason::Busy, line };
+    return Reason{ Reason::Busy, line, program };
 }
 
 // The line for a session nobody has used for idleMs, as long as a break:
 // the user has just had one.
 Objection away(qint64 idleMs);
+
+// Whether the user has said that this program, named as the lines name it,
+// is no reason to skip a break: a film player the user wants breaks over,
+// an audio chain that always records. The list is Ignore= under
+// [Condition] in Pausa's settings file, names separated by commas, read
+// once a run; names are compared without regard to case.
+bool isIgnored(const QString &program);
 
 // A name or a reason another program gave, fit for the one line: no control,
 // formatting or direction-changing characters (which could make the journal

@@ -78,14 +78,20 @@ void sourceOutputListed(pa_context *, const pa_source_output_info *output, int e
     if (end != 0 || !output || listing->recording || output->corked
         || listing->monitors.contains(output->source))
         return;
-    listing->recording = true;
+    QString application;
     for (const char *key : { PA_PROP_APPLICATION_NAME, PA_PROP_APPLICATION_PROCESS_BINARY }) {
         if (const char *name = listing->pulse->proplistGets(output->proplist, key)) {
-            listing->application = QString::fromUtf8(name);
-            if (!listing->application.isEmpty())
+            application = QString::fromUtf8(name);
+            if (!application.isEmpty())
                 break;
         }
     }
+    // A program the user named as no reason (an audio chain that always
+    // records) is passed over; another may still be recording.
+    if (isIgnored(shownName(application)))
+        return;
+    listing->recording = true;
+    listing->application = application;
 }
 
 class Session
@@ -169,7 +175,8 @@ Objection microphoneInUse()
     if (application.isEmpty())
         return busy(QCoreApplication::translate("Condition", "Not now: a microphone is in use."));
     return busy(QCoreApplication::translate("Condition", "Not now: a microphone is in use (%1).")
-                    .arg(application));
+                    .arg(application),
+                application);
 }
 
 } // namespace SoundServer

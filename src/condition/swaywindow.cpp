@@ -19,9 +19,12 @@ Objection focusedFullScreen(int timeoutMs)
     if (!application)
         return {};
     const QString name = shownName(*application);
+    if (isIgnored(name))
+        return {};
     return busy(QCoreApplication::translate("Condition",
                                             "Not now: the active window fills the screen (%1).")
-                    .arg(name.isEmpty() ? QStringLiteral("?") : name));
+                    .arg(name.isEmpty() ? QStringLiteral("?") : name),
+                name);
 }
 
 } // namespace SwayWindow

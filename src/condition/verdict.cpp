@@ -1,12 +1,9 @@
 #include "verdict.h"
 
 #include <condition_variable>
-#include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
-
-namespace {
 
 using Clock = std::chrono::steady_clock;
 
@@ -19,6 +16,40 @@ struct Answers
     size_t waitingFor = 0;
 };
 
+Voice::Voice(std::shared_ptr<Answers> answers, size_t index)
+    : answers_(std::move(answers))
+    , index_(index)
+{ }
+
+void Voice::provisionally(const Objection &objection)
+{
+    const std::lock_guard lock(answers_->mutex);
+    if (answers_->heard[index_].outcome == Heard::NotInTime)
+        answers_->heard[index_].objection = objection;
+}
+
+void Voice::remark(const QString &remark)
+{
+    const std::lock_guard lock(answers_->mutex);
+    if (answers_->heard[index_].outcome == Heard::NotInTime)
+        answers_->heard[index_].remark = remark;
+}
+
+namespace {
+
+void answer(Answers &answers, size_t index, Heard::Outcome outcome, Objection objection,
+            Clock::time_point asked)
+{
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked);
+    const std::lock_guard lock(answers.mutex);
+    Heard &heard = answers.heard[index];
+    heard.outcome = outcome;
+    heard.objection = std::move(objection);
+    heard.took = took;
+    --answers.waitingFor;
+    answers.changed.notify_all();
+}
+
 } // namespace
 
 Verdict askAll(std::vector<Source> sources, Clock::time_point deadline)
@@ -29,15 +60,19 @@ Verdict askAll(std::vector<Source> sources, Clock::time_point deadline)
     std::unique_lock lock(answers->mutex);
     for (size_t i = 0; i < sources.size(); ++i) {
         try {
+            // Detached: see askAll's comment on how the process ends.
             std::thread([answers, i, ask = std::move(sources[i].ask)] {
                 const Clock::time_point asked = Clock::now();
-                Objection objection = ask();
-                const auto took
-                    = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked);
-                const std::lock_guard lock(answers->mutex);
-                answers->heard[i] = { Heard::Answered, std::move(objection), took };
-                --answers->waitingFor;
-                answers->changed.notify_all();
+                Voice voice(answers, i);
+                // A source that fails in a way of its own (a library that
+                // throws, memory gone) is one that could not be asked; the
+                // others still answer.
+                try {
+                    Objection objection = ask(voice);
+                    answer(*answers, i, Heard::Answered, std::move(objection), asked);
+                } catch (...) {
+                    answer(*answers, i, Heard::NotAsked, std::nullopt, asked);
+                }
             }).detach();
             ++answers->waitingFor;
         } catch (const std::system_error &) {
@@ -50,7 +85,7 @@ Verdict askAll(std::vector<Source> sources, Clock::time_point deadline)
     Verdict verdict;
     verdict.heard = answers->heard;
     for (const Heard &heard : verdict.heard) {
-        if (heard.outcome == Heard::Answered && heard.objection) {
+        if (heard.outcome != Heard::NotAsked && heard.objection) {
             verdict.first = heard.objection;
             break;
         }

@@ -78,8 +78,12 @@ QString applicationOf(xcb_connection_t *x, xcb_window_t window)
 
 } // namespace
 
-Objection activeWindowFullScreen()
+Objection activeWindowFullScreen(int timeoutMs)
 {
+    // In a Wayland session the X server may not be running yet, and
+    // connecting would start it.
+    if (!SessionType::xServerMayBeAsked(timeoutMs))
+        return {};
     const std::shared_ptr<Connection> connection = connect();
     if (!connection)
         return {};
@@ -98,10 +102,15 @@ Objection activeWindowFullScreen()
     const auto *states = static_cast<const xcb_atom_t *>(xcb_get_property_value(state.get()));
     const int count = xcb_get_property_value_length(state.get()) / 4;
     for (int i = 0; i < count; ++i) {
-        if (fullScreen != XCB_NONE && states[i] == fullScreen)
-            return busy(QCoreApplication::translate(
-                            "Condition", "Not now: the active window fills the screen (%1).")
-                            .arg(applicationOf(x, window)));
+        if (fullScreen == XCB_NONE || states[i] != fullScreen)
+            continue;
+        const QString application = applicationOf(x, window);
+        if (isIgnored(application))
+            return {};
+        return busy(QCoreApplication::translate("Condition",
+                                                "Not now: the active window fills the screen (%1).")
+                        .arg(application),
+                    application);
     }
     return {};
 }

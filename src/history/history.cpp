@@ -77,13 +77,14 @@ bool record(const BreakRecord &entry, const QString &path)
     };
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
         return fail();
-    query.prepare(
-        QStringLiteral("INSERT INTO breaks (outcome, started, ended, reason) VALUES (?, ?, ?, ?)"));
+    query.prepare(QStringLiteral("INSERT INTO breaks (outcome, started, ended, reason, program) "
+                                 "VALUES (?, ?, ?, ?, ?)"));
     query.addBindValue(storedOutcome(entry.outcome));
     query.addBindValue(entry.started.toSecsSinceEpoch());
     query.addBindValue(entry.ended.toSecsSinceEpoch());
     // A null text would be bound as NULL.
     query.addBindValue(entry.reason.isNull() ? QStringLiteral("") : entry.reason);
+    query.addBindValue(entry.program.isNull() ? QStringLiteral("") : entry.program);
     if (!query.exec())
         return fail();
     const qint64 oldest = entry.ended.toSecsSinceEpoch() - qint64(KeptDays) * 24 * 3600;
@@ -191,6 +192,41 @@ std::optional<BreakRecord> latest(const QString &path)
     return BreakRecord{ *outcome, QDateTime::fromSecsSinceEpoch(query.value(1).toLongLong()),
                         QDateTime::fromSecsSinceEpoch(query.value(2).toLongLong()),
                         query.value(3).toString() };
+}
+
+std::optional<SkipRun> longSkipRun(const QDateTime &now, const QString &path)
+{
+    constexpr qint64 HourSeconds = 3600;
+    // A retry every few minutes: an hour's run is a few dozen records.
+    constexpr int LongestRun = 500;
+    if (!QFile::exists(path))
+        return std::nullopt;
+    HistoryDatabase database(path, HistoryDatabase::Reading);
+    if (!database.isOpen())
+        return std::nullopt;
+    QSqlQuery query(database.connection());
+    query.prepare(QStringLiteral(
+        "SELECT outcome, started, program FROM breaks ORDER BY ended DESC, id DESC LIMIT ?"));
+    query.addBindValue(LongestRun);
+    // A history no writer has brought to the layout with programs yet has
+    // none to name.
+    if (!query.exec())
+        return std::nullopt;
+    std::optional<SkipRun> run;
+    while (query.next()) {
+        const QString program = query.value(2).toString();
+        if (outcomeOf(query.value(0).toString()) != BreakOutcome::SkippedBusy || program.isEmpty()
+            || (run && program != run->program))
+            break;
+        const QDateTime started = QDateTime::fromSecsSinceEpoch(query.value(1).toLongLong());
+        if (!run)
+            run = SkipRun{ program, started, started };
+        run->since = started;
+    }
+    if (!run || run->latest.secsTo(now) > HourSeconds
+        || run->since.secsTo(run->latest) <= HourSeconds)
+        return std::nullopt;
+    return run;
 }
 
 } // namespace History

@@ -17,6 +17,15 @@ struct BreakRecord
     QDateTime started; // a period's start; a skip's moment
     QDateTime ended; // a period's end; a skip's moment
     QString reason; // a skip's line, as the journal has it
+    QString program = {}; // who kept the user busy, where a busy skip's line names it
+};
+
+// Breaks skipped one after another for the same program.
+struct SkipRun
+{
+    QString program;
+    QDateTime since; // the first skip of the run
+    QDateTime latest; // the last
 };
 
 // One day of the week's table.
@@ -48,6 +57,12 @@ QList<DaySummary> week(const QDate &lastDay, const QString &path = databasePath(
 
 // The latest record of the history, if any.
 std::optional<BreakRecord> latest(const QString &path = databasePath());
+
+// The busy skips for one program that make the latest records, none of
+// another kind between them, where they reach back over an hour from the
+// latest and the latest is within the last hour of now: breaks that one
+// program keeps away while it runs.
+std::optional<SkipRun> longSkipRun(const QDateTime &now, const QString &path = databasePath());
 
 // How long records are kept.
 inline constexpr int KeptDays = 366;

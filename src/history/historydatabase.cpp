@@ -135,7 +135,8 @@ bool HistoryDatabase::prepareSchema()
             setAside(query.value(0).toString());
             return false;
         }
-        return true;
+        query.finish();
+        return upgrade();
     }
     if (mark != 0) {
         query.finish();
@@ -171,10 +172,11 @@ bool HistoryDatabase::prepareSchema()
         = run(query,
               QStringLiteral("CREATE TABLE breaks (id INTEGER PRIMARY KEY, outcome TEXT NOT NULL, "
                              "started INTEGER NOT NULL, ended INTEGER NOT NULL, "
-                             "reason TEXT NOT NULL DEFAULT '')"))
+                             "reason TEXT NOT NULL DEFAULT '', "
+                             "program TEXT NOT NULL DEFAULT '')"))
         && run(query, QStringLiteral("CREATE INDEX breaks_started ON breaks (started)"))
         && run(query, QStringLiteral("PRAGMA application_id = %1").arg(ApplicationId))
-        && run(query, QStringLiteral("PRAGMA user_version = 1"))
+        && run(query, QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion))
         && run(query, QStringLiteral("COMMIT"));
     if (!made) {
         failed();
@@ -182,6 +184,40 @@ bool HistoryDatabase::prepareSchema()
     }
     // Readers never wait for a writer, and a writer never for a reader.
     run(query, QStringLiteral("PRAGMA journal_mode = WAL"));
+    return true;
+}
+
+bool HistoryDatabase::upgrade()
+{
+    QSqlQuery query(connection());
+    const auto version = [&] {
+        return query.exec(QStringLiteral("PRAGMA user_version")) && query.next()
+            ? query.value(0).toInt()
+            : -1;
+    };
+    if (version() >= SchemaVersion)
+        return true;
+    // Version 2 keeps the program a busy skip names. The column is added
+    // with a default, so that an older Pausa's records, and its writes, fit.
+    const auto rollBack = [&] {
+        failure_ = query.lastError().text();
+        QSqlQuery(connection()).exec(QStringLiteral("ROLLBACK"));
+        return false;
+    };
+    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        failure_ = query.lastError().text();
+        return false;
+    }
+    const int found = version();
+    if (found < 0)
+        return rollBack();
+    if (found < 2
+        && !query.exec(
+            QStringLiteral("ALTER TABLE breaks ADD COLUMN program TEXT NOT NULL DEFAULT ''")))
+        return rollBack();
+    if (!query.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion))
+        || !query.exec(QStringLiteral("COMMIT")))
+        return rollBack();
     return true;
 }
 

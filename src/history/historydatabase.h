@@ -30,6 +30,8 @@ public:
     // The database's mark, so that a file of another program is never taken
     // for a history: "PAUS".
     static constexpr qint32 ApplicationId = 0x50415553;
+    // The layout of the tables, in the file's user_version.
+    static constexpr int SchemaVersion = 2;
 
     // SQLite's own result codes that say a file is no database of ours.
     static bool isDamage(const QString &nativeCode);
@@ -37,6 +39,9 @@ public:
 private:
     bool openFile();
     bool prepareSchema();
+    // Brings a history an older Pausa made to this layout; its writer and
+    // records still fit.
+    bool upgrade();
     void setAside(const QString &why);
 
     QString path_;

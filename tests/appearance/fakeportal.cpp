@@ -1,7 +1,8 @@
 // The XDG desktop portal's settings as a test wants them, on the bus of
 // DBUS_SESSION_BUS_ADDRESS: org.freedesktop.portal.Desktop with
-// org.freedesktop.portal.Settings (Read, ReadOne, ReadAll, SettingChanged),
-// holding only the org.freedesktop.appearance values it is given. "ready"
+// org.freedesktop.portal.Settings, holding only the
+// org.freedesktop.appearance values it is given. It serves only what Pausa
+// asks of a portal: ReadAll, and the SettingChanged signal. "ready"
 // on stdout once the name is taken; each line "KEY VALUE" on stdin sets a
 // value and announces it, and is answered "set" once sent.
 //
@@ -31,12 +32,10 @@ class FakeSettings : public QObject, protected QDBusContext
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
-    Q_PROPERTY(uint version READ version)
 
 public:
     QVariantMap values;
     bool wrongShape = false;
-    uint version() const { return 2; }
 
     void change(const QString &key, uint value)
     {
@@ -57,27 +56,9 @@ public slots:
             all.insert(Namespace, values);
         return all;
     }
-    // The first version's answer: the value inside a second variant.
-    QDBusVariant Read(const QString &nameSpace, const QString &key)
-    {
-        return QDBusVariant(QVariant::fromValue(QDBusVariant(valueOf(nameSpace, key))));
-    }
-    QDBusVariant ReadOne(const QString &nameSpace, const QString &key)
-    {
-        return QDBusVariant(valueOf(nameSpace, key));
-    }
 
 signals:
     void SettingChanged(const QString &nameSpace, const QString &key, const QDBusVariant &value);
-
-private:
-    QVariant valueOf(const QString &nameSpace, const QString &key)
-    {
-        if (nameSpace != Namespace || !values.contains(key))
-            sendErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotFound"),
-                           QStringLiteral("Requested setting not found"));
-        return values.value(key, 0u);
-    }
 };
 
 int main(int argc, char *argv[])
@@ -103,8 +84,7 @@ int main(int argc, char *argv[])
             settings.values.insert(key, parser.value(key).toUInt());
     if (!parser.isSet(hang))
         bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &settings,
-                           QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals
-                               | QDBusConnection::ExportAllProperties);
+                           QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals);
     if (!bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop")))
         return 1;
 

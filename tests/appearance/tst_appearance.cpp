@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTest>
 #include <QTranslator>
 
@@ -56,9 +57,11 @@ private:
     bool ready_ = false;
 };
 
-QImage pixelsOf(QWidget *control)
+// Forgets what the desktop said: the next reference reads it afresh, as a
+// new run would.
+void freshPreferences()
 {
-    return control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    delete &DesktopPreferences::instance();
 }
 
 QImage clipOnScreen()
@@ -119,7 +122,109 @@ private slots:
         bus_.waitForFinished();
     }
 
+    void init()
+    {
+        qputenv("XDG_CURRENT_DESKTOP", "ubuntu:GNOME");
+        freshPreferences();
+    }
     void cleanup() { resetProgram(); }
+
+    // Each desktop's settings count only in its own session; the portal,
+    // where it says something, before them all.
+    void eachDesktopsSettingsInItsOwnSession_data()
+    {
+        QTest::addColumn<QByteArray>("desktop");
+        QTest::addColumn<QStringList>("portal"); // the fake portal's values; none: no portal
+        QTest::addColumn<int>("colorScheme"); // ColorScheme
+        QTest::addColumn<bool>("higherContrast");
+        QTest::addColumn<bool>("reducedMotion");
+        const int none = int(ColorScheme::NoPreference);
+        const int dark = int(ColorScheme::Dark);
+        const int light = int(ColorScheme::Light);
+        // GNOME's settings say dark and higher contrast, KDE's instant
+        // animations.
+        QTest::newRow("GNOME") << QByteArray("ubuntu:GNOME") << QStringList() << dark << true
+                               << false;
+        QTest::newRow("KDE Plasma") << QByteArray("KDE") << QStringList() << none << false << true;
+        QTest::newRow("sway") << QByteArray("sway") << QStringList() << none << false << false;
+        QTest::newRow("none named") << QByteArray() << QStringList() << none << false << false;
+        QTest::newRow("GNOME, a portal that says light")
+            << QByteArray("GNOME") << QStringList{ "--color-scheme", "2" } << light << true
+            << false;
+        QTest::newRow("GNOME, a portal with no preference at all")
+            << QByteArray("GNOME")
+            << QStringList{ "--color-scheme", "0", "--contrast", "0", "--reduced-motion", "0" }
+            << none << false << false;
+        QTest::newRow("KDE Plasma, a portal that says dark")
+            << QByteArray("KDE") << QStringList{ "--color-scheme", "1" } << dark << false << true;
+    }
+    void eachDesktopsSettingsInItsOwnSession()
+    {
+        QFETCH(QByteArray, desktop);
+        QFETCH(QStringList, portal);
+        QFETCH(int, colorScheme);
+        QFETCH(bool, higherContrast);
+        QFETCH(bool, reducedMotion);
+        gsettings({ QStringLiteral("set"), QStringLiteral("org.gnome.desktop.interface"),
+                    QStringLiteral("color-scheme"), QStringLiteral("prefer-dark") });
+        gsettings({ QStringLiteral("set"), QStringLiteral("org.gnome.desktop.a11y.interface"),
+                    QStringLiteral("high-contrast"), QStringLiteral("true") });
+        writeKdeGlobals("[KDE]\nAnimationDurationFactor=0\n");
+        const auto reset = qScopeGuard([this] {
+            gsettings({ QStringLiteral("reset"), QStringLiteral("org.gnome.desktop.interface"),
+                        QStringLiteral("color-scheme") });
+            gsettings({ QStringLiteral("reset"), QStringLiteral("org.gnome.desktop.a11y.interface"),
+                        QStringLiteral("high-contrast") });
+            writeKdeGlobals(QByteArray());
+            QTRY_VERIFY(!GnomeAppearance::read().colorScheme
+                        && !GnomeAppearance::read().higherContrast);
+        });
+        // Until this process's GSettings has seen the key file change.
+        QTRY_VERIFY(GnomeAppearance::read().colorScheme == ColorScheme::Dark
+                    && GnomeAppearance::read().higherContrast == true);
+        std::optional<FakePortal> running;
+        if (!portal.isEmpty()) {
+            running.emplace(portal);
+            QVERIFY(running->isReady());
+        }
+        qputenv("XDG_CURRENT_DESKTOP", desktop);
+        freshPreferences();
+        const Appearance now = DesktopPreferences::instance().current();
+        QCOMPARE(int(now.colorScheme), colorScheme);
+        QCOMPARE(now.higherContrast, higherContrast);
+        QCOMPARE(now.reducedMotion, reducedMotion);
+    }
+
+    // A portal that goes takes its wishes with it; one that starts again
+    // is read again, and the palette follows from the desktop's own.
+    void portalRestartsAreFollowed()
+    {
+        followDesktopAppearance();
+        std::optional<FakePortal> portal(std::in_place, QStringList{ "--color-scheme", "1" });
+        QVERIFY(portal->isReady());
+        ProgramFolderFixture folder;
+        folder.addDefaultClip();
+        folder.addDefaultCues();
+        BoxCatcher catcher;
+        frmPausa->Load();
+        const QColor desktopsWindow
+            = QApplication::style()->standardPalette().color(QPalette::Window);
+        QCOMPARE(DesktopPreferences::instance().current().colorScheme, ColorScheme::Dark);
+        QVERIFY(QApplication::palette().color(QPalette::Window).lightnessF() < 0.5);
+
+        portal.reset();
+        QTRY_COMPARE(DesktopPreferences::instance().current().colorScheme,
+                     ColorScheme::NoPreference);
+        // Back to the desktop's palette, not a dark one turned light.
+        QTRY_COMPARE(QApplication::palette().color(QPalette::Window), desktopsWindow);
+
+        portal.emplace(QStringList{ "--color-scheme", "1", "--contrast", "1" });
+        QVERIFY(portal->isReady());
+        QTRY_VERIFY(DesktopPreferences::instance().current().higherContrast);
+        QCOMPARE(DesktopPreferences::instance().current().colorScheme, ColorScheme::Dark);
+        QTRY_COMPARE(QApplication::palette().color(QPalette::Window), QColor(Qt::black));
+        QCOMPARE(catcher.boxes.size(), 0);
+    }
 
     void eachWishFromTheFirstPlaceThatHasOne()
     {
@@ -205,6 +310,7 @@ private slots:
         QTest::addColumn<QByteArray>("kdeglobals");
         QTest::addColumn<std::optional<bool>>("reducedMotion");
         QTest::newRow("no file") << QByteArray() << std::optional<bool>();
+        // Read where the session is KDE's; the gate is the preferences'.
         QTest::newRow("instant") << QByteArray(
             "[General]\nColorScheme=BreezeDark\n\n[KDE]\nAnimationDurationFactor=0\n")
                                  << std::optional(true);
@@ -314,8 +420,7 @@ private slots:
         QFETCH(uint, colorScheme);
         QFETCH(uint, contrast);
         QFETCH(QString, language);
-        static const bool following = (followDesktopAppearance(), true);
-        Q_UNUSED(following);
+        followDesktopAppearance();
         FakePortal portal(QStringList{});
         QVERIFY(portal.isReady());
         QVERIFY(portal.set(QStringLiteral("color-scheme"), colorScheme));
@@ -348,7 +453,7 @@ private slots:
         };
         QStringList table;
         for (const auto &[name, control] : texts) {
-            const MeasuredText measured = measuredText(pixelsOf(control));
+            const MeasuredText measured = measuredText(control);
             table << QStringLiteral("%1 %2 on %3 %4:1")
                          .arg(QLatin1String(name), measured.text.name(), measured.background.name())
                          .arg(measured.ratio, 0, 'f', 1);

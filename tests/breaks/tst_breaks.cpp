@@ -9,6 +9,8 @@
 #include "formwindow.h"
 #include "frmbreaks.h"
 #include "history.h"
+#include "programinfo.h"
+#include "settingsstore.h"
 #include "usermanager.h"
 
 #include <QCheckBox>
@@ -136,6 +138,41 @@ private slots:
         QVERIFY(table->viewport()->width() >= table->horizontalHeader()->length());
         QVERIFY(table->viewport()->height() >= table->verticalHeader()->length());
         QFile::remove(path);
+    }
+
+    // One program has kept every break away for over an hour: the window
+    // says so, and a press tells the condition it is no reason.
+    void aProgramThatKeepsBreaksAwayCanBeIgnored()
+    {
+        const QString path = History::databasePath();
+        QFile::remove(path);
+        QFile::remove(settingsFilePath(ProductName()));
+        const QDateTime now = QDateTime::currentDateTime();
+        for (const int minutesAgo : { 75, 50, 25, 1 }) {
+            const QDateTime at = now.addSecs(-60 * minutesAgo);
+            QVERIFY(
+                History::record({ BreakOutcome::SkippedBusy, at, at,
+                                  QStringLiteral("Not now: a microphone is in use (EasyEffects)."),
+                                  QStringLiteral("EasyEffects") }));
+        }
+        QVERIFY(show());
+        QVERIFY(frmBreaks->lblSkipping->isVisible());
+        QVERIFY2(
+            frmBreaks->lblSkipping->text().contains(QLatin1String("because EasyEffects is busy")),
+            qPrintable(frmBreaks->lblSkipping->text()));
+        QVERIFY(frmBreaks->cmdIgnore->isVisible());
+        pressAccessKey(window(), 'n');
+        QTRY_VERIFY(!frmBreaks->cmdIgnore->isVisible());
+        QCOMPARE(
+            GetSetting(ProductName(), QStringLiteral("Condition"), QStringLiteral("Ignore"), {}),
+            QStringLiteral("EasyEffects"));
+        QCOMPARE(frmBreaks->lblSkipping->text(),
+                 QStringLiteral("Breaks will come while EasyEffects runs."));
+        // Read again, the run is one the user has answered.
+        frmBreaks->Refresh();
+        QVERIFY(!frmBreaks->lblSkipping->isVisible());
+        QFile::remove(path);
+        QFile::remove(settingsFilePath(ProductName()));
     }
 
     void everyControlIsNamedAndReachable()

@@ -7,11 +7,14 @@
 //
 //   fakedesktop [--locked yes|no] [--session-type TYPE] [--gnome-idle MS]
 //               [--screensaver-idle MS] [--inhibited yes|no]
-//               [--logind-inhibit 'WHAT|WHO|WHY|MODE']...
+//               [--logind-inhibit 'WHAT|WHO|WHY|MODE[|other]']...
 //               [--gnome-inhibit 'APP|REASON|FLAGS']...
 //               [--kde-inhibit 'APP|REASON|POLICIES']... [--inhibitor-services]
-//               [--window normal|fullscreen] [--hang]
+//               [--window normal|fullscreen] [--slow-names MS] [--hang]
 //
+// A logind inhibitor is this user's, or, with "other", another user's.
+// --slow-names: GNOME's and KDE's lists of holders, and their names, are
+// given only after MS milliseconds.
 // --inhibitor-services: logind's, GNOME's and KDE's, holding nothing.
 // --hang: the names are taken, and no question is ever answered.
 
@@ -21,6 +24,7 @@
 #include <QDBusConnection>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -107,13 +111,18 @@ class FakePolicyAgent : public QObject
     Q_CLASSINFO("D-Bus Interface", "org.kde.Solid.PowerManagement.PolicyAgent")
 public:
     QList<KdeInhibition> inhibitions;
+    ulong namingMs = 0;
 public slots:
     bool HasInhibition(uint policies)
     {
         return std::any_of(inhibitions.cbegin(), inhibitions.cend(),
                            [policies](const KdeInhibition &i) { return i.policies & policies; });
     }
-    QList<KdeInhibition> ListInhibitions() { return inhibitions; }
+    QList<KdeInhibition> ListInhibitions()
+    {
+        QThread::msleep(namingMs);
+        return inhibitions;
+    }
 };
 
 class FakeGnomeInhibitor : public QObject
@@ -123,8 +132,13 @@ class FakeGnomeInhibitor : public QObject
 public:
     QString application, reason;
     uint flags = 0;
+    ulong namingMs = 0;
 public slots:
-    QString GetAppId() { return application; }
+    QString GetAppId()
+    {
+        QThread::msleep(namingMs);
+        return application;
+    }
     QString GetReason() { return reason; }
     uint GetFlags() { return flags; }
 };
@@ -135,6 +149,7 @@ class FakeSessionManager : public QObject
     Q_CLASSINFO("D-Bus Interface", "org.gnome.SessionManager")
 public:
     QList<FakeGnomeInhibitor *> inhibitors;
+    ulong namingMs = 0;
 public slots:
     bool IsInhibited(uint flags)
     {
@@ -143,6 +158,7 @@ public slots:
     }
     QList<QDBusObjectPath> GetInhibitors()
     {
+        QThread::msleep(namingMs);
         QList<QDBusObjectPath> paths;
         for (int i = 0; i < inhibitors.size(); ++i)
             paths.append(
@@ -223,8 +239,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption kdeInhibit(QStringLiteral("kde-inhibit"), {},
                                         QStringLiteral("app|reason|policies"));
     const QCommandLineOption inhibitorServices(QStringLiteral("inhibitor-services"));
+    const QCommandLineOption slowNames(QStringLiteral("slow-names"), {}, QStringLiteral("ms"));
     parser.addOptions({ locked, gnomeIdle, screenSaverIdle, inhibited, window, hang, sessionType,
-                        logindInhibit, gnomeInhibit, kdeInhibit, inhibitorServices });
+                        logindInhibit, gnomeInhibit, kdeInhibit, inhibitorServices, slowNames });
     parser.process(application);
     qDBusRegisterMetaType<LogindInhibitor>();
     qDBusRegisterMetaType<QList<LogindInhibitor>>();
@@ -239,6 +256,9 @@ int main(int argc, char *argv[])
     FakePolicyAgent policyAgent;
     FakeSessionManager sessionManager;
     std::vector<std::unique_ptr<FakeGnomeInhibitor>> gnomeInhibitors;
+    const ulong namingMs = parser.value(slowNames).toULong();
+    sessionManager.namingMs = namingMs;
+    policyAgent.namingMs = namingMs;
     bool offered = true;
     if (parser.isSet(locked) || parser.isSet(sessionType)) {
         session.locked = parser.value(locked) == QLatin1String("yes");
@@ -250,8 +270,10 @@ int main(int argc, char *argv[])
     const bool allInhibitors = parser.isSet(inhibitorServices);
     if (allInhibitors || parser.isSet(logindInhibit)) {
         for (const QString &value : parser.values(logindInhibit)) {
-            const QStringList f = fieldsOf(value, 4);
-            logind.inhibitors.append({ f.at(0), f.at(1), f.at(2), f.at(3), 1000, 4242 });
+            const QStringList f = fieldsOf(value, 5);
+            const uint user = ::getuid();
+            logind.inhibitors.append({ f.at(0), f.at(1), f.at(2), f.at(3),
+                                       f.at(4) == QLatin1String("other") ? user + 1 : user, 4242 });
         }
         offered &= offer(&logind, QStringLiteral("org.freedesktop.login1"),
                          QStringLiteral("/org/freedesktop/login1"));
@@ -263,6 +285,7 @@ int main(int argc, char *argv[])
             inhibitor->application = f.at(0);
             inhibitor->reason = f.at(1);
             inhibitor->flags = f.at(2).toUInt();
+            inhibitor->namingMs = namingMs;
             offered &= QDBusConnection::sessionBus().registerObject(
                 QStringLiteral("/org/gnome/SessionManager/Inhibitor%1").arg(gnomeInhibitors.size()),
                 inhibitor.get(), QDBusConnection::ExportAllSlots);

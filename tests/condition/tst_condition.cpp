@@ -3,8 +3,10 @@
 // of its own with a window manager. Each row gives the exit code and the
 // line; missing or silent sources object to nothing, within the bound.
 
+#include "explanation.h"
 #include "history.h"
 #include "historydatabase.h"
+#include "verdict.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,7 +20,9 @@
 #include <QTest>
 
 #include <csignal>
+#include <future>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -292,6 +296,19 @@ private slots:
             << QStringList{ "--logind-inhibit",
                             "idle|LibreOffice Impress|A slide show is running|block" }
             << QStringList() << SlideShow << SlideShow;
+        // Passed over, and counted.
+        QTest::newRow("another user's slide show")
+            << QStringList{ "--logind-inhibit",
+                            "idle|LibreOffice Impress|A slide show is running|block|other" }
+            << QStringList()
+            << QStringLiteral("no objection; idle inhibitors of other users passed over: 1")
+            << QStringLiteral("a break may come now.");
+        // A hold known at once, its holder named too late.
+        QTest::newRow("a slow name")
+            << QStringList{ "--gnome-inhibit", "org.gnome.Totem|Playing a film|8", "--slow-names",
+                            "3000" }
+            << QStringList() << QStringLiteral("no objection")
+            << QStringLiteral("Not now: a program keeps the screen on.");
         // Each question gives up after half a second by itself.
         QTest::newRow("no service ever answers")
             << QStringList{ "--inhibitor-services", "--hang" } << QStringList()
@@ -370,6 +387,45 @@ private slots:
         condition.start(command.constFirst(), command.mid(1));
         QVERIFY(condition.waitForFinished(10000));
         QCOMPARE(condition.readAllStandardOutput(), QByteArray());
+    }
+
+    // The answer is gathered from what each source could say: one that
+    // throws could not be asked, and the others are still heard; one that
+    // knew of a hold but had not named it when the time ran out objects
+    // with what it knew.
+    void eachSourceHeardAsFarAsItGot()
+    {
+        using namespace std::chrono_literals;
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        const auto releaseOnExit = qScopeGuard([&] { release.set_value(); });
+        const std::vector<Source> sources = {
+            plainSource(QStringLiteral("throws"),
+                        []() -> Objection { throw std::runtime_error("out of order"); }),
+            { QStringLiteral("knows, then names slowly"),
+              [released](Voice &voice) {
+                  voice.provisionally(busy(QStringLiteral("held by a program")));
+                  released.wait();
+                  return busy(QStringLiteral("held by Totem"));
+              } },
+            plainSource(QStringLiteral("answers"), [] { return Objection(); }),
+            plainSource(QStringLiteral("objects"), [] { return resting(QStringLiteral("away")); }),
+        };
+        const auto started = std::chrono::steady_clock::now();
+        const Verdict verdict = askAll(sources, started + 300ms);
+        const QString table = explanation(sources, verdict, started);
+        qInfo().noquote() << table;
+        QCOMPARE(verdict.heard.at(0).outcome, Heard::NotAsked);
+        QCOMPARE(verdict.heard.at(1).outcome, Heard::NotInTime);
+        QCOMPARE(verdict.heard.at(2).outcome, Heard::Answered);
+        QCOMPARE(verdict.heard.at(3).outcome, Heard::Answered);
+        // The first in the order given, though it never finished.
+        QVERIFY(verdict.first);
+        QCOMPARE(verdict.first->line, QStringLiteral("held by a program"));
+        QVERIFY2(table.contains(QLatin1String("throws: could not be asked")), qPrintable(table));
+        QVERIFY2(table.contains(QLatin1String(
+                     "knows, then names slowly: held by a program (named not in time)")),
+                 qPrintable(table));
     }
 
     // The bound holds on a machine whose cores are all busy: three loops
@@ -504,6 +560,15 @@ private slots:
         QVERIFY2(took < BoundMs, qPrintable(QString::number(took)));
         QCOMPARE(History::latest(history)->outcome, BreakOutcome::SkippedBusy);
         QCOMPARE(History::latest(history)->reason, SlideShow);
+        {
+            // And who: the Breaks window tells of one program's long run.
+            HistoryDatabase reader(history, HistoryDatabase::Reading);
+            QSqlQuery program(reader.connection());
+            QVERIFY(
+                program.exec(QStringLiteral("SELECT program FROM breaks ORDER BY id DESC LIMIT 1"))
+                && program.next());
+            QCOMPARE(program.value(0).toString(), QStringLiteral("LibreOffice Impress"));
+        }
 
         HistoryDatabase holder(history, HistoryDatabase::Writing);
         QSqlQuery hold(holder.connection());
@@ -578,6 +643,9 @@ private slots:
         QTest::addColumn<bool>("wayland"); // WAYLAND_DISPLAY set
         QTest::addColumn<QString>("sessionType"); // XDG_SESSION_TYPE, empty: unset
         QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("desktop"); // XDG_CURRENT_DESKTOP, empty: unset
+        QTest::addColumn<QString>("ignore"); // Ignore= under [Condition], empty: none
+        QTest::addColumn<bool>("xwayland"); // an XWayland of this user's serves the X display
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("line");
         struct Row
@@ -590,11 +658,18 @@ private slots:
             bool wayland = false;
             QString sessionType;
             QString language;
+            QString desktop;
+            QString ignore;
+            bool xwayland = false;
         };
         const auto row = [](const char *tag, const Row &r, int exitCode, const QString &line) {
             QTest::newRow(tag) << r.fake << r.window << r.bus << r.gnomeBanners << r.xAway
-                               << r.wayland << r.sessionType << r.language << exitCode << line;
+                               << r.wayland << r.sessionType << r.language << r.desktop << r.ignore
+                               << r.xwayland << exitCode << line;
         };
+        const QString gnome = QStringLiteral("ubuntu:GNOME");
+        const QString kde = QStringLiteral("KDE");
+        const QString unnamed = QStringLiteral("Not now: a program keeps the screen on.");
         const QString idle
             = QStringLiteral("idle|LibreOffice Impress|A slide show is running|block");
         // source | state
@@ -603,24 +678,36 @@ private slots:
         row("every service | all at ease",
             { .fake = { "--locked", "no", "--gnome-idle", "2000", "--screensaver-idle", "2000",
                         "--inhibited", "no", "--inhibitor-services" },
-              .gnomeBanners = QStringLiteral("on") },
+              .gnomeBanners = QStringLiteral("on"),
+              .desktop = gnome },
             0, {});
         row("logind | the screen locked", { .fake = { "--locked", "yes" } }, Resting, Locked);
-        row("GNOME idle monitor | 10 minutes idle", { .fake = { "--gnome-idle", "600000" } },
-            Resting, Away);
-        row("GNOME idle monitor | 9 min 59 s idle", { .fake = { "--gnome-idle", "599999" } }, 0,
-            {});
+        row("GNOME idle monitor | 10 minutes idle",
+            { .fake = { "--gnome-idle", "600000" }, .desktop = gnome }, Resting, Away);
+        row("GNOME idle monitor | 9 min 59 s idle",
+            { .fake = { "--gnome-idle", "599999" }, .desktop = gnome }, 0, {});
+        row("GNOME idle monitor | 10 minutes idle, in a KDE session",
+            { .fake = { "--gnome-idle", "600000" }, .desktop = kde }, 0, {});
         row("ScreenSaver service | 10 minutes idle", { .fake = { "--screensaver-idle", "600000" } },
             Resting, Away);
         row("notification server | Inhibited", { .fake = { "--inhibited", "yes" } }, Busy,
             HeldBack);
-        row("GNOME settings | banners off", { .gnomeBanners = QStringLiteral("off") }, Busy,
-            BannersOff);
-        row("GNOME settings | banners on", { .gnomeBanners = QStringLiteral("on") }, 0, {});
+        row("GNOME settings | banners off",
+            { .gnomeBanners = QStringLiteral("off"), .desktop = gnome }, Busy, BannersOff);
+        row("GNOME settings | banners on",
+            { .gnomeBanners = QStringLiteral("on"), .desktop = gnome }, 0, {});
         row("GNOME settings | banners off, no GNOME schemas",
-            { .gnomeBanners = QStringLiteral("no-schema") }, 0, {});
+            { .gnomeBanners = QStringLiteral("no-schema"), .desktop = gnome }, 0, {});
+        // Set once in GNOME, read in no other desktop.
+        row("GNOME settings | banners off, in a KDE session",
+            { .gnomeBanners = QStringLiteral("off"), .desktop = kde }, 0, {});
+        row("GNOME settings | banners off, in a sway session",
+            { .gnomeBanners = QStringLiteral("off"), .desktop = QStringLiteral("sway") }, 0, {});
+        row("GNOME settings | banners off, no desktop named",
+            { .gnomeBanners = QStringLiteral("off") }, 0, {});
         row("the screen locked and the user away | both",
-            { .fake = { "--locked", "yes", "--gnome-idle", "900000" } }, Resting, Locked);
+            { .fake = { "--locked", "yes", "--gnome-idle", "900000" }, .desktop = gnome }, Resting,
+            Locked);
         row("logind, in German | the screen locked",
             { .fake = { "--locked", "yes" }, .language = QStringLiteral("de_DE.UTF-8") }, Resting,
             QStringLiteral("Nicht jetzt: der Bildschirm ist gesperrt."));
@@ -632,6 +719,22 @@ private slots:
         row("logind inhibitors | idle among sleep", // "what" lists several kinds
             { .fake = { "--logind-inhibit", "sleep:idle|Firefox|Playing video|block" } }, Busy,
             QStringLiteral("Not now: Firefox keeps the screen on (Playing video)."));
+        // logind lists every user's; another's film is no reason.
+        row("logind inhibitors | another user's idle inhibitor",
+            { .fake = { "--logind-inhibit", idle + QStringLiteral("|other") } }, 0, {});
+        row("logind inhibitors | another user's, then this user's",
+            { .fake = { "--logind-inhibit", "idle|Firefox|Playing video|block|other",
+                        "--logind-inhibit", idle } },
+            Busy, SlideShow);
+        row("logind inhibitors | the holder named in Ignore=",
+            { .fake = { "--logind-inhibit", idle },
+              .ignore = QStringLiteral("Firefox, libreoffice impress") },
+            0, {});
+        row("logind inhibitors | an ignored holder, then another",
+            { .fake = { "--logind-inhibit", "idle|Firefox|Playing video|block", "--logind-inhibit",
+                        idle },
+              .ignore = QStringLiteral("Firefox") },
+            Busy, SlideShow);
         row("logind inhibitors | idle, delay mode only",
             { .fake = { "--logind-inhibit", "idle|Firefox|Playing video|delay" } }, 0, {});
         row("logind inhibitors | sleep, shutdown and lid only",
@@ -652,6 +755,15 @@ private slots:
         row("GNOME session manager | an idle inhibitor",
             { .fake = { "--gnome-inhibit", "org.gnome.Totem|Playing a film|8" } }, Busy,
             QStringLiteral("Not now: org.gnome.Totem keeps the screen on (Playing a film)."));
+        // The hold is known at once; its holder's name comes too late.
+        row("GNOME session manager | a slow name",
+            { .fake
+              = { "--gnome-inhibit", "org.gnome.Totem|Playing a film|8", "--slow-names", "3000" } },
+            Busy, unnamed);
+        row("GNOME session manager | the holder named in Ignore=",
+            { .fake = { "--gnome-inhibit", "org.gnome.Totem|Playing a film|8" },
+              .ignore = QStringLiteral("org.gnome.Totem") },
+            0, {});
         row("GNOME session manager | suspend and log-out only",
             { .fake = { "--gnome-inhibit", "org.gnome.Software|Updating|5" } }, 0, {});
         row("GNOME session manager | log-out first, then idle",
@@ -659,14 +771,24 @@ private slots:
                         "org.gnome.Totem|Playing a film|12" } },
             Busy, QStringLiteral("Not now: org.gnome.Totem keeps the screen on (Playing a film)."));
         row("KDE power management | the screen kept on",
-            { .fake = { "--kde-inhibit", "LibreOffice Impress|A slide show is running|4" } }, Busy,
-            SlideShow);
+            { .fake = { "--kde-inhibit", "LibreOffice Impress|A slide show is running|4" },
+              .desktop = kde },
+            Busy, SlideShow);
+        row("KDE power management | the screen kept on, in a GNOME session",
+            { .fake = { "--kde-inhibit", "LibreOffice Impress|A slide show is running|4" },
+              .desktop = gnome },
+            0, {});
         row("KDE power management | the session kept up only",
-            { .fake = { "--kde-inhibit", "Discover|Updating|1" } }, 0, {});
+            { .fake = { "--kde-inhibit", "Discover|Updating|1" }, .desktop = kde }, 0, {});
         row("KDE power management | two holders, one for the screen",
             { .fake = { "--kde-inhibit", "Discover|Updating|1", "--kde-inhibit",
-                        "Firefox|Playing video|4" } },
-            Busy, QStringLiteral("Not now: a program keeps the screen on."));
+                        "Firefox|Playing video|4" },
+              .desktop = kde },
+            Busy, unnamed);
+        row("KDE power management | a slow name",
+            { .fake = { "--kde-inhibit", "Firefox|Playing video|4", "--slow-names", "3000" },
+              .desktop = kde },
+            Busy, unnamed);
         row("inhibitors, in German | an idle inhibitor",
             { .fake = { "--logind-inhibit", idle }, .language = QStringLiteral("de_DE.UTF-8") },
             Busy,
@@ -687,8 +809,15 @@ private slots:
         row("X11 | a normal window active", { .window = QStringLiteral("normal") }, 0, {});
         row("X11 | a full-screen window active", { .window = QStringLiteral("fullscreen") }, Busy,
             FullScreen);
+        row("X11 | a full-screen window of a program in Ignore=",
+            { .window = QStringLiteral("fullscreen"), .ignore = QStringLiteral("fakedesktop") }, 0,
+            {});
         row("XWayland | a full-screen window active",
-            { .window = QStringLiteral("fullscreen"), .wayland = true }, Busy, FullScreen);
+            { .window = QStringLiteral("fullscreen"), .wayland = true, .xwayland = true }, Busy,
+            FullScreen);
+        // GNOME and sway start XWayland when a program first connects.
+        row("XWayland | not running: the X server is not asked",
+            { .window = QStringLiteral("fullscreen"), .wayland = true }, 0, {});
         row("X11 screen saver | input just now", {}, 0, {});
         row("X11 screen saver | 10 minutes without input", { .xAway = true }, Resting, Away);
         row("XWayland screen saver | 10 minutes without X input",
@@ -711,6 +840,9 @@ private slots:
         QFETCH(bool, wayland);
         QFETCH(QString, sessionType);
         QFETCH(QString, language);
+        QFETCH(QString, desktop);
+        QFETCH(QString, ignore);
+        QFETCH(bool, xwayland);
         QFETCH(int, exitCode);
         QFETCH(QString, line);
         const bool usesX = window != QLatin1String("none")
@@ -748,9 +880,31 @@ private slots:
             environment.insert(QStringLiteral("WAYLAND_DISPLAY"), waylandSocket_);
         if (!sessionType.isEmpty())
             environment.insert(QStringLiteral("XDG_SESSION_TYPE"), sessionType);
-        // GNOME's settings from a key file of this row's own.
+        if (!desktop.isEmpty())
+            environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), desktop);
+        // GNOME's settings from a key file of this row's own, and Pausa's.
         const QString config = dir_.filePath(QStringLiteral("config-") + QTest::currentDataTag());
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        if (!ignore.isEmpty()) {
+            QDir().mkpath(config + QStringLiteral("/Pausa"));
+            QFile settings(config + QStringLiteral("/Pausa/Pausa.ini"));
+            QVERIFY(settings.open(QIODevice::WriteOnly));
+            settings.write("[Condition]\nIgnore=" + ignore.toUtf8() + '\n');
+        }
+        // What an XWayland looks like among the processes: its name, and
+        // the display among its arguments; the test's X server serves it.
+        QProcess xwaylandProcess;
+        const auto stopXwayland = qScopeGuard([&] { stop(xwaylandProcess); });
+        if (xwayland) {
+            const QString stand = dir_.filePath(QStringLiteral("Xwayland"));
+            QFile script(stand);
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write("#!/bin/sh\nsleep 60\n");
+            script.close();
+            script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            xwaylandProcess.start(stand, { display_, QStringLiteral("-rootless") });
+            QVERIFY(xwaylandProcess.waitForStarted(5000));
+        }
         environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("keyfile"));
         if (gnomeBanners == QLatin1String("no-schema"))
             environment.insert(QStringLiteral("XDG_DATA_DIRS"),

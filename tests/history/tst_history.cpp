@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,6 +41,94 @@ class TestHistory : public QObject
     Q_OBJECT
 
 private slots:
+    // Skips for one program one after another, reaching back over an hour
+    // and going on now: the run the Breaks window tells of.
+    void aLongRunOfSkipsForOneProgram_data()
+    {
+        QTest::addColumn<QList<BreakRecord>>("records"); // oldest first
+        QTest::addColumn<QString>("program"); // none: no run
+        const QDateTime now = QDateTime::currentDateTime();
+        const auto skip = [&](int minutesAgo, const QString &program) {
+            const QDateTime at = now.addSecs(-60 * minutesAgo);
+            return BreakRecord{ BreakOutcome::SkippedBusy, at, at,
+                                QStringLiteral("Not now: %1 keeps the screen on.").arg(program),
+                                program };
+        };
+        const QString totem = QStringLiteral("Totem");
+        const QList<BreakRecord> film{ skip(70, totem), skip(40, totem), skip(2, totem) };
+        QTest::newRow("seventy minutes of one film") << film << totem;
+        QTest::newRow("under an hour")
+            << QList<BreakRecord>{ skip(50, totem), skip(2, totem) } << QString();
+        QTest::newRow("over, an hour ago")
+            << QList<BreakRecord>{ skip(150, totem), skip(70, totem) } << QString();
+        const QDateTime taken = now.addSecs(-30 * 60);
+        QTest::newRow("a break taken between") << QList<BreakRecord>{
+            skip(90, totem), { BreakOutcome::Whole, taken, taken, {} }, skip(2, totem)
+        } << QString();
+        QTest::newRow("another program between")
+            << QList<BreakRecord>{ skip(90, totem), skip(30, QStringLiteral("Zoom")),
+                                   skip(2, totem) }
+            << QString();
+        QTest::newRow("no program named")
+            << QList<BreakRecord>{ skip(90, {}), skip(2, {}) } << QString();
+    }
+    void aLongRunOfSkipsForOneProgram()
+    {
+        QFETCH(QList<BreakRecord>, records);
+        QFETCH(QString, program);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("history.sqlite"));
+        for (const BreakRecord &record : records)
+            QVERIFY(History::record(record, path));
+        const std::optional<SkipRun> run = History::longSkipRun(QDateTime::currentDateTime(), path);
+        QCOMPARE(run ? run->program : QString(), program);
+        if (run)
+            QCOMPARE(run->since.toSecsSinceEpoch(),
+                     records.constFirst().started.toSecsSinceEpoch());
+    }
+
+    // A history an older Pausa made, without the programs' column: its
+    // records are kept, and a writer adds the column.
+    void anOlderHistoryIsBroughtUpToDate()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("history.sqlite"));
+        {
+            QSqlDatabase old
+                = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("older"));
+            old.setDatabaseName(path);
+            QVERIFY(old.open());
+            QSqlQuery query(old);
+            for (const char *statement :
+                 { "CREATE TABLE breaks (id INTEGER PRIMARY KEY, outcome TEXT NOT NULL, started "
+                   "INTEGER NOT NULL, ended INTEGER NOT NULL, reason TEXT NOT NULL DEFAULT '')",
+                   "CREATE INDEX breaks_started ON breaks (started)",
+                   "PRAGMA application_id = 1346458963", "PRAGMA user_version = 1",
+                   "INSERT INTO breaks (outcome, started, ended, reason) VALUES ('whole', "
+                   "strftime('%s','now') - 600, strftime('%s','now') - 300, '')" })
+                QVERIFY2(query.exec(QString::fromLatin1(statement)),
+                         qPrintable(query.lastError().text()));
+            old.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("older"));
+        // A reader of the older layout finds no run, and no fault.
+        QVERIFY(!History::longSkipRun(QDateTime::currentDateTime(), path));
+        const QDateTime now = QDateTime::currentDateTime();
+        QVERIFY(History::record(
+            { BreakOutcome::SkippedBusy, now, now, QStringLiteral("why"), QStringLiteral("Totem") },
+            path));
+        QCOMPARE(rowCount(path), 2);
+        QCOMPARE(History::latest(path)->reason, QStringLiteral("why"));
+        HistoryDatabase database(path, HistoryDatabase::Reading);
+        QSqlQuery query(database.connection());
+        QVERIFY(query.exec(QStringLiteral("PRAGMA user_version")) && query.next());
+        QCOMPARE(query.value(0).toInt(), HistoryDatabase::SchemaVersion);
+        QVERIFY(query.exec(QStringLiteral("SELECT program FROM breaks ORDER BY id")));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toString(), QString());
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toString(), QStringLiteral("Totem"));
+    }
     void theWeekAddsUpEachDay()
     {
         QTemporaryDir dir;

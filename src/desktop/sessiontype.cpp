@@ -1,6 +1,9 @@
 #include "sessiontype.h"
 
 #include "busquery.h"
+#include "xwaylandprocess.h"
+
+#include <algorithm>
 
 namespace SessionType {
 
@@ -24,6 +27,22 @@ bool isX11(int timeoutMs)
     if (decisive(type))
         return type == QLatin1String("x11");
     return !qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+}
+
+bool xServerMayBeAsked(int timeoutMs)
+{
+    const QString display = qEnvironmentVariable("DISPLAY");
+    if (display.isEmpty())
+        return false;
+    return isX11(timeoutMs) || xwaylandServes(display);
+}
+
+bool desktopIs(QLatin1String name)
+{
+    const QStringList desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':');
+    return std::any_of(desktops.cbegin(), desktops.cend(), [name](const QString &desktop) {
+        return desktop.compare(name, Qt::CaseInsensitive) == 0;
+    });
 }
 
 } // namespace SessionType
