@@ -13,6 +13,7 @@
 #include "platformchoice.h"
 #include "programicon.h"
 #include "programinfo.h"
+#include "sessionbus.h"
 #include "usermanager.h"
 #include "versionrecord.h"
 
@@ -29,6 +30,7 @@ constexpr int ManagerMs = 1000;
 
 int startBreaksAtLogin(int argc, char *argv[])
 {
+    neverLaunchASessionBus();
     QCoreApplication application(argc, argv);
     if (std::optional<UserManager> manager = UserManager::connect(ManagerMs))
         BreakSchedule::startAtLogin(*manager);
@@ -60,6 +62,7 @@ int main(int argc, char *argv[])
     }
     const QDateTime started = QDateTime::currentDateTime();
 
+    neverLaunchASessionBus();
     preferX11ForWindowPlacement(argc, argv);
     sendPaintsOverTheConnection();
     QApplication app(argc, argv);

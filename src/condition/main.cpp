@@ -27,6 +27,7 @@
 #include "openpausa.h"
 #include "periodvalues.h"
 #include "processstart.h"
+#include "sessionbus.h"
 #include "sessiontype.h"
 #include "soundserver.h"
 #include "swaywindow.h"
@@ -144,6 +145,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: pausa-condition [--explain | --scheduled]\n");
         return 2;
     }
+    neverLaunchASessionBus();
     QCoreApplication application(argc, argv);
     Language::loadTranslations(QCoreApplication::applicationDirPath()
                                + QStringLiteral("/translations"));
