@@ -122,9 +122,10 @@ Objection gnome(int timeoutMs, Voice &voice)
     if (!isHeld(service, path, QStringLiteral("IsInhibited"), GnomeIdle, timeoutMs))
         return {};
     voice.provisionally(screenKeptOnByAProgram());
-    // Who: the first inhibitor of idleness, by the name of its application.
-    const QVariant answer
-        = BusQuery::call(bus, service, path, service, QStringLiteral("GetInhibitors"), timeoutMs);
+    // Who: the first inhibitor of idleness, by the name of its application,
+    // asked with whatever time is left: the hold is known already.
+    const QVariant answer = BusQuery::call(bus, service, path, service,
+                                           QStringLiteral("GetInhibitors"), voice.msLeft());
     QList<QDBusObjectPath> inhibitors;
     if (isListOf(answer, "ao")) {
         const QDBusArgument list = answer.value<QDBusArgument>();
@@ -142,13 +143,14 @@ Objection gnome(int timeoutMs, Voice &voice)
     for (const QDBusObjectPath &inhibitor : inhibitors) {
         const QVariant flags = BusQuery::call(bus, service, inhibitor.path(),
                                               QStringLiteral("org.gnome.SessionManager.Inhibitor"),
-                                              QStringLiteral("GetFlags"), timeoutMs);
+                                              QStringLiteral("GetFlags"), voice.msLeft());
         if (flags.typeId() != QMetaType::UInt || !(flags.toUInt() & GnomeIdle))
             continue;
         ++holders;
-        const QString application = gnomeInhibitorText(inhibitor, "GetAppId", timeoutMs);
+        const QString application = gnomeInhibitorText(inhibitor, "GetAppId", voice.msLeft());
         if (!isIgnored(application))
-            return screenKeptOn(application, gnomeInhibitorText(inhibitor, "GetReason", timeoutMs));
+            return screenKeptOn(application,
+                                gnomeInhibitorText(inhibitor, "GetReason", voice.msLeft()));
         ++ignored;
     }
     // Every holder the user named as no reason: none.
@@ -166,9 +168,9 @@ Objection kde(int timeoutMs, Voice &voice)
         return {};
     voice.provisionally(screenKeptOnByAProgram());
     // Who: the list does not say which policy each holds; where only one
-    // program holds any, it is that one.
-    const QVariant answer
-        = BusQuery::call(bus, service, path, service, QStringLiteral("ListInhibitions"), timeoutMs);
+    // program holds any, it is that one. Asked with the time left.
+    const QVariant answer = BusQuery::call(bus, service, path, service,
+                                           QStringLiteral("ListInhibitions"), voice.msLeft());
     if (!isListOf(answer, "a(ss)"))
         return screenKeptOnByAProgram();
     const QDBusArgument list = answer.value<QDBusArgument>();

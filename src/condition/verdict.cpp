@@ -1,5 +1,6 @@
 #include "verdict.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <system_error>
@@ -16,10 +17,18 @@ struct Answers
     size_t waitingFor = 0;
 };
 
-Voice::Voice(std::shared_ptr<Answers> answers, size_t index)
+Voice::Voice(std::shared_ptr<Answers> answers, size_t index, Clock::time_point deadline)
     : answers_(std::move(answers))
     , index_(index)
+    , deadline_(deadline)
 { }
+
+int Voice::msLeft() const
+{
+    const auto left
+        = std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - Clock::now()).count();
+    return int(std::max<long long>(left, 1));
+}
 
 void Voice::provisionally(const Objection &objection)
 {
@@ -61,9 +70,9 @@ Verdict askAll(std::vector<Source> sources, Clock::time_point deadline)
     for (size_t i = 0; i < sources.size(); ++i) {
         try {
             // Detached: see askAll's comment on how the process ends.
-            std::thread([answers, i, ask = std::move(sources[i].ask)] {
+            std::thread([answers, i, deadline, ask = std::move(sources[i].ask)] {
                 const Clock::time_point asked = Clock::now();
-                Voice voice(answers, i);
+                Voice voice(answers, i, deadline);
                 // A source that fails in a way of its own (a library that
                 // throws, memory gone) is one that could not be asked; the
                 // others still answer.

@@ -16,14 +16,18 @@ struct Answers;
 class Voice
 {
 public:
-    Voice(std::shared_ptr<Answers> answers, size_t index);
+    Voice(std::shared_ptr<Answers> answers, size_t index,
+          std::chrono::steady_clock::time_point deadline);
 
     void provisionally(const Objection &objection);
     void remark(const QString &remark);
+    // What is left until the answer is taken, in milliseconds; at least 1.
+    int msLeft() const;
 
 private:
     std::shared_ptr<Answers> answers_;
     size_t index_;
+    std::chrono::steady_clock::time_point deadline_;
 };
 
 // One place the condition asks: its name for the explanation, and the

@@ -13,7 +13,7 @@
 //               [--window normal|fullscreen] [--slow-names MS] [--hang]
 //
 // A logind inhibitor is this user's, or, with "other", another user's.
-// --slow-names: GNOME's and KDE's lists of holders, and their names, are
+// --slow-names: GNOME's holders' names, and KDE's list of holders, are
 // given only after MS milliseconds.
 // --inhibitor-services: logind's, GNOME's and KDE's, holding nothing.
 // --hang: the names are taken, and no question is ever answered.
@@ -139,7 +139,11 @@ public slots:
         QThread::msleep(namingMs);
         return application;
     }
-    QString GetReason() { return reason; }
+    QString GetReason()
+    {
+        QThread::msleep(namingMs);
+        return reason;
+    }
     uint GetFlags() { return flags; }
 };
 
@@ -149,7 +153,6 @@ class FakeSessionManager : public QObject
     Q_CLASSINFO("D-Bus Interface", "org.gnome.SessionManager")
 public:
     QList<FakeGnomeInhibitor *> inhibitors;
-    ulong namingMs = 0;
 public slots:
     bool IsInhibited(uint flags)
     {
@@ -158,7 +161,6 @@ public slots:
     }
     QList<QDBusObjectPath> GetInhibitors()
     {
-        QThread::msleep(namingMs);
         QList<QDBusObjectPath> paths;
         for (int i = 0; i < inhibitors.size(); ++i)
             paths.append(
@@ -257,7 +259,6 @@ int main(int argc, char *argv[])
     FakeSessionManager sessionManager;
     std::vector<std::unique_ptr<FakeGnomeInhibitor>> gnomeInhibitors;
     const ulong namingMs = parser.value(slowNames).toULong();
-    sessionManager.namingMs = namingMs;
     policyAgent.namingMs = namingMs;
     bool offered = true;
     if (parser.isSet(locked) || parser.isSet(sessionType)) {
