@@ -534,22 +534,31 @@ private slots:
 
     // A decoder that fills what shared memory it can holds no more than one
     // picture's pixels (128 MB): it can make no memfd of its own, and its
-    // answer's cannot grow. Read from the system's own figure meanwhile.
+    // answer's cannot grow. The system's own figure is sampled all the while
+    // it runs (it holds what it filled a second and a half), and the highest
+    // is the one judged.
     void sharedMemoryIsBounded()
     {
-        const auto sharedMegabytes = [](const QByteArray &meminfo) {
-            for (const QByteArray &line : meminfo.split('\n'))
-                if (line.startsWith("Shmem:"))
-                    return line.simplified().split(' ').value(1).toLongLong() / 1024;
-            return qint64(-1);
+        const auto sharedMegabytes = [](const QByteArray &line) {
+            return line.simplified().split(' ').value(1).toLongLong() / 1024;
         };
         QFile meminfo(QStringLiteral("/proc/meminfo"));
         QVERIFY(meminfo.open(QIODevice::ReadOnly));
-        const qint64 before = sharedMegabytes(meminfo.readAll());
-        QProcess reading;
-        reading.start(QStringLiteral("sh"),
-                      { QStringLiteral("-c"), QStringLiteral("sleep 1; cat /proc/meminfo") });
-        QVERIFY(reading.waitForStarted(5000));
+        qint64 before = -1;
+        for (const QByteArray &line : meminfo.readAll().split('\n'))
+            if (line.startsWith("Shmem:"))
+                before = sharedMegabytes(line);
+        QVERIFY(before >= 0);
+        QProcess sampling;
+        sampling.start(
+            QStringLiteral("sh"),
+            { QStringLiteral("-c"),
+              QStringLiteral("while :; do grep '^Shmem:' /proc/meminfo; sleep 0.05; done") });
+        QVERIFY(sampling.waitForStarted(5000));
+        const auto stopSampling = qScopeGuard([&] {
+            sampling.kill();
+            sampling.waitForFinished(5000);
+        });
 
         ProgramFolderFixture folder;
         Launch launch;
@@ -560,14 +569,26 @@ private slots:
         const Ended ended = run(folder.decoder(), launch);
         ::close(launch.pictureFd);
         QCOMPARE(ended.status, 0);
-        QVERIFY(reading.waitForFinished(10000));
-        const qint64 during = sharedMegabytes(reading.readAllStandardOutput());
+        sampling.kill();
+        sampling.waitForFinished(5000);
+        const QList<QByteArray> samples = sampling.readAllStandardOutput().split('\n');
+        qint64 highest = -1;
+        int count = 0;
+        for (const QByteArray &sample : samples)
+            if (sample.startsWith("Shmem:")) {
+                highest = qMax(highest, sharedMegabytes(sample));
+                ++count;
+            }
         const QString held = outcomes(ended.output).value(QStringLiteral("fill shared memory"));
         qInfo().noquote() << "fill shared memory:" << held << "| the system's Shmem" << before
-                          << "MB before," << during << "MB meanwhile";
+                          << "MB before, at most" << highest << "MB in" << count << "samples";
         QCOMPARE(held, QStringLiteral("122 MB held")); // 128 000 000 bytes
-        // Whatever else the machine did meanwhile, with room to spare.
-        QVERIFY2(during - before < 122 + 64, qPrintable(QString::number(during - before)));
+        // The decoder's hold lasts long enough to be seen many times over.
+        QVERIFY2(count >= 10, qPrintable(QString::number(count)));
+        // It was seen: the figure rose by about what it holds...
+        QVERIFY2(highest - before > 122 / 2, qPrintable(QString::number(highest - before)));
+        // ...and no more, whatever else the machine did meanwhile.
+        QVERIFY2(highest - before < 122 + 64, qPrintable(QString::number(highest - before)));
     }
 
     void aRefusedCallIsNamedInTheBox()
