@@ -36,6 +36,9 @@ packages=(
     # compositor and sway as Wayland sessions with XWayland, two monitors
     # through RandR
     xfwm4 icewm metacity i3-wm mutter sway xwayland x11-xserver-utils dbus
+    # the XDG desktop portal's published interfaces, which the tests' fake
+    # portal is made from
+    xdg-desktop-portal-dev
     # what a screen reader reads, through AT-SPI
     at-spi2-core python3-pyatspi
     # the break condition program: the X screen saver extension, GSettings,

@@ -1,65 +1,59 @@
 // The XDG desktop portal's settings as a test wants them, on the bus of
 // DBUS_SESSION_BUS_ADDRESS: org.freedesktop.portal.Desktop with
-// org.freedesktop.portal.Settings, holding only the
-// org.freedesktop.appearance values it is given. It serves only what Pausa
-// asks of a portal: ReadAll, and the SettingChanged signal. "ready"
-// on stdout once the name is taken; each line "KEY VALUE" on stdin sets a
-// value and announces it, and is answered "set" once sent.
+// org.freedesktop.portal.Settings as the portal publishes it, cut to what
+// Pausa asks of a portal (ReadAll and the SettingChanged signal), holding
+// only the org.freedesktop.appearance values it is given. "ready" on stdout
+// once the name is taken; each line "KEY VALUE" on stdin sets a value and
+// announces it, and is answered "set" once sent.
 //
 //   fakeportal [--color-scheme N] [--contrast N] [--reduced-motion N]
 //              [--hang] [--wrong-shape]
 //
 // --hang: the name is taken, and no question is ever answered.
-// --wrong-shape: ReadAll answers a string.
+// --wrong-shape: ReadAll answers a string, as no portal does.
+
+#include "fakesettings.h"
+#include "portalsettingsadaptor.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDBusConnection>
-#include <QDBusContext>
-#include <QDBusMessage>
 #include <QDBusMetaType>
-#include <QDBusVariant>
 #include <QSocketNotifier>
 
 #include <cstdio>
 #include <unistd.h>
 
-using Namespaces = QMap<QString, QVariantMap>;
+namespace {
 
 const QString Namespace = QStringLiteral("org.freedesktop.appearance");
+const QString PortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 
-class FakeSettings : public QObject, protected QDBusContext
+// An answer of the wrong shape, outside the interface.
+class WrongShape : public QObject
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
 
-public:
-    QVariantMap values;
-    bool wrongShape = false;
-
-    void change(const QString &key, uint value)
-    {
-        values.insert(key, value);
-        emit SettingChanged(Namespace, key, QDBusVariant(value));
-    }
-
 public slots:
-    Namespaces ReadAll(const QStringList &namespaces)
-    {
-        if (wrongShape) {
-            setDelayedReply(true);
-            connection().send(message().createReply(QStringLiteral("not a map")));
-            return {};
-        }
-        Namespaces all;
-        if (namespaces.isEmpty() || namespaces.contains(Namespace))
-            all.insert(Namespace, values);
-        return all;
-    }
-
-signals:
-    void SettingChanged(const QString &nameSpace, const QString &key, const QDBusVariant &value);
+    QString ReadAll(const QStringList &) { return QStringLiteral("not a map"); }
 };
+
+} // namespace
+
+void FakeSettings::change(const QString &key, uint value)
+{
+    values.insert(key, value);
+    emit SettingChanged(Namespace, key, QDBusVariant(value));
+}
+
+Namespaces FakeSettings::ReadAll(const QStringList &namespaces) const
+{
+    Namespaces all;
+    if (namespaces.isEmpty() || namespaces.contains(Namespace))
+        all.insert(Namespace, values);
+    return all;
+}
 
 int main(int argc, char *argv[])
 {
@@ -78,13 +72,15 @@ int main(int argc, char *argv[])
 
     QDBusConnection bus = QDBusConnection::sessionBus();
     FakeSettings settings;
-    settings.wrongShape = parser.isSet(wrongShape);
+    new PortalSettingsAdaptor(&settings);
+    WrongShape wrong;
     for (const QString &key : keys)
         if (parser.isSet(key))
             settings.values.insert(key, parser.value(key).toUInt());
-    if (!parser.isSet(hang))
-        bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &settings,
-                           QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals);
+    if (parser.isSet(wrongShape))
+        bus.registerObject(PortalPath, &wrong, QDBusConnection::ExportAllSlots);
+    else if (!parser.isSet(hang))
+        bus.registerObject(PortalPath, &settings, QDBusConnection::ExportAdaptors);
     if (!bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop")))
         return 1;
 
