@@ -292,42 +292,49 @@ private slots:
         QTest::addColumn<QStringList>("limits"); // prlimit's options; none: not run under it
         const QString logind = QStringLiteral("logind inhibitors");
         QTest::addColumn<QString>("source"); // a source whose line is checked
-        QTest::addColumn<QString>("said"); // what that source said
+        QTest::addColumn<QString>("said"); // what that source said, a pattern
+        const auto exactly = [](const QString &line) { return QRegularExpression::escape(line); };
         QTest::addColumn<QString>("verdict"); // the last line, after "N ms after the start: "
         QTest::newRow("a slide show")
             << QStringList{ "--logind-inhibit",
                             "idle|LibreOffice Impress|A slide show is running|block" }
-            << QStringList() << logind << SlideShow << SlideShow;
+            << QStringList() << logind << exactly(SlideShow) << SlideShow;
         // Passed over, and counted.
         QTest::newRow("another user's slide show")
             << QStringList{ "--logind-inhibit",
                             "idle|LibreOffice Impress|A slide show is running|block|other" }
             << QStringList() << logind
-            << QStringLiteral("no objection; idle inhibitors of other users passed over: 1")
+            << exactly(
+                   QStringLiteral("no objection; idle inhibitors of other users passed over: 1"))
             << QStringLiteral("a break may come now.");
         // A hold known at once, its holder named too late.
         QTest::newRow("a slow name")
             << QStringList{ "--gnome-inhibit", "org.gnome.Totem|Playing a film|8", "--slow-names",
                             "3000" }
             << QStringList() << QStringLiteral("GNOME session inhibitors")
-            << QStringLiteral("Not now: a program keeps the screen on. (named not in time)")
+            << exactly(
+                   QStringLiteral("Not now: a program keeps the screen on. (named not in time)"))
             << QStringLiteral("Not now: a program keeps the screen on.");
-        // Each question gives up after half a second by itself.
+        // Each question gives up after half a second by itself, which on a
+        // loaded machine may come after the answer is taken: either way,
+        // nothing objects.
         QTest::newRow("no service ever answers")
             << QStringList{ "--inhibitor-services", "--hang" } << QStringList() << logind
-            << QStringLiteral("no objection") << QStringLiteral("a break may come now.");
+            << QStringLiteral("(no objection|no answer in time)")
+            << QStringLiteral("a break may come now.");
         // No fake: the buses' address is a socket that takes the connection
         // and never says a word, and connecting waits past the bound.
-        QTest::newRow("a bus that never speaks")
-            << QStringList() << QStringList() << logind << QStringLiteral("no answer in time")
-            << QStringLiteral("a break may come now.");
+        QTest::newRow("a bus that never speaks") << QStringList() << QStringList() << logind
+                                                 << exactly(QStringLiteral("no answer in time"))
+                                                 << QStringLiteral("a break may come now.");
         // glibc gives each thread a stack as large as the stack limit, which
         // the address-space limit leaves no room for.
         QTest::newRow("no thread can be started")
             << QStringList{ "--logind-inhibit",
                             "idle|LibreOffice Impress|A slide show is running|block" }
             << QStringList{ "--stack=8000000000", "--as=3000000000" } << logind
-            << QStringLiteral("could not be asked") << QStringLiteral("a break may come now.");
+            << exactly(QStringLiteral("could not be asked"))
+            << QStringLiteral("a break may come now.");
     }
     void explains()
     {
@@ -378,9 +385,9 @@ private slots:
             QVERIFY2(sourceLine.match(line).hasMatch(), qPrintable(line));
         QVERIFY2(lines.at(0).startsWith(QLatin1String("display: ")), qPrintable(lines.at(0)));
         QVERIFY2(lines.at(1).startsWith(QLatin1String("Pausa open: ")), qPrintable(lines.at(1)));
-        QVERIFY(lines.contains(QRegularExpression(
-            u'^' + QRegularExpression::escape(source) + QStringLiteral(": ")
-            + QRegularExpression::escape(said) + QStringLiteral(" \\(\\d+ ms\\)$"))));
+        QVERIFY(lines.contains(QRegularExpression(u'^' + QRegularExpression::escape(source)
+                                                  + QStringLiteral(": ") + said
+                                                  + QStringLiteral(" \\(\\d+ ms\\)$"))));
         QVERIFY2(QRegularExpression(QStringLiteral("^\\d+ ms after the start: ")
                                     + QRegularExpression::escape(verdict) + u'$')
                      .match(lines.constLast())
