@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace History {
@@ -39,6 +40,17 @@ std::optional<BreakOutcome> outcomeOf(const QString &stored)
         if (storedOutcome(outcome) == stored)
             return outcome;
     return std::nullopt; // a kind a later version may add
+}
+
+// The history to read, where there is one: a reader never makes the file.
+std::unique_ptr<HistoryDatabase> openToRead(const QString &path)
+{
+    if (!QFile::exists(path))
+        return nullptr;
+    auto database = std::make_unique<HistoryDatabase>(path, HistoryDatabase::Reading);
+    if (!database->isOpen())
+        return nullptr;
+    return database;
 }
 
 void sayNotKept(const QString &path, const QString &why)
@@ -108,10 +120,8 @@ QList<DaySummary> week(const QDate &lastDay, const QString &path)
         days << day;
     }
     starts.push_back(lastDay.addDays(1).startOfDay().toSecsSinceEpoch());
-    if (!QFile::exists(path))
-        return days;
-    HistoryDatabase database(path, HistoryDatabase::Reading);
-    if (!database.isOpen())
+    const std::unique_ptr<HistoryDatabase> database = openToRead(path);
+    if (!database)
         return days;
     // Counted by SQLite, a day's range at a time: a year's records, even all
     // in this week, come back as a few rows.
@@ -124,7 +134,7 @@ QList<DaySummary> week(const QDate &lastDay, const QString &path)
             query.bindValue(QStringLiteral(":d%1").arg(i), starts[size_t(i)]);
     };
     const QString inWeek = QStringLiteral(" FROM breaks WHERE started >= :d0 AND started < :d7 ");
-    QSqlQuery counts(database.connection());
+    QSqlQuery counts(database->connection());
     counts.setForwardOnly(true);
     counts.prepare(QStringLiteral("SELECT ") + day
                    + QStringLiteral(" AS day, outcome, count(*), "
@@ -156,7 +166,7 @@ QList<DaySummary> week(const QDate &lastDay, const QString &path)
             break;
         }
     }
-    QSqlQuery reasons(database.connection());
+    QSqlQuery reasons(database->connection());
     reasons.setForwardOnly(true);
     reasons.prepare(QStringLiteral("SELECT ") + day
                     + QStringLiteral(" AS day, reason, min(started) AS first") + inWeek
@@ -175,12 +185,10 @@ QList<DaySummary> week(const QDate &lastDay, const QString &path)
 
 std::optional<BreakRecord> latest(const QString &path)
 {
-    if (!QFile::exists(path))
+    const std::unique_ptr<HistoryDatabase> database = openToRead(path);
+    if (!database)
         return std::nullopt;
-    HistoryDatabase database(path, HistoryDatabase::Reading);
-    if (!database.isOpen())
-        return std::nullopt;
-    QSqlQuery query(database.connection());
+    QSqlQuery query(database->connection());
     if (!query.exec(QStringLiteral(
             "SELECT outcome, started, ended, reason FROM breaks ORDER BY ended DESC, id DESC "
             "LIMIT 1"))
@@ -199,12 +207,10 @@ std::optional<SkipRun> longSkipRun(const QDateTime &now, const QString &path)
     constexpr qint64 HourSeconds = 3600;
     // A retry every few minutes: an hour's run is a few dozen records.
     constexpr int LongestRun = 500;
-    if (!QFile::exists(path))
+    const std::unique_ptr<HistoryDatabase> database = openToRead(path);
+    if (!database)
         return std::nullopt;
-    HistoryDatabase database(path, HistoryDatabase::Reading);
-    if (!database.isOpen())
-        return std::nullopt;
-    QSqlQuery query(database.connection());
+    QSqlQuery query(database->connection());
     query.prepare(QStringLiteral(
         "SELECT outcome, started, program FROM breaks ORDER BY ended DESC, id DESC LIMIT ?"));
     query.addBindValue(LongestRun);
