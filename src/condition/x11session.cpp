@@ -110,7 +110,8 @@ Objection activeWindowFullScreen(int timeoutMs)
         return busy(QCoreApplication::translate("Condition",
                                                 "Not now: the active window fills the screen (%1).")
                         .arg(application),
-                    application);
+                    // "?" names no program to keep in the history.
+                    application == QLatin1String("?") ? QString() : application);
     }
     return {};
 }
