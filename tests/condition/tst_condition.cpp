@@ -307,13 +307,16 @@ private slots:
             << exactly(
                    QStringLiteral("no objection; idle inhibitors of other users passed over: 1"))
             << QStringLiteral("a break may come now.");
-        // A hold known at once, its holder named too late.
+        // A hold known at once, its holder named too late. The naming call
+        // is given the time left, so it may give up just before the answer
+        // is taken (the source then answers unnamed by itself) or just
+        // after: the line without a name either way.
         QTest::newRow("a slow name")
             << QStringList{ "--gnome-inhibit", "org.gnome.Totem|Playing a film|8", "--slow-names",
                             "3000" }
             << QStringList() << QStringLiteral("GNOME session inhibitors")
-            << exactly(
-                   QStringLiteral("Not now: a program keeps the screen on. (named not in time)"))
+            << exactly(QStringLiteral("Not now: a program keeps the screen on."))
+                   + QStringLiteral("( \\(named not in time\\))?")
             << QStringLiteral("Not now: a program keeps the screen on.");
         // Each question gives up after half a second by itself, which on a
         // loaded machine may come after the answer is taken: either way,
