@@ -17,6 +17,9 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include <exception>
+#include <utility>
+
 namespace {
 const QString StoreSection = QStringLiteral("File");
 const QString StoreKey = QStringLiteral("File");
@@ -24,7 +27,13 @@ const QString StoreKey = QStringLiteral("File");
 
 FrmComic::FrmComic()
     : Form(FormDesign{ QStringLiteral(QT_TR_NOOP("Comic")), 4680, 3195, false, true })
-{ }
+    , decoder_(new PictureDecoder(this))
+{
+    connect(decoder_, &PictureDecoder::finished, this, &FrmComic::decoderFinished);
+    // Unloaded, the window takes no picture: a decoder still at work is
+    // ended, and what it decoded dropped.
+    connect(this, &Form::unloaded, this, &FrmComic::dropPicture);
+}
 
 void FrmComic::createControls(FormWindow &window)
 {
@@ -33,21 +42,21 @@ void FrmComic::createControls(FormWindow &window)
     filFiles = new FileListBox(&window);
     filFiles->setObjectName(QStringLiteral("filFiles"));
     filFiles->setPattern(QLatin1String(PicturePattern));
-    decoder_ = new PictureDecoder(&window);
     pictureName_ = new PictureName(&window);
     pictureName_->setObjectName(QStringLiteral("pictureName"));
     connect(tmrComic, &Timer::tick, this, &FrmComic::tmrComic_Timer);
-    connect(decoder_, &PictureDecoder::finished, this, &FrmComic::pictureDecoded);
-    // Unloaded, the window takes no picture: a decoder still at work is
-    // ended and its answer dropped.
-    connect(this, &Form::unloaded, decoder_, &PictureDecoder::cancel);
     connect(this, &Form::framedAfterPlacing, this,
             [this] { withErrorPath(*this, [&] { placeWindow(); }); });
 }
 
 bool FrmComic::pictureDecoding() const
 {
-    return decoder_ && decoder_->isBusy();
+    return stepWaiting_;
+}
+
+std::optional<ComicPicture> FrmComic::pictureAhead() const
+{
+    return stepWaiting_ ? std::nullopt : decoding_;
 }
 
 void FrmComic::Form_Load()
@@ -88,10 +97,21 @@ bool FrmComic::listUserPictures()
     return listed;
 }
 
+QSize FrmComic::pictureRoom() const
+{
+    // A picture larger than the screen is made smaller, so that its window,
+    // frame and all, lies in the work area once centred. Until the window
+    // is framed, the last window's frame stands in for its own.
+    const QMargins frame = isLoaded() ? window()->frameMargins() : FormWindow::lastFrame();
+    const QSize room = Screen::centredRoom()
+        - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    return room.isEmpty() ? QSize(1, 1) : room;
+}
+
 void FrmComic::GetNext()
 {
     withErrorPath(*this, [&] {
-        if (pictureDecoding())
+        if (stepWaiting_)
             return; // the picture on its way comes first
         qint32 position
             = integerOfText(GetSetting(ProductName(), StoreSection, StoreKey, QStringLiteral("0")));
@@ -103,49 +123,112 @@ void FrmComic::GetNext()
         // A picture that cannot even be started on is named at once, with its box.
         auto nameItOnFailure = qScopeGuard([&] { setCaption(caption); });
 
-        decodingCaption_ = caption;
-        decodingName_ = name;
-        decodingPosition_ = position;
         // Not shown yet, the window may take its caption at once: nothing
         // shows it, and a box meanwhile is titled with it.
         if (!window()->isVisible())
             setCaption(caption);
-        // A picture larger than the screen is made smaller, so that its
-        // window, frame and all, lies in the work area once centred.
-        const QSize room = Screen::centredRoom()
-            - QSize(Twips::toPixelsX(Width() - ScaleWidth()),
-                    Twips::toPixelsY(Height() - ScaleHeight()));
+        const ComicPicture wanted = ComicPicture::of(pictureFolder_, name, position, pictureRoom());
+        if (decoding_ != wanted) {
+            // What was decoded ahead is not this step's picture any more:
+            // another Pausa showed it, the folder or the file changed, the
+            // screen did.
+            dropPicture();
+            decoder_->start(programFile(QStringLiteral("pausa-decoder")), wanted.path(),
+                            Screen::logicalDotsPerInch(), wanted.room);
+            decoding_ = wanted;
+        }
+        stepCaption_ = caption;
+        stepWaiting_ = true;
         holdShowing(); // a window not shown yet appears with its picture
-        decoder_->start(programFile(QStringLiteral("pausa-decoder")),
-                        pictureFolder_ + QDir::separator() + name, Screen::logicalDotsPerInch(),
-                        room.isEmpty() ? QSize(1, 1) : room);
         nameItOnFailure.dismiss();
+        if (decoded_)
+            pictureDecoded();
     });
+}
+
+void FrmComic::decoderFinished()
+{
+    decoded_ = true;
+    if (stepWaiting_)
+        pictureDecoded();
 }
 
 void FrmComic::pictureDecoded()
 {
     withErrorPath(*this, [&] {
-        const qint32 position = decodingPosition_;
+        const ComicPicture shown = *std::exchange(decoding_, std::nullopt);
+        decoded_ = false;
+        stepWaiting_ = false;
         // Nothing in between lets the window repaint: its caption, picture,
         // size and place change together, and a window waiting for its first
         // picture is shown with it. A picture that failed shows its caption
-        // with its box.
+        // with its box. Then the next step's picture is decoded while this
+        // one shows.
         const auto showIt = qScopeGuard([this] {
             endShowingHold();
-            // The next picture need not wait for a decoder to start.
-            withErrorPath(*this,
-                          [&] { decoder_->prepare(programFile(QStringLiteral("pausa-decoder"))); });
+            decodeAhead();
         });
-        setCaption(decodingCaption_);
+        setCaption(stepCaption_);
         const ::Picture picture = decoder_->takePicture();
         setPicture(picture.image);
         shownHimetric_ = QSize(picture.widthHimetric, picture.heightHimetric);
         placeWindow();
-        pictureName_->showPicture(decodingName_);
+        pictureName_->showPicture(shown.name);
 
-        SaveSetting(ProductName(), StoreSection, StoreKey, decimalText(checkedAdd(position, 1)));
+        SaveSetting(ProductName(), StoreSection, StoreKey,
+                    decimalText(checkedAdd(shown.position, 1)));
     });
+}
+
+void FrmComic::decodeAhead()
+{
+    if (decoding_)
+        return; // one picture ahead at most
+    try {
+        // Loaded, the window's own list; else the list its loading will
+        // make, the user's pictures where there are any.
+        FileListBox listed(nullptr);
+        listed.setPattern(QLatin1String(PicturePattern));
+        const FileListBox *files = filFiles;
+        QString folder = pictureFolder_;
+        if (!isLoaded() || !files) {
+            files = &listed;
+            folder = UserFolder();
+            try {
+                if (QFileInfo::exists(folder))
+                    listed.setPath(folder);
+            } catch (const PausaError &) {
+                // Its loading says so, and shows the program's pictures.
+            }
+            if (listed.ListCount() == 0) {
+                folder = ProgramFolder();
+                listed.setPath(folder);
+            }
+        }
+        qint32 position
+            = integerOfText(GetSetting(ProductName(), StoreSection, StoreKey, QStringLiteral("0")));
+        if (position >= files->ListCount())
+            position = 0;
+        if (position < 0 || files->ListCount() == 0)
+            return; // the step's box says why
+        const ComicPicture ahead = ComicPicture::of(folder, files->List(checkedNarrow(position)),
+                                                    position, pictureRoom());
+        decoder_->start(programFile(QStringLiteral("pausa-decoder")), ahead.path(),
+                        Screen::logicalDotsPerInch(), ahead.room);
+        decoding_ = ahead;
+        decoded_ = false;
+    } catch (const PausaError &) {
+        // Whatever stops it now stops the step too, which reports it then.
+    } catch (const std::exception &) {
+    }
+}
+
+void FrmComic::dropPicture()
+{
+    decoder_->cancel();
+    decoding_.reset();
+    decoded_ = false;
+    stepWaiting_ = false;
 }
 
 void FrmComic::placeWindow()

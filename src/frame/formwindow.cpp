@@ -92,6 +92,11 @@ QMargins FormWindow::frameMargins() const
     return lastKnownFrame();
 }
 
+QMargins FormWindow::lastFrame()
+{
+    return lastKnownFrame();
+}
+
 void FormWindow::askCompositorToPlace(QPoint frameAt)
 {
     if (!sessionIsSway())

@@ -31,6 +31,8 @@ public:
     // The frame around the inner area in pixels. Until the window manager
     // has framed this window, the frame of the last framed window stands in.
     QMargins frameMargins() const;
+    // The frame of the last window framed, the stand-in for one not yet made.
+    static QMargins lastFrame();
 
     // Centre once more when the real frame becomes known, unless moved meanwhile.
     void setCentrePending(bool pending) { centrePending_ = pending; }

@@ -14,5 +14,8 @@ void FrmPausa::cmdMinutesRemaining_Click()
         frmDialog->period = this;
         frmDialog->Show(Modal, this);
         cmdMinutesRemaining->setText(RemainingCaption());
+        // The values may have brought the comic point to the next tick.
+        if (!periodOver)
+            decodeComicAhead();
     });
 }

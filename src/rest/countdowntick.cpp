@@ -32,6 +32,7 @@ void FrmPausa::tmrCountdown_Timer()
 
         if (lngCountdown == 0) {
             frmComic->Unload();
+            frmComic->dropPicture();
             Move(Screen::centred(Screen::Width(), Width()),
                  Screen::centred(Screen::Height(), Height()));
             cmdMinutesRemaining->setText(tr("Pausa Is Over!"));
@@ -43,5 +44,13 @@ void FrmPausa::tmrCountdown_Timer()
         }
 
         cmdMinutesRemaining->setText(RemainingCaption());
+        decodeComicAhead();
     });
+}
+
+void FrmPausa::decodeComicAhead()
+{
+    // A minute ahead: the comic window opens on a picture already decoded.
+    if (qint64(lngCountdown) - 1 == lngShowComic)
+        frmComic->decodeAhead();
 }

@@ -85,6 +85,7 @@ void FrmPausa::Form_Load()
         DoEvents();
         PlayCue(QStringLiteral("startpau.wav"));
         tmrCountdown->setEnabled(true);
+        decodeComicAhead();
         // Where the user has asked the desktop for less motion the clip
         // holds one frame for the whole period, and moves again once they
         // no longer ask it.

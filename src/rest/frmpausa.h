@@ -43,6 +43,10 @@ protected:
     void createControls(FormWindow &window) override;
 
 private:
+    // Where the next tick opens the comic window, has its first picture
+    // decoded now.
+    void decodeComicAhead();
+
     // Counts the runs of the tick handler, so that a run that waited on the
     // comic window's loading can tell that later ticks have run meanwhile.
     quint64 tickRuns_ = 0;

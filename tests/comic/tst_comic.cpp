@@ -198,24 +198,36 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QTest::qWait(100); // its first paint done
 
-        // While the next decodes, the window still shows the last picture,
-        // its caption included; then everything changes before one paint.
+        // The next picture is decoded while this one shows; at its step
+        // everything changes at once, before one paint.
+        QCOMPARE(frmComic->pictureAhead().value_or(ComicPicture()).name, QStringLiteral("b.gif"));
+        QTRY_VERIFY(frmComic->pictureAheadDecoded());
         EventOrder order(window);
         frmComic->tmrComic_Timer();
-        QVERIFY(frmComic->pictureDecoding());
-        QCOMPARE(frmComic->Caption(), QStringLiteral("Comic - a.bmp"));
-        QCOMPARE(window->windowTitle(), QStringLiteral("Comic - a.bmp"));
-        QCOMPARE(frmComic->Picture().size(), QSize(40, 30));
-        QVERIFY(waitForPicture());
-        QTRY_VERIFY(order.seen.contains(QEvent::Paint));
+        QVERIFY(!frmComic->pictureDecoding());
         QCOMPARE(window->windowTitle(), QStringLiteral("Comic - b.gif"));
         QCOMPARE(window->size(), QSize(60, 20));
+        QTRY_VERIFY(order.seen.contains(QEvent::Paint));
         const qsizetype firstPaint = order.seen.indexOf(QEvent::Paint);
         for (const QEvent::Type change : { QEvent::WindowTitleChange, QEvent::Resize }) {
             QVERIFY(order.seen.contains(change));
             QVERIFY2(order.seen.indexOf(change) < firstPaint,
                      QByteArray::number(int(change)).constData());
         }
+
+        // A step that comes while its picture still decodes waits for it,
+        // the window showing the last picture meanwhile, its caption
+        // included.
+        QCOMPARE(frmComic->pictureAhead().value_or(ComicPicture()).name, QStringLiteral("a.bmp"));
+        frmComic->tmrComic_Timer();
+        QVERIFY(frmComic->pictureDecoding());
+        QCOMPARE(frmComic->Caption(), QStringLiteral("Comic - b.gif"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Comic - b.gif"));
+        QCOMPARE(frmComic->Picture().size(), QSize(60, 20));
+        QVERIFY(waitForPicture());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Comic - a.bmp"));
+        QVERIFY(step());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Comic - b.gif"));
 
         // A screen reader reads the window by its caption and the picture by
         // its file name, and sees the picture shown whole: the name covers
@@ -361,6 +373,86 @@ private slots:
             QVERIFY(step());
             QCOMPARE(catcher.boxes.size(), 2);
         }
+    }
+
+    // A picture decoded ahead is shown at its step only if it is still the
+    // one the store and the folder name then; else it is dropped and the
+    // right one decoded. What is wrong with it is said at its step.
+    void aPictureDecodedAheadIsShownOnlyIfStillNext_data()
+    {
+        QTest::addColumn<QString>("change"); // what happens between decoding and the step
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("storedAfter");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("nothing") << "" << "Comic - b.gif" << QSize(60, 20) << "2" << 0;
+        QTest::newRow("another Pausa showed it")
+            << "store 2" << "Comic - c.jpg" << QSize(30, 50) << "3" << 0;
+        QTest::newRow("another Pausa wrapped round")
+            << "store 7" << "Comic - a.bmp" << QSize(40, 30) << "1" << 0;
+        QTest::newRow("the file replaced")
+            << "replace" << "Comic - b.gif" << QSize(70, 25) << "2" << 0;
+        // The window keeps a.bmp's size and place.
+        QTest::newRow("the file removed")
+            << "remove" << "Comic - b.gif" << QSize(40, 30) << "1" << 1;
+        QTest::newRow("the file damaged")
+            << "damage" << "Comic - b.gif" << QSize(40, 30) << "1" << 1;
+    }
+    void aPictureDecodedAheadIsShownOnlyIfStillNext()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, caption);
+        QFETCH(QSize, size);
+        QFETCH(QString, storedAfter);
+        QFETCH(int, boxes);
+        ProgramFolderFixture folder;
+        folder.addPicture(QStringLiteral("a.bmp"), QSize(40, 30));
+        folder.addPicture(QStringLiteral("b.gif"), QSize(60, 20));
+        folder.addPicture(QStringLiteral("c.jpg"), QSize(30, 50));
+        BoxCatcher catcher;
+        QVERIFY(openComic());
+        QTRY_VERIFY(frmComic->pictureAheadDecoded());
+        QCOMPARE(frmComic->pictureAhead()->name, QStringLiteral("b.gif"));
+        if (change.startsWith(QLatin1String("store ")))
+            storePosition(change.mid(6));
+        else if (change == QLatin1String("replace"))
+            folder.addPicture(QStringLiteral("b.gif"), QSize(70, 25));
+        else if (change == QLatin1String("remove"))
+            QVERIFY(QFile::remove(folder.file(QStringLiteral("b.gif"))));
+        else if (change == QLatin1String("damage"))
+            folder.write(QStringLiteral("b.gif"), "no picture any more");
+        QVERIFY(step());
+        QCOMPARE(frmComic->Caption(), caption);
+        QCOMPARE(frmComic->window()->size(), size);
+        QCOMPARE(storedPosition(), storedAfter);
+        QCOMPARE(catcher.boxes.size(), qsizetype(boxes));
+    }
+
+    // Decoded before the window loads (a minute ahead of the comic point),
+    // the first picture is dropped if the folder changed meanwhile.
+    void theFirstPictureDecodedBeforeTheWindowLoads()
+    {
+        ProgramFolderFixture folder;
+        folder.addPicture(QStringLiteral("a.bmp"), QSize(40, 30));
+        folder.addPicture(QStringLiteral("b.bmp"), QSize(60, 20));
+        frmComic->decodeAhead();
+        QVERIFY(!frmComic->isLoaded());
+        QTRY_VERIFY(frmComic->pictureAheadDecoded());
+        QCOMPARE(frmComic->pictureAhead()->name, QStringLiteral("a.bmp"));
+        frmComic->lngComicInterval = 30;
+        frmComic->Show();
+        QVERIFY(!frmComic->pictureDecoding()); // there at once
+        QVERIFY(frmComic->window()->isVisible());
+        QCOMPARE(frmComic->window()->size(), QSize(40, 30));
+        frmComic->Unload();
+        QVERIFY(!frmComic->pictureAhead()); // dropped with the window
+
+        frmComic->decodeAhead(); // b.bmp
+        QTRY_VERIFY(frmComic->pictureAheadDecoded());
+        folder.addPicture(QStringLiteral("0.bmp"), QSize(20, 20)); // now at b's position
+        QVERIFY(openComic());
+        QCOMPARE(frmComic->Caption(), QStringLiteral("Comic - a.bmp"));
+        QCOMPARE(frmComic->window()->size(), QSize(40, 30));
     }
 
     void aFileThatIsNoPictureHoldsTheRotation()

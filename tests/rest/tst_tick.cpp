@@ -59,7 +59,14 @@ private slots:
             frmPausa->tmrCountdown_Timer();
             QCOMPARE(buttonText(), expected[tick - 1]);
             QCOMPARE(comicLoaded(), tick >= 7 && tick <= 9);
+            // A minute ahead of the comic point its first picture is
+            // decoded, so that the window opens with it at once.
+            QCOMPARE(bool(frmComic->pictureAhead()), tick >= 6 && tick <= 9);
+            if (tick == 6)
+                QTRY_VERIFY(frmComic->pictureAheadDecoded());
             if (tick == 7) {
+                QVERIFY(frmComic->window()->isVisible());
+                QVERIFY(!frmComic->pictureDecoding());
                 QCOMPARE(frmPausa->window()->pos(), QPoint(0, 0));
                 QCOMPARE(frmComic->owner(), &*frmPausa);
                 QCOMPARE(frmComic->lngComicInterval, 30);
@@ -74,6 +81,7 @@ private slots:
         QVERIFY(!frmPausa->aniMovement->isPlaying());
         QCOMPARE(cues.size(), 3);
         QVERIFY(frmPausa->mciWakeup->FileName().endsWith(QStringLiteral("/endpau.wav")));
+        QVERIFY(!frmComic->pictureAhead());
     }
 
     void editedValues_data()
