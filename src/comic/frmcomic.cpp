@@ -166,7 +166,16 @@ void FrmComic::pictureDecoded()
         // one shows.
         const auto showIt = qScopeGuard([this] {
             endShowingHold();
-            decodeAhead();
+            // Once this step is over: starting a decoder takes some
+            // milliseconds, which the step, and the timer its window's
+            // loading starts after it, need not wait for.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (isLoaded())
+                        decodeAhead();
+                },
+                Qt::QueuedConnection);
         });
         setCaption(stepCaption_);
         const ::Picture picture = decoder_->takePicture();

@@ -218,6 +218,7 @@ private slots:
         // A step that comes while its picture still decodes waits for it,
         // the window showing the last picture meanwhile, its caption
         // included.
+        QCoreApplication::sendPostedEvents(); // the step is over: the next is decoded
         QCOMPARE(frmComic->pictureAhead().value_or(ComicPicture()).name, QStringLiteral("a.bmp"));
         frmComic->tmrComic_Timer();
         QVERIFY(frmComic->pictureDecoding());

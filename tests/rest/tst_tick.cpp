@@ -60,7 +60,9 @@ private slots:
             QCOMPARE(buttonText(), expected[tick - 1]);
             QCOMPARE(comicLoaded(), tick >= 7 && tick <= 9);
             // A minute ahead of the comic point its first picture is
-            // decoded, so that the window opens with it at once.
+            // decoded, so that the window opens with it at once; once a
+            // step is over, the next.
+            QCoreApplication::sendPostedEvents();
             QCOMPARE(bool(frmComic->pictureAhead()), tick >= 6 && tick <= 9);
             if (tick == 6)
                 QTRY_VERIFY(frmComic->pictureAheadDecoded());
