@@ -124,26 +124,34 @@ void stepToPicture()
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
 }
 
-// Lets the events run for a while, outside the measured time: as between
-// two steps of the comic window, where the next decoder starts and waits.
-void pauseBetweenSteps(benchmark::State &state)
+// How a step finds its picture: decoded ahead while the one before showed,
+// as in use, or decoded at the step, which measures the decoding itself.
+enum class Decoded { Ahead, AtTheStep };
+
+// Lets the events run for a while, outside the measured time, as between
+// two steps of the comic window: the next picture is decoded meanwhile, and
+// is there for the step, or is dropped to be decoded at the step.
+void pauseBetweenSteps(benchmark::State &state, Decoded decoded)
 {
     state.PauseTiming();
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < 300)
+    while (waited.elapsed() < 300 || (!frmComic->pictureAheadDecoded() && waited.elapsed() < 30000))
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    if (decoded == Decoded::AtTheStep)
+        frmComic->dropPicture();
     state.ResumeTiming();
 }
 
-void runComicSteps(benchmark::State &state, const QString &folder)
+void runComicSteps(benchmark::State &state, const QString &folder,
+                   Decoded decoded = Decoded::AtTheStep)
 {
     setProgramFolderForTesting(folder);
     frmComic->lngComicInterval = 3600;
     frmComic->Show();
     stepToPicture();
     for (auto _ : state) {
-        pauseBetweenSteps(state);
+        pauseBetweenSteps(state, decoded);
         stepToPicture();
     }
     frmComic->Unload();
@@ -172,6 +180,14 @@ void ComicStep(benchmark::State &state)
     runComicSteps(state, scratch().filePath(QStringLiteral("comic")));
 }
 BENCHMARK(ComicStep)->Unit(benchmark::kMillisecond);
+
+// The same photo at its step as in use, decoded while the one before showed.
+void ComicStepDecodedAhead(benchmark::State &state)
+{
+    bigJpeg();
+    runComicSteps(state, scratch().filePath(QStringLiteral("comic")), Decoded::Ahead);
+}
+BENCHMARK(ComicStepDecodedAhead)->Unit(benchmark::kMillisecond);
 
 // The same photo in Adobe RGB: decoded, then converted to screen colours.
 void ComicStepAdobeRgb(benchmark::State &state)
@@ -202,7 +218,8 @@ BENCHMARK(ColourConversion24MP)->Unit(benchmark::kMillisecond);
 // The default pictures, from the program's own folder, one step each.
 void ComicStepDefaultPictures(benchmark::State &state)
 {
-    runComicSteps(state, QCoreApplication::applicationDirPath() + QStringLiteral("/../bin"));
+    runComicSteps(state, QCoreApplication::applicationDirPath() + QStringLiteral("/../bin"),
+                  Decoded::Ahead);
 }
 BENCHMARK(ComicStepDefaultPictures)->Unit(benchmark::kMillisecond);
 
@@ -291,7 +308,9 @@ void ClipPauseDuringComicStep(benchmark::State &state, QSize size)
         stepToPicture();
         QElapsedTimer after;
         after.start();
-        while (after.elapsed() < 300) // and the frames after it
+        // And the frames after it, while the next picture is decoded ahead.
+        while (after.elapsed() < 300
+               || (!frmComic->pictureAheadDecoded() && after.elapsed() < 30000))
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
         longestOfAll = std::max(longestOfAll, longest);
     }
@@ -304,6 +323,36 @@ BENCHMARK_CAPTURE(ClipPauseDuringComicStep, photo32, QSize(8000, 4000))
 BENCHMARK_CAPTURE(ClipPauseDuringComicStep, photo12, QSize(4000, 3000))
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// What the picture decoded ahead costs in memory, beside the picture shown:
+// two 32-megapixel photos, one shown and the other decoded for the next
+// step, and the resident memory with that one dropped.
+void ComicMemoryAhead(benchmark::State &state)
+{
+    const QString first = photo(QStringLiteral("two32"), QSize(8000, 4000));
+    QFile::copy(first, QFileInfo(first).path() + QStringLiteral("/photo-b.jpg"));
+    setProgramFolderForTesting(QFileInfo(first).path());
+    frmComic->lngComicInterval = 3600;
+    qint64 heldKb = 0;
+    qint64 shownKb = 0;
+    for (auto _ : state) {
+        frmComic->Show();
+        stepToPicture();
+        QElapsedTimer waited;
+        waited.start();
+        while (!frmComic->pictureAheadDecoded() && waited.elapsed() < 30000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        const qint64 withAhead = residentKb();
+        frmComic->dropPicture();
+        heldKb = withAhead - residentKb();
+        shownKb = frmComic->Picture().sizeInBytes() / 1024;
+        frmComic->Unload();
+        Form::destroyRetiredWindows();
+    }
+    state.counters["held_kb"] = double(heldKb);
+    state.counters["picture_kb"] = double(shownKb);
+}
+BENCHMARK(ComicMemoryAhead)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void FileListOf20000(benchmark::State &state)
 {

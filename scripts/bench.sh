@@ -132,12 +132,14 @@ peak_kb=$(tail -1 "$work/peak")
 # 4-6. In-process figures.
 # (Two runs: the CSV report wants the same counters in every row.)
 "$build/bench/bench_media" --benchmark_min_time="$min_time" --benchmark_format=csv \
-    --benchmark_filter='^(QtReaderAlone|ComicStep|ComicStepDefaultPictures|DefaultPicturesInProcess|ComicStepJpeg12MP|ComicStepHeic12MP|ComicStepAdobeRgb|ComicStepTurned|ColourConversion24MP|FileListOf20000|ClipFrame320x240)' 2>/dev/null >"$work/media.csv"
+    --benchmark_filter='^(QtReaderAlone|ComicStep|ComicStepDecodedAhead|ComicStepDefaultPictures|DefaultPicturesInProcess|ComicStepJpeg12MP|ComicStepHeic12MP|ComicStepAdobeRgb|ComicStepTurned|ColourConversion24MP|FileListOf20000|ClipFrame320x240)' 2>/dev/null >"$work/media.csv"
 "$build/bench/bench_media" --benchmark_format=csv --benchmark_filter=ClipMemory 2>/dev/null >"$work/memory.csv"
 "$build/bench/bench_media" --benchmark_format=csv --benchmark_filter=ClipPause 2>/dev/null >"$work/pause.csv"
+"$build/bench/bench_media" --benchmark_format=csv --benchmark_filter=ComicMemoryAhead 2>/dev/null >"$work/ahead.csv"
 figure() { awk -F, -v name="\"$1" 'index($1, name) == 1 {print $'"$2"'}' "$work/media.csv"; }
 reader_ms=$(figure QtReaderAlone 3)
 comic_ms=$(figure 'ComicStep"' 3)
+ahead_ms=$(figure ComicStepDecodedAhead 3)
 default_ms=$(figure ComicStepDefaultPictures 3)
 inprocess_ms=$(figure DefaultPicturesInProcess 3)
 jpeg12_ms=$(figure ComicStepJpeg12MP 3)
@@ -149,6 +151,11 @@ list_ms=$(figure FileListOf20000 3)
 frame_us=$(figure ClipFrame320x240 3)
 pause_of() { awk -F, -v which="$1" '$1 ~ /^name/ {for (i = 1; i <= NF; i++) if ($i ~ /longest_pause_ms/) c = i}
                     $1 ~ "ClipPause.*" which {printf "%.0f\n", $c}' "$work/pause.csv"; }
+counter() { # FILE NAME: a counter of the one benchmark in that CSV
+    awk -F, -v name="$2" '$1 ~ /^name/ {for (i = 1; i <= NF; i++) if ($i ~ name) c = i}
+                          $1 !~ /^name/ && c {printf "%.0f\n", $c}' "$1"; }
+held_kb=$(counter "$work/ahead.csv" held_kb)
+shown_kb=$(counter "$work/ahead.csv" picture_kb)
 pause_ms=$(pause_of photo32)
 pause12_ms=$(pause_of photo12)
 drift_kb=$(awk -F, '$1 ~ /^name/ {for (i = 1; i <= NF; i++) if ($i ~ /rss_drift_kb/) c = i}
@@ -177,12 +184,14 @@ table=$(cat <<TABLE
 | 3a | processor while the clip loops, under openbox (median of $cpu_rounds × ${cpu_seconds} s) | ${cpu_loop} % | QMovie: ${cpu_movie} % | $(ratio "$cpu_loop" "$cpu_movie") | ≤ 0.6× and ≤ 0.25 % | $(awk -v r="$(ratio "$cpu_loop" "$cpu_movie")" -v c="$cpu_loop" 'BEGIN {print (r <= 0.6 && c <= 0.25) ? "met" : "MISSED"}') |
 | 3b | processor once the period is over (${cpu_seconds} s) | ${cpu_over} % | | | ≤ 0.05 % | $(check "$cpu_over" 0.05) |
 | 4 | one comic step on a 24-megapixel JPEG, to the picture shown (decoded in its own process) | ${comic_ms} ms | Qt's reader alone: ${reader_ms} ms | $(ratio "$comic_ms" "$reader_ms") | ≤ 2× | $(check "$(ratio "$comic_ms" "$reader_ms")" 2) |
-| 4b | one comic step on the default pictures, to the picture shown (the decoder started ahead) | ${default_ms} ms | loaded in process: ${inprocess_ms} ms | $(awk -v a="$default_ms" -v b="$inprocess_ms" 'BEGIN {printf "+%.1f ms", a - b}') | ≤ +20 ms | $(check "$(awk -v a="$default_ms" -v b="$inprocess_ms" 'BEGIN {print a - b}')" 20) |
+| 4i | the same 24-megapixel step as in use, the photo decoded while the one before showed | ${ahead_ms} ms | | | ≤ 20 ms | $(check "$ahead_ms" 20) |
+| 4j | memory the picture decoded ahead holds, two 32-megapixel photos in the folder | ${held_kb} KB | the picture shown: ${shown_kb} KB | $(ratio "$held_kb" "$shown_kb") | ≤ 1.1× | $(check "$(ratio "$held_kb" "$shown_kb")" 1.1) |
+| 4b | one comic step on the default pictures, to the picture shown (decoded ahead) | ${default_ms} ms | loaded in process: ${inprocess_ms} ms | $(awk -v a="$default_ms" -v b="$inprocess_ms" 'BEGIN {printf "+%.1f ms", a - b}') | ≤ +20 ms | $(check "$(awk -v a="$default_ms" -v b="$inprocess_ms" 'BEGIN {print a - b}')" 20) |
 | 4g | one comic step on a 12-megapixel HEIC photo (fitted to the screen) | ${heic12_ms} ms | the same photo as JPEG: ${jpeg12_ms} ms | $(ratio "$heic12_ms" "$jpeg12_ms") | | |
 | 4d | the same 24-megapixel step, the photo in Adobe RGB (converted to sRGB) | ${adobe_ms} ms | step without a profile: ${comic_ms} ms | $(ratio "$adobe_ms" "$comic_ms") | | |
 | 4e | the same 24-megapixel step, the photo stored sideways (turned upright) | ${turned_ms} ms | step stored upright: ${comic_ms} ms | $(ratio "$turned_ms" "$comic_ms") | | |
 | 4f | converting 24 megapixels from Adobe RGB to sRGB alone, in process | ${conversion_ms} ms | | | | |
-| 4c | the longest pause of the clip while the comic window loads a 32-megapixel photo | ${pause_ms} ms | | | ≤ 250 ms | $(check "$pause_ms" 250) |
+| 4c | the longest pause of the clip while the comic window loads a 32-megapixel photo and decodes the next ahead | ${pause_ms} ms | | | ≤ 250 ms | $(check "$pause_ms" 250) |
 | 4h | the same with a 12-megapixel phone photo | ${pause12_ms} ms | | | ≤ 250 ms | $(check "$pause12_ms" 250) |
 | 5 | filling the file list from 20 000 files | ${list_ms} ms | | | ≤ 50 ms | $(check "$list_ms" 50) |
 | 6a | decoding one 320 × 240 RLE8 frame | ${frame_us} µs | | | ≤ 1000 µs | $(check "$frame_us" 1000) |

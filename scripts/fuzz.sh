@@ -5,6 +5,7 @@
 # fuzz/corpus/ with its dictionary from fuzz/dict/:
 #   bash scripts/fuzz.sh [seconds]          each target alone for a bounded
 #                                           time (30 s unless given), as CI does
+#   bash scripts/fuzz.sh --build            only builds the targets
 #   bash scripts/fuzz.sh --long seconds [target...]
 #                                           the long campaign: each target (or
 #                                           those named) for that long, one
@@ -17,7 +18,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=short
-if [[ ${1:-} == --long ]]; then
+if [[ ${1:-} == --build ]]; then
+    mode=build
+    shift
+elif [[ ${1:-} == --long ]]; then
     mode=long
     shift
 fi
@@ -33,6 +37,7 @@ CC=clang CXX=clang++ cmake -S . -B "$build" -DPAUSA_FUZZ=ON -DCMAKE_BUILD_TYPE=R
     -DCMAKE_CXX_FLAGS="$sanitizers -fsanitize=fuzzer-no-link" >/dev/null
 cmake --build "$build" -j"$(nproc)" --target fuzz_avireader fuzz_numbertext fuzz_pictureloader \
     fuzz_metafile fuzz_decoderreply
+[[ $mode == build ]] && exit 0
 
 export ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

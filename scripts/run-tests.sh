@@ -5,17 +5,49 @@
 # check, the suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # and each fuzz target for a bounded time (PAUSA_FUZZ_SECONDS, 30 by default).
 set -euo pipefail
+# This shell adopts whatever its tests leave behind when their parents end
+# (a child subreaper, which an exec keeps), so that at the end it can tell
+# whether anything of the run is still running.
+if [[ -z ${PAUSA_TESTS_ADOPT:-} ]]; then
+    export PAUSA_TESTS_ADOPT=1
+    exec python3 -c 'import ctypes, os, sys
+if ctypes.CDLL(None, use_errno=True).prctl(36, 1, 0, 0, 0) != 0:  # PR_SET_CHILD_SUBREAPER
+    sys.exit("cannot adopt the processes the tests leave: " + os.strerror(ctypes.get_errno()))
+os.execvp("bash", ["bash"] + sys.argv[1:])' "$0" "$@"
+fi
 cd "$(dirname "$0")/.."
 build=${1:-build}
 status=0
+# Each stage's time, printed at the end.
+stage_times=()
+stage_started=$SECONDS
+stage_name=
+stage() { # NAME: the next stage begins
+    [[ -n $stage_name ]] && stage_times+=("$(printf '%5d s  %s' $((SECONDS - stage_started)) "$stage_name")")
+    stage_name=$1
+    stage_started=$SECONDS
+    echo "$1"
+}
 # No test keeps its history of breaks where the user's is.
 XDG_STATE_HOME=$(mktemp -d)
 export XDG_STATE_HOME
 trap 'rm -rf "$XDG_STATE_HOME"' EXIT
 
 # Every test gets its own settings folder from ctest; none touches the user's.
+stage "Running the offscreen tests"
 ctest --test-dir "$build" --output-on-failure -LE "x11|desktop" -j"$(nproc)" || status=1
 
+# The sanitizer and fuzzing builds take the processor while the stages
+# below mostly wait on windows, servers and clocks; at the lowest priority,
+# so that what those stages time is their own.
+build_logs=$(mktemp -d)
+(
+    nice -n 19 bash scripts/sanitize.sh --build >"$build_logs/sanitize" 2>&1 || echo sanitize >>"$build_logs/failed"
+    nice -n 19 bash scripts/fuzz.sh --build >"$build_logs/fuzz" 2>&1 || echo fuzz >>"$build_logs/failed"
+) &
+builds=$!
+
+stage "Running the tests under X"
 # shellcheck disable=SC2016
 xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
     openbox >/dev/null 2>&1 &
@@ -27,31 +59,63 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
     exit $result' _ "$build" || status=1
 
 # The real program on each desktop; every test starts its own X server or
-# Wayland session, one at a time.
-echo "Running the desktop table"
+# Wayland session, two at a time (the schedule table alone).
+stage "Running the desktop table"
 desktop_log=$(mktemp)
-ctest --test-dir "$build" --output-on-failure -L desktop -V >"$desktop_log" 2>&1 || status=1
+ctest --test-dir "$build" --output-on-failure -L desktop -j2 -V >"$desktop_log" 2>&1 || status=1
 # The table: desktop, layout, check, what it measured.
 grep -E "^[0-9]+: (PASS|FAIL|INFO) \|" "$desktop_log" | sed -E 's/^[0-9]+: //' || true
 grep -E "tests passed|tests failed|\*\*\*|Not Run|Skipped" "$desktop_log" || true
 rm -f "$desktop_log"
 
-echo "Checking the formatting"
+stage "Checking the formatting"
 if ! find src tests tools fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run -Werror; then
     echo "Formatting differs from .clang-format (run clang-format -i on the files above)"
     status=1
 fi
-echo "Checking the package"
+stage "Checking the package"
 bash scripts/package-check.sh "$build" || status=1
 
-echo "Running the benchmarks once, briefly"
+stage "Waiting for the sanitizer and fuzzing builds"
+wait "$builds" || true
+for failed in $(cat "$build_logs/failed" 2>/dev/null); do
+    echo "The $failed build failed:"
+    tail -n 40 "$build_logs/$failed"
+    status=1
+done
+rm -rf "$build_logs"
+
+stage "Running the benchmarks once, briefly"
 bash scripts/bench.sh --quick "$build" || status=1
 
-echo "Running the suite under the sanitizers"
+stage "Running the suite under the sanitizers"
 bash scripts/sanitize.sh || status=1
 
-echo "Fuzzing"
+stage "Fuzzing"
 bash scripts/fuzz.sh "${PAUSA_FUZZ_SECONDS:-30}" || status=1
 
+stage "Looking for what the tests left running"
+# Orphans of the run are this shell's children now; its own subshells
+# (those of the lines below) carry its command line and are left out.
+own=$(tr '\0' ' ' </proc/$$/cmdline)
+orphans() { # those still running: an ended one waits only to be reaped
+    ps --ppid $$ -o pid=,stat=,args= | awk -v own="${own% }" '
+        $2 !~ /^Z/ {p = $1; $1 = $2 = ""; sub(/^ +/, ""); if ($0 != own) print p, $0}'
+}
+left=$(orphans)
+if [[ -n $left ]]; then
+    echo "The tests left these running; they are ended now:"
+    echo "$left"
+    # What they started in turn is adopted as they end.
+    for _ in 1 2 3 4 5; do
+        pids=$(orphans | awk '{print $1}')
+        [[ -z $pids ]] && break
+        kill -KILL $pids 2>/dev/null || true
+        sleep 0.5
+    done
+    status=1
+fi
+stage ""
+printf '%s\n' "Time of each stage:" "${stage_times[@]}"
 if ((status == 0)); then echo "All test stages passed"; else echo "Some test stage FAILED"; fi
 exit $status

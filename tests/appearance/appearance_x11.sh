@@ -15,7 +15,7 @@ trap 'echo "failed: $BASH_COMMAND (line $LINENO)" >&2' ERR
 
 work=$(mktemp -d)
 cleanup() {
-    kill $(jobs -p) 2>/dev/null || true
+    end_descendants
     [[ -n ${bus_pid:-} ]] && kill "$bus_pid" 2>/dev/null
     rm -rf "$work"
 }

@@ -13,6 +13,7 @@ work=$(mktemp -d)
 failures=0
 pids=()
 cleanup() {
+    end_descendants
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
     wait 2>/dev/null
     rm -rf "$work"

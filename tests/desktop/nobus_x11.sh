@@ -14,7 +14,7 @@ trap 'echo "failed: $BASH_COMMAND (line $LINENO)" >&2' ERR
 
 work=$(mktemp -d)
 cleanup() {
-    kill $(jobs -p) 2>/dev/null || true
+    end_descendants
     rm -rf "$work"
 }
 trap cleanup EXIT

@@ -32,6 +32,7 @@ pids=()
 cleanup() {
     # faketime runs the program as its child: end what runs from the work folder too.
     pkill -9 -f "$work/" 2>/dev/null
+    end_descendants
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
     wait 2>/dev/null
     rm -rf "$work"

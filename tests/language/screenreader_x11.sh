@@ -13,11 +13,14 @@ command -v dbus-run-session >/dev/null && [[ -x /usr/libexec/at-spi-bus-launcher
     /usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
     { echo "no AT-SPI here (scripts/install-deps.sh installs it)" >&2; exit 77; }
 
-exec dbus-run-session -- bash -s "$program" <<'INNER'
+exec dbus-run-session -- bash -s "$program" "$(dirname "$(realpath "$0")")/../support/x11.sh" <<'INNER'
 set -euo pipefail
 program=$1
+# shellcheck source=../support/x11.sh
+source "$2"
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+# The AT-SPI bus launcher starts a bus of its own, ended with it.
+trap 'end_descendants; rm -rf "$work"' EXIT
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 sleep 1
 failures=0

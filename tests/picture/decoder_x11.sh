@@ -14,7 +14,7 @@ program=$1
 standin=$2
 source_folder=$(dirname "$program")
 work=$(mktemp -d)
-trap 'pkill -9 -f "$work/" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'end_descendants; pkill -9 -f "$work/" 2>/dev/null || true; rm -rf "$work"' EXIT
 # A command that fails where none may says so, rather than ending the test
 # without a word.
 trap 'echo "FAIL | line $LINENO | \"$BASH_COMMAND\" failed" >&2' ERR

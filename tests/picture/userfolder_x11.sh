@@ -13,7 +13,7 @@
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
-trap 'pkill -9 -f "$work/" 2>/dev/null || true; chmod -R u+w "$work"; rm -rf "$work"' EXIT
+trap 'end_descendants; pkill -9 -f "$work/" 2>/dev/null || true; chmod -R u+w "$work"; rm -rf "$work"' EXIT
 failures=0
 # shellcheck source=../support/x11.sh
 source "$(dirname "$0")/../support/x11.sh"

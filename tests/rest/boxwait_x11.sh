@@ -15,7 +15,7 @@ source_folder=$(dirname "$program")
 work=$(mktemp -d)
 # faketime runs the program as its child: end everything started from the
 # work folder, or a program left behind keeps ctest waiting.
-trap 'pkill -9 -f "$work/" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'end_descendants; pkill -9 -f "$work/" 2>/dev/null || true; rm -rf "$work"' EXIT
 pausa=
 # shellcheck source=../support/x11.sh
 source "$(dirname "$0")/../support/x11.sh"

@@ -21,6 +21,7 @@ failures=0
 cleanup() {
     um_stop
     kill "${wm:-}" "${xvfb:-}" "${fake:-}" 2>/dev/null
+    end_descendants
     wait 2>/dev/null
     rm -rf "$work"
 }

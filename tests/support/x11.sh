@@ -35,3 +35,26 @@ rest_window_centred() {
     local dy=$((2 * (top - ft) + height + ft + fb - screen_height))
     ((${dx#-} <= 2 && ${dy#-} <= 2))
 }
+
+# Every process this script started, and what those started in turn (a
+# server, a window manager, a bus, a program run as another user through
+# runuser): ended, deepest first, then killed where one stays. For the
+# script's EXIT trap, where errexit may still hold: it never fails.
+end_descendants() {
+    local all=() pid
+    descendants_of() {
+        local child
+        for child in $(pgrep -P "$1" || true); do
+            descendants_of "$child"
+            all+=("$child")
+        done
+    }
+    descendants_of $$
+    ((${#all[@]})) || return 0
+    # Some are gone already (the shells that listed them among them).
+    kill "${all[@]}" 2>/dev/null || true
+    for pid in "${all[@]}"; do
+        wait_for 3 bash -c "! kill -0 $pid 2>/dev/null" || kill -KILL "$pid" 2>/dev/null || true
+    done
+    return 0
+}
