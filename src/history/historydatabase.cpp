@@ -12,6 +12,8 @@
 
 #include <sqlite3.h>
 
+#include <dlfcn.h>
+
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -35,6 +37,21 @@ int lookEveryMillisecond(void *, int looks)
 bool run(QSqlQuery &query, const QString &statement)
 {
     return query.exec(statement);
+}
+
+// SQLite's function that sets a connection's busy handler, from the SQLite
+// library Qt's driver has loaded: the program does not load SQLite before
+// it keeps a record, and never calls into another copy of SQLite than the
+// driver's (a driver with SQLite built in keeps its own busy timeout).
+decltype(&sqlite3_busy_handler) busyHandlerSetter()
+{
+    void *library = ::dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_NOLOAD);
+    if (!library)
+        return nullptr;
+    const auto setter
+        = reinterpret_cast<decltype(&sqlite3_busy_handler)>(::dlsym(library, "sqlite3_busy_handler"));
+    ::dlclose(library); // the driver holds it
+    return setter;
 }
 
 } // namespace
@@ -99,9 +116,10 @@ bool HistoryDatabase::openFile()
         return false;
     }
     const QVariant handle = database.driver()->handle();
-    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
+    const auto setBusyHandler = busyHandlerSetter();
+    if (setBusyHandler && handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
         if (sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.data()))
-            sqlite3_busy_handler(connection, lookEveryMillisecond, nullptr);
+            setBusyHandler(connection, lookEveryMillisecond, nullptr);
     }
     return true;
 }
