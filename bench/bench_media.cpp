@@ -34,6 +34,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -324,6 +325,26 @@ BENCHMARK_CAPTURE(ClipPauseDuringComicStep, photo12, QSize(4000, 3000))
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
+// Memory the program holds: what malloc has handed out (freed memory it
+// keeps for later would hide a drop in the resident size) and the shared
+// memory it maps, where a decoder's pixels arrive, all of it whether or
+// not it has been touched yet.
+qint64 memoryInUseKb()
+{
+    const struct mallinfo2 heap = ::mallinfo2();
+    QFile maps(QStringLiteral("/proc/self/smaps"));
+    maps.open(QIODevice::ReadOnly);
+    qint64 sharedKb = 0;
+    bool inShared = false;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        if (!line.isEmpty() && std::isxdigit(uchar(line.at(0))))
+            inShared = line.contains("/memfd:");
+        else if (inShared && line.startsWith("Size:"))
+            sharedKb += line.mid(5).trimmed().split(' ').value(0).toLongLong();
+    }
+    return qint64(heap.uordblks + heap.hblkhd) / 1024 + sharedKb;
+}
+
 // What the picture decoded ahead costs in memory, beside the picture shown:
 // two 32-megapixel photos, one shown and the other decoded for the next
 // step, and the resident memory with that one dropped.
@@ -342,9 +363,9 @@ void ComicMemoryAhead(benchmark::State &state)
         waited.start();
         while (!frmComic->pictureAheadDecoded() && waited.elapsed() < 30000)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-        const qint64 withAhead = residentKb();
+        const qint64 withAhead = memoryInUseKb();
         frmComic->dropPicture();
-        heldKb = withAhead - residentKb();
+        heldKb = withAhead - memoryInUseKb();
         shownKb = frmComic->Picture().sizeInBytes() / 1024;
         frmComic->Unload();
         Form::destroyRetiredWindows();

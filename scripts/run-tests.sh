@@ -42,8 +42,11 @@ ctest --test-dir "$build" --output-on-failure -LE "x11|desktop" -j"$(nproc)" || 
 # so that what those stages time is their own.
 build_logs=$(mktemp -d)
 (
-    nice -n 19 bash scripts/sanitize.sh --build >"$build_logs/sanitize" 2>&1 || echo sanitize >>"$build_logs/failed"
-    nice -n 19 bash scripts/fuzz.sh --build >"$build_logs/fuzz" 2>&1 || echo fuzz >>"$build_logs/failed"
+    for what in sanitize fuzz; do
+        started=$SECONDS
+        nice -n 19 bash "scripts/$what.sh" --build >"$build_logs/$what" 2>&1 || echo "$what" >>"$build_logs/failed"
+        printf '%5d s  (the %s build, beside the stages)\n' $((SECONDS - started)) "$what" >>"$build_logs/times"
+    done
 ) &
 builds=$!
 
@@ -83,6 +86,7 @@ for failed in $(cat "$build_logs/failed" 2>/dev/null); do
     tail -n 40 "$build_logs/$failed"
     status=1
 done
+background_times=$(cat "$build_logs/times" 2>/dev/null || true)
 rm -rf "$build_logs"
 
 stage "Running the benchmarks once, briefly"
@@ -116,6 +120,6 @@ if [[ -n $left ]]; then
     status=1
 fi
 stage ""
-printf '%s\n' "Time of each stage:" "${stage_times[@]}"
+printf '%s\n' "Time of each stage:" "${stage_times[@]}" "$background_times"
 if ((status == 0)); then echo "All test stages passed"; else echo "Some test stage FAILED"; fi
 exit $status

@@ -406,6 +406,9 @@ void PictureDecoder::cancel()
         delete process;
     }
     answer_.clear();
+    // An answer already taken in, its pixels included, is dropped too.
+    picture_.reset();
+    error_.reset();
 }
 
 Picture PictureDecoder::takePicture()

@@ -675,6 +675,20 @@ private slots:
         QCOMPARE(decoder.takePicture().image.size(), QSize(64, 32));
     }
 
+    void aCancelledAnswerIsDroppedWithItsPixels()
+    {
+        // A picture decoded and not yet taken (one decoded ahead of its
+        // step) goes with cancel(): nothing of it is kept or shown later.
+        ProgramFolderFixture folder;
+        folder.write(QStringLiteral("x.bmp"), bmp());
+        PictureDecoder decoder(nullptr);
+        QSignalSpy finished(&decoder, &PictureDecoder::finished);
+        decoder.start(folder.decoder(), folder.file(QStringLiteral("x.bmp")), QSizeF(96, 96));
+        QVERIFY(finished.wait(5000));
+        decoder.cancel();
+        QVERIFY_THROWS_EXCEPTION(PausaError, decoder.takePicture());
+    }
+
     void aStandInThatAnswersRightIsShown()
     {
         ProgramFolderFixture folder;
