@@ -236,8 +236,8 @@ void DefaultPicturesInProcess(benchmark::State &state)
     qsizetype next = 0;
     for (auto _ : state) {
         const Picture picture = fittedPicture(
-            LoadPicture(folder.filePath(pictures[next++ % pictures.size()]), QSizeF(96, 96)),
-            room, QSizeF(96, 96));
+            LoadPicture(folder.filePath(pictures[next++ % pictures.size()]), QSizeF(96, 96)), room,
+            QSizeF(96, 96));
         benchmark::DoNotOptimize(picture.image.constBits());
     }
 }
@@ -253,8 +253,9 @@ QString heicPhoto()
                 scratch().filePath(QStringLiteral("heic12/pausa-decoder")));
     const QString heic = scratch().filePath(QStringLiteral("heic12/photo.heic"));
     if (!QFile::exists(heic))
-        QProcess::execute(QStringLiteral("heif-enc"), { QStringLiteral("-q"), QStringLiteral("85"),
-                                                         jpeg, QStringLiteral("-o"), heic });
+        QProcess::execute(
+            QStringLiteral("heif-enc"),
+            { QStringLiteral("-q"), QStringLiteral("85"), jpeg, QStringLiteral("-o"), heic });
     return heic;
 }
 

@@ -16,8 +16,10 @@ esac
 
 bash scripts/install-deps.sh
 build=${PAUSA_BUILD_DIR:-build}
+started=$SECONDS
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=${PAUSA_BUILD_TYPE:-RelWithDebInfo}
 cmake --build "$build" -j"$(nproc)"
+echo "Built in $((SECONDS - started)) s"
 
 if [[ $what == run ]]; then
     exec "$build/bin/pausa"

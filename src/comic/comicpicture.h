@@ -21,8 +21,7 @@ struct ComicPicture
     QDateTime changed; // its metadata, which a replacing rename sets
 
     // The picture chosen now, its file as it is now.
-    static ComicPicture of(const QString &folder, const QString &name, qint32 position,
-                           QSize room);
+    static ComicPicture of(const QString &folder, const QString &name, qint32 position, QSize room);
     QString path() const;
 
     bool operator==(const ComicPicture &) const = default;

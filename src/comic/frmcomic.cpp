@@ -103,8 +103,8 @@ QSize FrmComic::pictureRoom() const
     // frame and all, lies in the work area once centred. Until the window
     // is framed, the last window's frame stands in for its own.
     const QMargins frame = isLoaded() ? window()->frameMargins() : FormWindow::lastFrame();
-    const QSize room = Screen::centredRoom()
-        - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QSize room
+        = Screen::centredRoom() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
     return room.isEmpty() ? QSize(1, 1) : room;
 }
 
@@ -228,8 +228,7 @@ void FrmComic::decodeAhead()
         decoded_ = false;
     } catch (const PausaError &) {
         // Whatever stops it now stops the step too, which reports it then.
-    } catch (const std::exception &) {
-    }
+    } catch (const std::exception &) { }
 }
 
 void FrmComic::dropPicture()

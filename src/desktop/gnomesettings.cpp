@@ -22,21 +22,21 @@ namespace {
 struct Gio
 {
 #define PAUSA_GIO_FUNCTION(name) decltype(&::name) name = nullptr;
-#define PAUSA_GIO_FUNCTIONS(F)                                                                   \
-    F(g_log_set_handler)                                                                         \
-    F(g_log_remove_handler)                                                                      \
-    F(g_object_get)                                                                              \
-    F(g_signal_connect_data)                                                                     \
-    F(g_settings_schema_source_get_default)                                                      \
-    F(g_settings_schema_source_lookup)                                                           \
-    F(g_settings_new_full)                                                                       \
-    F(g_settings_schema_unref)                                                                   \
-    F(g_settings_schema_has_key)                                                                 \
-    F(g_settings_get_value)                                                                      \
-    F(g_settings_get_user_value)                                                                 \
-    F(g_variant_is_of_type)                                                                      \
-    F(g_variant_get_boolean)                                                                     \
-    F(g_variant_get_string)                                                                      \
+#define PAUSA_GIO_FUNCTIONS(F)                                                                     \
+    F(g_log_set_handler)                                                                           \
+    F(g_log_remove_handler)                                                                        \
+    F(g_object_get)                                                                                \
+    F(g_signal_connect_data)                                                                       \
+    F(g_settings_schema_source_get_default)                                                        \
+    F(g_settings_schema_source_lookup)                                                             \
+    F(g_settings_new_full)                                                                         \
+    F(g_settings_schema_unref)                                                                     \
+    F(g_settings_schema_has_key)                                                                   \
+    F(g_settings_get_value)                                                                        \
+    F(g_settings_get_user_value)                                                                   \
+    F(g_variant_is_of_type)                                                                        \
+    F(g_variant_get_boolean)                                                                       \
+    F(g_variant_get_string)                                                                        \
     F(g_variant_unref)
     PAUSA_GIO_FUNCTIONS(PAUSA_GIO_FUNCTION)
 #undef PAUSA_GIO_FUNCTION
@@ -45,15 +45,15 @@ struct Gio
 // Null where GIO or one of its functions is missing: then nothing is asked.
 const Gio *gio()
 {
-    static const Gio *loaded = [] () -> const Gio * {
+    static const Gio *loaded = []() -> const Gio * {
         // Kept for the run: settings objects and their signals live as long.
         void *library = ::dlopen("libgio-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
         if (!library)
             return nullptr;
         static Gio functions;
         bool complete = true;
-#define PAUSA_GIO_RESOLVE(name)                                                                  \
-    functions.name = reinterpret_cast<decltype(functions.name)>(::dlsym(library, #name));        \
+#define PAUSA_GIO_RESOLVE(name)                                                                    \
+    functions.name = reinterpret_cast<decltype(functions.name)>(::dlsym(library, #name));          \
     complete = complete && functions.name;
         PAUSA_GIO_FUNCTIONS(PAUSA_GIO_RESOLVE)
 #undef PAUSA_GIO_RESOLVE

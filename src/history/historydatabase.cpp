@@ -48,8 +48,8 @@ decltype(&sqlite3_busy_handler) busyHandlerSetter()
     void *library = ::dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_NOLOAD);
     if (!library)
         return nullptr;
-    const auto setter
-        = reinterpret_cast<decltype(&sqlite3_busy_handler)>(::dlsym(library, "sqlite3_busy_handler"));
+    const auto setter = reinterpret_cast<decltype(&sqlite3_busy_handler)>(
+        ::dlsym(library, "sqlite3_busy_handler"));
     ::dlclose(library); // the driver holds it
     return setter;
 }

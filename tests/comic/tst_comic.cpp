@@ -386,18 +386,20 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("storedAfter");
         QTest::addColumn<int>("boxes");
-        QTest::newRow("nothing") << "" << "Comic - b.gif" << QSize(60, 20) << "2" << 0;
-        QTest::newRow("another Pausa showed it")
-            << "store 2" << "Comic - c.jpg" << QSize(30, 50) << "3" << 0;
+        QTest::newRow("nothing") << ""
+                                 << "Comic - b.gif" << QSize(60, 20) << "2" << 0;
+        QTest::newRow("another Pausa showed it") << "store 2"
+                                                 << "Comic - c.jpg" << QSize(30, 50) << "3" << 0;
         QTest::newRow("another Pausa wrapped round")
-            << "store 7" << "Comic - a.bmp" << QSize(40, 30) << "1" << 0;
-        QTest::newRow("the file replaced")
-            << "replace" << "Comic - b.gif" << QSize(70, 25) << "2" << 0;
+            << "store 7"
+            << "Comic - a.bmp" << QSize(40, 30) << "1" << 0;
+        QTest::newRow("the file replaced") << "replace"
+                                           << "Comic - b.gif" << QSize(70, 25) << "2" << 0;
         // The window keeps a.bmp's size and place.
-        QTest::newRow("the file removed")
-            << "remove" << "Comic - b.gif" << QSize(40, 30) << "1" << 1;
-        QTest::newRow("the file damaged")
-            << "damage" << "Comic - b.gif" << QSize(40, 30) << "1" << 1;
+        QTest::newRow("the file removed") << "remove"
+                                          << "Comic - b.gif" << QSize(40, 30) << "1" << 1;
+        QTest::newRow("the file damaged") << "damage"
+                                          << "Comic - b.gif" << QSize(40, 30) << "1" << 1;
     }
     void aPictureDecodedAheadIsShownOnlyIfStillNext()
     {

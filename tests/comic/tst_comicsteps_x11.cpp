@@ -87,19 +87,20 @@ private slots:
         folder.addPicture(QStringLiteral("3.gif"), QSize(400, 300), Qt::darkGreen);
         const QString jpeg12 = folder.file(QStringLiteral("heic-source.jpeg"));
         QVERIFY(photo(QSize(4000, 3000), QImage::Format_RGB32).save(jpeg12, "jpg", 90));
-        QCOMPARE(QProcess::execute(QStringLiteral("heif-enc"),
-                                   { QStringLiteral("-q"), QStringLiteral("60"), QStringLiteral("-p"),
-                                     QStringLiteral("preset=ultrafast"), jpeg12, QStringLiteral("-o"),
-                                     folder.file(QStringLiteral("4.heic")) }),
-                 0);
+        QCOMPARE(
+            QProcess::execute(QStringLiteral("heif-enc"),
+                              { QStringLiteral("-q"), QStringLiteral("60"), QStringLiteral("-p"),
+                                QStringLiteral("preset=ultrafast"), jpeg12, QStringLiteral("-o"),
+                                folder.file(QStringLiteral("4.heic")) }),
+            0);
         QVERIFY(QFile::remove(jpeg12));
         folder.addPicture(QStringLiteral("5.bmp"), QSize(400, 300), Qt::darkBlue);
         QImageWriter png(folder.file(QStringLiteral("6.png")));
         QVERIFY(png.write(photo(QSize(4000, 3000), QImage::Format_RGBA64)));
         folder.addPicture(QStringLiteral("7.gif"), QSize(400, 300), Qt::darkYellow);
         folder.write(QStringLiteral("8.wmf"), wmf(30000, 20000, 1000)); // 30 × 20 inches
-        const QStringList order = { "1.bmp", "2.jpg", "3.gif", "4.heic",
-                                    "5.bmp", "6.png", "7.gif", "8.wmf" };
+        const QStringList order
+            = { "1.bmp", "2.jpg", "3.gif", "4.heic", "5.bmp", "6.png", "7.gif", "8.wmf" };
 
         // The period sped up: a minute is two seconds, and so is the time
         // between two pictures. The first tick decodes the first picture,

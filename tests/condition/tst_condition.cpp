@@ -316,7 +316,7 @@ private slots:
                             "3000" }
             << QStringList() << QStringLiteral("GNOME session inhibitors")
             << exactly(QStringLiteral("Not now: a program keeps the screen on."))
-                   + QStringLiteral("( \\(named not in time\\))?")
+                + QStringLiteral("( \\(named not in time\\))?")
             << QStringLiteral("Not now: a program keeps the screen on.");
         // Each question gives up after half a second by itself, which on a
         // loaded machine may come after the answer is taken: either way,

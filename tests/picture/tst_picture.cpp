@@ -738,8 +738,7 @@ private slots:
         const Decoded decoded = decodedBy(folder.decoder(), folder.file(QStringLiteral("x.bmp")));
         const qint64 used = processorTime(RUSAGE_SELF) - before;
         const qint64 decoderUsed = processorTime(RUSAGE_CHILDREN) - childrenBefore;
-        qInfo("the program used %lld ms of processor time, the decoder %lld ms", used,
-              decoderUsed);
+        qInfo("the program used %lld ms of processor time, the decoder %lld ms", used, decoderUsed);
         QVERIFY2(decoded.failure.number == 0, qPrintable(decoded.failure.description));
         QCOMPARE(decoded.picture.image.size(), QSize(64, 32));
         QVERIFY2(used < decoderUsed / 10,
