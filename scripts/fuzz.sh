@@ -44,12 +44,11 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
 rm -rf "$build/findings"
 mkdir -p "$build/findings"
-status=0
-for target in "${targets[@]}"; do
-    IFS=: read -r name seeds dictionary <<<"$target"
-    if ((${#only[@]} > 0)) && [[ " ${only[*]} " != *" $name "* ]]; then
-        continue
-    fi
+# One target: its regressions replayed, then fuzzed; what it found named.
+# Fails where something was found.
+fuzz_target() {
+    local name seeds dictionary status=0
+    IFS=: read -r name seeds dictionary <<<"$1"
     fuzzer=$build/fuzz/fuzz_$name
     regressions=fuzz/regressions/$name
     if [[ -d $regressions ]] && compgen -G "$regressions/*" >/dev/null; then
@@ -93,5 +92,30 @@ for target in "${targets[@]}"; do
     else
         echo "findings for $name: none"
     fi
+    return $status
+}
+
+status=0
+chosen=()
+for target in "${targets[@]}"; do
+    if ((${#only[@]} == 0)) || [[ " ${only[*]} " == *" ${target%%:*} "* ]]; then
+        chosen+=("$target")
+    fi
 done
+if [[ $mode == long ]]; then
+    # Each campaign takes every core already.
+    for target in "${chosen[@]}"; do fuzz_target "$target" || status=1; done
+else
+    # One fuzzer a core, each report printed whole, in the targets' order.
+    pids=()
+    for target in "${chosen[@]}"; do
+        while (($(jobs -rp | wc -l) >= $(nproc))); do wait -n || true; done
+        fuzz_target "$target" >"$build/report-${target%%:*}" 2>&1 &
+        pids+=($!)
+    done
+    for i in "${!chosen[@]}"; do
+        wait "${pids[$i]}" || status=1
+        cat "$build/report-${chosen[$i]%%:*}"
+    done
+fi
 exit $status

@@ -33,13 +33,9 @@ XDG_STATE_HOME=$(mktemp -d)
 export XDG_STATE_HOME
 trap 'rm -rf "$XDG_STATE_HOME"' EXIT
 
-# Every test gets its own settings folder from ctest; none touches the user's.
-stage "Running the offscreen tests"
-ctest --test-dir "$build" --output-on-failure -LE "x11|desktop" -j"$(nproc)" || status=1
-
 # The sanitizer and fuzzing builds take the processor while the stages
-# below mostly wait on windows, servers and clocks; at the lowest priority,
-# so that what those stages time is their own.
+# below leave it idle, waiting on windows, servers and clocks; at the lowest
+# priority, so that what those stages time is their own.
 build_logs=$(mktemp -d)
 (
     for what in sanitize fuzz; do
@@ -49,6 +45,10 @@ build_logs=$(mktemp -d)
     done
 ) &
 builds=$!
+
+# Every test gets its own settings folder from ctest; none touches the user's.
+stage "Running the offscreen tests"
+ctest --test-dir "$build" --output-on-failure -LE "x11|desktop" -j"$(nproc)" || status=1
 
 stage "Running the tests under X"
 # shellcheck disable=SC2016
@@ -61,8 +61,8 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
     kill $wm 2>/dev/null
     exit $result' _ "$build" || status=1
 
-# The real program on each desktop; every test starts its own X server or
-# Wayland session, two at a time (the schedule table alone).
+# The real program on each desktop, and the picture tests that start an X
+# server of their own: two at a time (sway's and the schedule table alone).
 stage "Running the desktop table"
 desktop_log=$(mktemp)
 ctest --test-dir "$build" --output-on-failure -L desktop -j2 -V >"$desktop_log" 2>&1 || status=1

@@ -4,9 +4,9 @@
 #include <QFileInfo>
 
 ComicPicture ComicPicture::of(const QString &folder, const QString &name, qint32 position,
-                              QSize room)
+                              QSize room, QSizeF dotsPerInch)
 {
-    ComicPicture picture{ folder, name, position, room };
+    ComicPicture picture{ folder, name, position, room, dotsPerInch };
     const QFileInfo file(picture.path());
     if (file.exists()) {
         picture.size = file.size();

@@ -127,14 +127,15 @@ void FrmComic::GetNext()
         // shows it, and a box meanwhile is titled with it.
         if (!window()->isVisible())
             setCaption(caption);
-        const ComicPicture wanted = ComicPicture::of(pictureFolder_, name, position, pictureRoom());
+        const ComicPicture wanted = ComicPicture::of(pictureFolder_, name, position, pictureRoom(),
+                                                     Screen::logicalDotsPerInch());
         if (decoding_ != wanted) {
             // What was decoded ahead is not this step's picture any more:
             // another Pausa showed it, the folder or the file changed, the
             // screen did.
             dropPicture();
             decoder_->start(programFile(QStringLiteral("pausa-decoder")), wanted.path(),
-                            Screen::logicalDotsPerInch(), wanted.room);
+                            wanted.dotsPerInch, wanted.room);
             decoding_ = wanted;
         }
         stepCaption_ = caption;
@@ -220,10 +221,11 @@ void FrmComic::decodeAhead()
             position = 0;
         if (position < 0 || files->ListCount() == 0)
             return; // the step's box says why
-        const ComicPicture ahead = ComicPicture::of(folder, files->List(checkedNarrow(position)),
-                                                    position, pictureRoom());
+        const ComicPicture ahead
+            = ComicPicture::of(folder, files->List(checkedNarrow(position)), position,
+                               pictureRoom(), Screen::logicalDotsPerInch());
         decoder_->start(programFile(QStringLiteral("pausa-decoder")), ahead.path(),
-                        Screen::logicalDotsPerInch(), ahead.room);
+                        ahead.dotsPerInch, ahead.room);
         decoding_ = ahead;
         decoded_ = false;
     } catch (const PausaError &) {
