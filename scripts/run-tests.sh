@@ -62,7 +62,7 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
     exit $result' _ "$build" || status=1
 
 # The real program on each desktop, and the picture tests that start an X
-# server of their own: two at a time (sway's and the schedule table alone).
+# server of their own: two at a time (i3's, sway's and the schedule table alone).
 stage "Running the desktop table"
 desktop_log=$(mktemp)
 ctest --test-dir "$build" --output-on-failure -L desktop -j2 -V >"$desktop_log" 2>&1 || status=1

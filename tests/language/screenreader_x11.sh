@@ -102,7 +102,11 @@ def walk(node, depth=0):
         return
     try:
         role = node.getRole()
-        if role == pyatspi.ROLE_IMAGE and top(node).name.startswith("Comic"):
+        # What a screen reader reads is what shows: a window loaded and not
+        # shown yet (waiting for its first picture) is not read.
+        if role == pyatspi.ROLE_IMAGE and top(node).name.startswith("Comic") \
+                and node.getState().contains(pyatspi.STATE_SHOWING) \
+                and top(node).getState().contains(pyatspi.STATE_SHOWING):
             pairs.add(top(node).name + " | " + node.name)
         if role in (pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG, pyatspi.ROLE_WINDOW) \
                 and node.name.startswith("Comic"):
