@@ -53,7 +53,7 @@ row() { # STATE EXPECTED-CODE EXPECTED-LINE
     echo "$verdict | sway | $1 | exit $code | ${said:-(nothing)} | $took ms"
     [[ $verdict == PASS ]] || failures=$((failures + 1))
 }
-focused_fullscreen() { # the focused node's fullscreen_mode, as swaymsg lists it
+focused_fullscreen() { # the focused window's fullscreen_mode, as swaymsg lists it
     as_user swaymsg -t get_tree | python3 -c '
 import json, sys
 def walk(node):
@@ -63,7 +63,10 @@ def walk(node):
         found = walk(child)
         if found:
             return found
-print((walk(json.load(sys.stdin)) or {}).get("fullscreen_mode", "none"))'
+# A window: sway lists an empty workspace, focused before the window maps,
+# with a fullscreen_mode of 1 too.
+node = walk(json.load(sys.stdin)) or {}
+print(node.get("fullscreen_mode", "none") if node.get("type") in ("con", "floating_con") else "none")'
 }
 is_fullscreen() { [[ $(focused_fullscreen) == "$1" ]]; }
 
