@@ -165,14 +165,20 @@ void FrmComic::pictureDecoded()
         // picture is shown with it. A picture that failed shows its caption
         // with its box. Then the next step's picture is decoded while this
         // one shows.
-        const auto showIt = qScopeGuard([this] {
+        std::optional<qint32> storedNext; // once the picture is in place
+        const auto showIt = qScopeGuard([this, &storedNext] {
             endShowingHold();
-            // Once this step is over: starting a decoder takes some
-            // milliseconds, which the step, and the timer its window's
-            // loading starts after it, need not wait for.
+            // Once this step is over, the stored index moves and the next
+            // picture is decoded: the store's synced write and a decoder's
+            // start take some milliseconds, which neither the window's change
+            // nor the timer its loading starts after it need wait for.
             QMetaObject::invokeMethod(
                 this,
-                [this] {
+                [this, next = storedNext] {
+                    if (next)
+                        withErrorPath(*this, [&] {
+                            SaveSetting(ProductName(), StoreSection, StoreKey, decimalText(*next));
+                        });
                     if (isLoaded())
                         decodeAhead();
                 },
@@ -184,9 +190,7 @@ void FrmComic::pictureDecoded()
         shownHimetric_ = QSize(picture.widthHimetric, picture.heightHimetric);
         placeWindow();
         pictureName_->showPicture(shown.name);
-
-        SaveSetting(ProductName(), StoreSection, StoreKey,
-                    decimalText(checkedAdd(shown.position, 1)));
+        storedNext = checkedAdd(shown.position, 1);
     });
 }
 

@@ -40,10 +40,13 @@ struct StepWatch : QObject
         if (event->type() == QEvent::MetaCall && frmComic->isLoaded()
             && watched == frmComic->tmrComic.data())
             ticks.append(now);
+        if (event->type() == QEvent::MetaCall && watched == frmPausa->tmrCountdown.data())
+            countdownTicks.append(now);
         return false;
     }
     QList<std::pair<double, QString>> titles;
     QList<double> ticks;
+    QList<double> countdownTicks;
     double shown = -1;
 
 private:
@@ -118,21 +121,26 @@ private slots:
 
         // The window appears at the comic point with its first picture, and
         // its timer starts then: each later step is due a whole interval
-        // after the one before, and changes the window at once.
+        // after the one before, and changes the window at once. Each row is
+        // judged in two parts: the tick's delivery, which is the timer's and
+        // the event loop's, and the change after it, which is the window's
+        // own work; a picture waited for shows in the second.
         const auto &steps = watch.titles;
-        QString table = QStringLiteral("\nshown %1 ms after the comic point")
-                            .arg(watch.shown - 2 * Step, 0, 'f', 1);
-        double latest = watch.shown - 2 * Step;
-        for (qsizetype i = 1; i < steps.size(); ++i) {
-            const double due = watch.shown + double(i) * Step;
-            const double late = steps[i].first - due;
-            const double tick = i - 1 < watch.ticks.size() ? watch.ticks[i - 1] - due : -1;
-            table += QStringLiteral("\n%1: tick %2 ms, change %3 ms after its time")
-                         .arg(steps[i].second)
-                         .arg(tick, 0, 'f', 1)
-                         .arg(late, 0, 'f', 1);
-            latest = std::max(latest, std::abs(late));
-        }
+        QVERIFY(watch.countdownTicks.size() >= 2);
+        QVERIFY(watch.ticks.size() >= steps.size() - 1);
+        double latest = 0;
+        QString table;
+        const auto addRow = [&](const QString &name, double due, double tick, double change) {
+            table += QStringLiteral("\n%1: tick %2 ms after its time, change %3 ms after the tick")
+                         .arg(name)
+                         .arg(tick - due, 0, 'f', 1)
+                         .arg(change - tick, 0, 'f', 1);
+            latest = std::max({ latest, std::abs(tick - due), change - tick });
+        };
+        addRow(QStringLiteral("the comic point"), 2 * Step, watch.countdownTicks[1], watch.shown);
+        for (qsizetype i = 1; i < steps.size(); ++i)
+            addRow(steps[i].second, watch.shown + double(i) * Step, watch.ticks[i - 1],
+                   steps[i].first);
         qInfo().noquote() << table;
         QCOMPARE(steps.size(), order.size());
         for (qsizetype i = 0; i < order.size(); ++i)

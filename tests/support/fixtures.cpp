@@ -220,8 +220,12 @@ void storePosition(const QString &value)
 
 bool waitForPicture()
 {
-    return QTest::qWaitFor([] { return !frmComic->isLoaded() || !frmComic->pictureDecoding(); },
-                           15000);
+    const bool came = QTest::qWaitFor(
+        [] { return !frmComic->isLoaded() || !frmComic->pictureDecoding(); }, 15000);
+    // The step is over once what it left for after the change has run: the
+    // stored index written, the next picture's decoding started.
+    QCoreApplication::sendPostedEvents();
+    return came;
 }
 
 QString offCentre(const Form &form)

@@ -122,7 +122,8 @@ QString storedPosition();
 void storePosition(const QString &value);
 
 // Runs events until the comic window's picture has come, or failed, or
-// the window has gone; false when it has not within 15 seconds.
+// the window has gone, and the step is over; false when the picture has not
+// come within 15 seconds.
 bool waitForPicture();
 
 // Empty when the window's frame is centred on the primary screen, to the
