@@ -24,8 +24,11 @@ packages=(
     # a real systemd user manager for the schedule's tests: its session bus,
     # SQLite's shell to read the history it leaves, and bc for its timings
     dbus-user-session sqlite3 bc
+    # the Debian package: Debian's build tools, its checkers (lintian,
+    # hardening-check), its test runner and the reproducibility tools
+    dpkg-dev debhelper devscripts autopkgtest reprotest diffoscope-minimal
+    desktop-file-utils appstream lintian groff-base man-db
     # test rigs: a real X server with a window manager, a fast clock
-    dpkg-dev desktop-file-utils appstream lintian groff-base man-db
     xvfb xauth openbox x11-utils xdotool wmctrl imagemagick faketime ffmpeg python3
     # other programs' encoders and decoders of today's picture formats, which
     # the picture tests make and check files with

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Runs the whole suite over a built tree: the offscreen tests (the sound test
 # starts its own PulseAudio server with a null sink), the tests that need a
-# real X server with a window manager under Xvfb and openbox, the formatting
-# check, the suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# and each fuzz target for a bounded time (PAUSA_FUZZ_SECONDS, 30 by default).
+# real X server with a window manager under Xvfb and openbox, the desktop
+# table, the formatting check, the Debian packages built and checked, the
+# benchmarks once, the suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and each fuzz target for a bounded time
+# (PAUSA_FUZZ_SECONDS, 30 by default).
 set -euo pipefail
 # This shell adopts whatever its tests leave behind when their parents end
 # (a child subreaper, which an exec keeps), so that at the end it can tell
@@ -33,16 +35,28 @@ XDG_STATE_HOME=$(mktemp -d)
 export XDG_STATE_HOME
 trap 'rm -rf "$XDG_STATE_HOME"' EXIT
 
-# The sanitizer and fuzzing builds take the processor while the stages
-# below leave it idle, waiting on windows, servers and clocks; at the lowest
-# priority, so that what those stages time is their own.
+# The Debian packages' build and the sanitizer and fuzzing builds take the
+# processor while the stages below leave it idle, waiting on windows,
+# servers and clocks; at the lowest priority, so that what those stages time
+# is their own. The packages come first: their stage comes first.
 build_logs=$(mktemp -d)
+build_in_background() { # WHAT SCRIPT: one build, its time and its outcome kept
+    local started=$SECONDS
+    nice -n 19 bash "$2" --build >"$build_logs/$1" 2>&1 || echo "$1" >>"$build_logs/failed"
+    printf '%5d s  (the %s build, beside the stages)\n' $((SECONDS - started)) "$1" >>"$build_logs/times"
+}
+report_failed_build() { # WHAT
+    if grep -qx "$1" "$build_logs/failed" 2>/dev/null; then
+        echo "The $1 build failed:"
+        tail -n 40 "$build_logs/$1"
+        status=1
+    fi
+}
 (
-    for what in sanitize fuzz; do
-        started=$SECONDS
-        nice -n 19 bash "scripts/$what.sh" --build >"$build_logs/$what" 2>&1 || echo "$what" >>"$build_logs/failed"
-        printf '%5d s  (the %s build, beside the stages)\n' $((SECONDS - started)) "$what" >>"$build_logs/times"
-    done
+    build_in_background package scripts/package-check.sh
+    touch "$build_logs/package-done"
+    build_in_background sanitize scripts/sanitize.sh
+    build_in_background fuzz scripts/fuzz.sh
 ) &
 builds=$!
 
@@ -76,16 +90,18 @@ if ! find src tests tools fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format
     echo "Formatting differs from .clang-format (run clang-format -i on the files above)"
     status=1
 fi
-stage "Checking the package"
-bash scripts/package-check.sh "$build" || status=1
+stage "Checking the Debian packages"
+while [[ ! -e $build_logs/package-done ]]; do sleep 1; done
+report_failed_build package
+cat "$build_logs/package"
+if ! grep -qx package "$build_logs/failed" 2>/dev/null; then
+    bash scripts/package-check.sh --check || status=1
+fi
 
 stage "Waiting for the sanitizer and fuzzing builds"
 wait "$builds" || true
-for failed in $(cat "$build_logs/failed" 2>/dev/null); do
-    echo "The $failed build failed:"
-    tail -n 40 "$build_logs/$failed"
-    status=1
-done
+report_failed_build sanitize
+report_failed_build fuzz
 background_times=$(cat "$build_logs/times" 2>/dev/null || true)
 rm -rf "$build_logs"
 
