@@ -32,12 +32,15 @@ void DiagnosticsPipe::closeWriteEnd()
     writeEnd_ = -1;
 }
 
-QByteArray DiagnosticsPipe::readAvailable()
+QByteArray DiagnosticsPipe::readAvailable(qsizetype most)
 {
+    // At most MOST bytes: a writer as quick as this reader would otherwise
+    // keep it here for as long as it writes.
     QByteArray text;
-    while (readEnd_ >= 0) {
+    while (readEnd_ >= 0 && text.size() < most) {
         char buffer[4096];
-        const ssize_t got = ::read(readEnd_, buffer, sizeof buffer);
+        const ssize_t got
+            = ::read(readEnd_, buffer, size_t(qMin<qsizetype>(sizeof buffer, most - text.size())));
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0) {

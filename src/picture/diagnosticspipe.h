@@ -24,8 +24,8 @@ public:
     // the process has started with its own copy.
     int writeEnd() const { return writeEnd_; }
     void closeWriteEnd();
-    // Whatever the pipe holds now, without waiting.
-    QByteArray readAvailable();
+    // What the pipe holds now, up to MOST bytes, without waiting.
+    QByteArray readAvailable(qsizetype most);
     void close();
 
 signals:

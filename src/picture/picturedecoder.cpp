@@ -296,7 +296,9 @@ void PictureDecoder::forwardDiagnostics()
     auto *diagnostics = process_->findChild<DiagnosticsPipe *>();
     if (!diagnostics)
         return;
-    const QByteArray text = diagnostics->readAvailable();
+    // One byte past the cap tells that there is more than it.
+    const QByteArray text
+        = diagnostics->readAvailable(qMax<qsizetype>(1, MaxDiagnosticBytes - diagnosticBytes_ + 1));
     const QByteArray shown = text.left(qMax<qsizetype>(0, MaxDiagnosticBytes - diagnosticBytes_));
     const bool underCap = diagnosticBytes_ < MaxDiagnosticBytes;
     diagnosticBytes_ += text.size();

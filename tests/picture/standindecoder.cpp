@@ -18,6 +18,7 @@
 //   old-landlock the same, from behind a Landlock without signal scoping
 //   controls     says, and answers with an error, in terminal control codes
 
+#include <algorithm>
 #include "decoderreply.h"
 #include "hostile.h"
 #include "pausaerror.h"
@@ -81,15 +82,19 @@ int main(int argc, char *argv[])
         // Warnings without end for three seconds, as the real decoder
         // writes them (a write the program no longer reads fails), then the
         // picture.
+        // Its first pixel says how many of its writes were taken.
         std::signal(SIGPIPE, SIG_IGN);
         const QByteArray warning(1024, 'w');
         QElapsedTimer clock;
         clock.start();
+        quint32 taken = 0;
         while (clock.elapsed() < 3000)
-            [[maybe_unused]] const ssize_t written
-                = ::write(2, warning.constData(), warning.size());
-        return DecoderReply::sendAnswer(AnswerFd, DecoderReply::pictureHeader(shown, 0),
-                                        pixelsOf(shown, size))
+            if (::write(2, warning.constData(), warning.size()) > 0)
+                taken = std::min(taken + 1, 0xffffffu);
+        Picture counted = shown;
+        counted.image.setPixel(0, 0, 0xff000000u | taken);
+        return DecoderReply::sendAnswer(AnswerFd, DecoderReply::pictureHeader(counted, 0),
+                                        pixelsOf(counted, size))
             ? 0
             : 1;
     }

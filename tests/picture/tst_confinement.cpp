@@ -25,6 +25,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <grp.h>
+#include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -47,6 +48,23 @@ int kernelLandlock()
         = ::syscall(SYS_landlock_create_ruleset, nullptr, 0, LANDLOCK_CREATE_RULESET_VERSION);
     return version < 1 ? 0 : int(version);
 }
+
+// Whether this process may make a user namespace, as the decoder's first
+// wall does: not in a chroot (a package build's), nor where the kernel
+// forbids it. Asked of a child, which is then gone.
+bool userNamespacesAreMade()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(::unshare(CLONE_NEWUSER) == 0 ? 0 : 1);
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)
+        && WEXITSTATUS(status) == 0;
+}
+
+const char *const NoNamespaces
+    = "no user namespace can be made here (a chroot, or the kernel forbids it): the decoder "
+      "runs without its first wall and says so, and these walls are tried where it can";
 
 // A decoder started as a shell in a terminal starts a program: in the
 // terminal's session, a process group of its own in the foreground.
@@ -321,6 +339,8 @@ private slots:
     {
         QFETCH(int, landlock);
         QFETCH(bool, filter);
+        if (!userNamespacesAreMade())
+            QSKIP(NoNamespaces);
         ProgramFolderFixture folder;
         folder.write(QStringLiteral("picture.bmp"), "BM picture");
         // The user's own file, outside every folder a decoder may read.
@@ -496,6 +516,8 @@ private slots:
         QVERIFY(::uname(&system) == 0 && std::sscanf(system.release, "%d.%d", &major, &minor) == 2);
         if (major < 5 || (major == 5 && minor < 14))
             QSKIP("before Linux 5.14 a user's threads are counted for the whole session");
+        if (!userNamespacesAreMade())
+            QSKIP(NoNamespaces);
         ProgramFolderFixture folder;
         const uid_t user = ::getuid() == 0 ? 65534 : 0;
         QFile::setPermissions(folder.path(),

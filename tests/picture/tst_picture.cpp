@@ -724,25 +724,18 @@ private slots:
                              QRegularExpression(QStringLiteral("^pausa-decoder: w+$")));
         QTest::ignoreMessage(QtWarningMsg,
                              "pausa-decoder: (more than 4096 bytes; the rest is left out)");
-        // Processor time, the program's own and that of its ended children:
-        // a program that read the flood would spend about as long reading
-        // it as the decoder writing it, however loaded the machine is.
-        const auto processorTime = [](int who) {
-            rusage used = {};
-            ::getrusage(who, &used);
-            return qint64(used.ru_utime.tv_sec + used.ru_stime.tv_sec) * 1000
-                + (used.ru_utime.tv_usec + used.ru_stime.tv_usec) / 1000;
-        };
-        const qint64 before = processorTime(RUSAGE_SELF);
-        const qint64 childrenBefore = processorTime(RUSAGE_CHILDREN);
+        // A program that read on would take the decoder's writes for all
+        // three seconds, hundreds of thousands of them; one that stopped
+        // reading takes only what the pipe holds (64 KB) besides the first
+        // 4 KB. The decoder counts its writes that were taken. (Processor
+        // time is no measure here: in a virtual machine under load the
+        // kernel's time charged to a process that waits varies tenfold.)
         const Decoded decoded = decodedBy(folder.decoder(), folder.file(QStringLiteral("x.bmp")));
-        const qint64 used = processorTime(RUSAGE_SELF) - before;
-        const qint64 decoderUsed = processorTime(RUSAGE_CHILDREN) - childrenBefore;
-        qInfo("the program used %lld ms of processor time, the decoder %lld ms", used, decoderUsed);
         QVERIFY2(decoded.failure.number == 0, qPrintable(decoded.failure.description));
         QCOMPARE(decoded.picture.image.size(), QSize(64, 32));
-        QVERIFY2(used < decoderUsed / 10,
-                 qPrintable(QStringLiteral("%1 ms beside %2 ms").arg(used).arg(decoderUsed)));
+        const quint32 taken = decoded.picture.image.pixel(0, 0) & 0xffffffu;
+        qInfo("the program took %u of the decoder's 1 KB writes", taken);
+        QVERIFY2(taken <= 128, qPrintable(QString::number(taken)));
     }
 
     void aDecoderSaysAFewWordsAndNoOverride()
