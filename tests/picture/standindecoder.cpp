@@ -18,7 +18,6 @@
 //   old-landlock the same, from behind a Landlock without signal scoping
 //   controls     says, and answers with an error, in terminal control codes
 
-#include <algorithm>
 #include "decoderreply.h"
 #include "hostile.h"
 #include "pausaerror.h"
@@ -29,6 +28,7 @@
 #include <QImage>
 #include <QtEndian>
 
+#include <algorithm>
 #include <csignal>
 #include <unistd.h>
 
