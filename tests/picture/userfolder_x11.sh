@@ -81,8 +81,11 @@ start_pausa() {
     rm -rf "$home/config"
     mkdir -p "$home/config"
     chmod -R a+rwX "$home"
+    # Sped up 40 times: the comic phase, three minutes, lasts 4.5 seconds,
+    # time enough to find and capture its window on a busy machine (at 120
+    # times, 1.5 seconds were sometimes not, beside two builds).
     as_user env XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
-        faketime -f "+0 x120" "$program" >"$work/stderr" 2>&1 &
+        faketime -f "+0 x40" "$program" >"$work/stderr" 2>&1 &
     pausa=$!
 }
 stop_pausa() {
