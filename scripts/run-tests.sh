@@ -38,7 +38,9 @@ trap 'rm -rf "$XDG_STATE_HOME"' EXIT
 # The Debian packages' build and the sanitizer and fuzzing builds take the
 # processor while the stages below leave it idle, waiting on windows,
 # servers and clocks; at the lowest priority, so that what those stages time
-# is their own. The packages come first: their stage comes first.
+# is their own. The sanitizer build comes first: the packages' build, with
+# full debugging information, writes far more to the disk, which the desktop
+# table's timings bear less well; it comes once that table is nearly over.
 build_logs=$(mktemp -d)
 build_in_background() { # WHAT SCRIPT: one build, its time and its outcome kept
     local started=$SECONDS
@@ -53,9 +55,9 @@ report_failed_build() { # WHAT
     fi
 }
 (
+    build_in_background sanitize scripts/sanitize.sh
     build_in_background package scripts/package-check.sh
     touch "$build_logs/package-done"
-    build_in_background sanitize scripts/sanitize.sh
     build_in_background fuzz scripts/fuzz.sh
 ) &
 builds=$!
