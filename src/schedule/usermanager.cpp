@@ -6,7 +6,10 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <QElapsedTimer>
+#include <QThread>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -16,6 +19,7 @@ const QString ManagerObject = QStringLiteral("/org/freedesktop/systemd1");
 const QString ManagerInterface = QStringLiteral("org.freedesktop.systemd1.Manager");
 const QString UnitInterface = QStringLiteral("org.freedesktop.systemd1.Unit");
 const QString TimerInterface = QStringLiteral("org.freedesktop.systemd1.Timer");
+const QString JobInterface = QStringLiteral("org.freedesktop.systemd1.Job");
 
 } // namespace
 
@@ -114,16 +118,50 @@ QStringList UserManager::unitPath() const
     return property(ManagerObject, ManagerInterface, QStringLiteral("UnitPath")).toStringList();
 }
 
-bool UserManager::callManager(const QString &method, const QVariantList &arguments)
+bool UserManager::callManager(const QString &method, const QVariantList &arguments,
+                              QDBusMessage *answer)
 {
     QDBusMessage message
         = QDBusMessage::createMethodCall(Service, ManagerObject, ManagerInterface, method);
     message.setArguments(arguments);
     const QDBusMessage reply = bus_.call(message, QDBus::Block, timeoutMs_);
+    if (answer)
+        *answer = reply;
     if (reply.type() == QDBusMessage::ReplyMessage)
         return true;
     lastError_ = reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage();
     return false;
+}
+
+bool UserManager::callForJob(const QString &method, const QVariantList &arguments)
+{
+    QDBusMessage reply;
+    if (!callManager(method, arguments, &reply))
+        return false;
+    waitForJob(reply.arguments().value(0).value<QDBusObjectPath>().path());
+    return true;
+}
+
+void UserManager::waitForJob(const QString &job) const
+{
+    // The manager answers a start or a stop once it has queued the job, and
+    // a busy manager runs it later: whoever reads the unit's state next must
+    // find it changed. A job's object is there until the job is done. Past
+    // the time allowed the job still runs; it is only no longer waited for.
+    if (job.isEmpty())
+        return;
+    QElapsedTimer waited;
+    waited.start();
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        Service, job, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    get << JobInterface << QStringLiteral("State");
+    while (waited.elapsed() < timeoutMs_) {
+        const QDBusMessage reply
+            = bus_.call(get, QDBus::Block, int(std::max<qint64>(1, timeoutMs_ - waited.elapsed())));
+        if (reply.type() != QDBusMessage::ReplyMessage)
+            return; // gone: done
+        QThread::msleep(5);
+    }
 }
 
 bool UserManager::enableUnitFile(const QString &unit)
@@ -139,17 +177,17 @@ bool UserManager::disableUnitFile(const QString &unit)
 
 bool UserManager::startUnit(const QString &unit)
 {
-    return callManager(QStringLiteral("StartUnit"), { unit, QStringLiteral("replace") });
+    return callForJob(QStringLiteral("StartUnit"), { unit, QStringLiteral("replace") });
 }
 
 bool UserManager::stopUnit(const QString &unit)
 {
-    return callManager(QStringLiteral("StopUnit"), { unit, QStringLiteral("replace") });
+    return callForJob(QStringLiteral("StopUnit"), { unit, QStringLiteral("replace") });
 }
 
 bool UserManager::tryRestartUnit(const QString &unit)
 {
-    return callManager(QStringLiteral("TryRestartUnit"), { unit, QStringLiteral("replace") });
+    return callForJob(QStringLiteral("TryRestartUnit"), { unit, QStringLiteral("replace") });
 }
 
 bool UserManager::reload()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -42,6 +43,8 @@ public:
 
     bool enableUnitFile(const QString &unit);
     bool disableUnitFile(const QString &unit);
+    // A start or a stop returns once its job is done, or after the time
+    // given when connecting, whichever comes first.
     bool startUnit(const QString &unit);
     bool stopUnit(const QString &unit);
     // Restarts a unit that is active; one that is not stays as it is.
@@ -58,7 +61,10 @@ private:
     UserManager(QDBusConnection bus, int timeoutMs);
     QString unitObject(const QString &unit) const;
     QVariant property(const QString &object, const QString &interface, const QString &name) const;
-    bool callManager(const QString &method, const QVariantList &arguments);
+    bool callManager(const QString &method, const QVariantList &arguments,
+                     QDBusMessage *answer = nullptr);
+    bool callForJob(const QString &method, const QVariantList &arguments);
+    void waitForJob(const QString &job) const;
 
     QDBusConnection bus_;
     int timeoutMs_;
