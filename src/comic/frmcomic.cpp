@@ -142,8 +142,22 @@ void FrmComic::GetNext()
         stepWaiting_ = true;
         holdShowing(); // a window not shown yet appears with its picture
         nameItOnFailure.dismiss();
-        if (decoded_)
-            pictureDecoded();
+        if (!decoded_)
+            return;
+        if (!window()->isVisible() && decoder_->hasFailed()) {
+            // A first picture that failed ahead of time is reported as one
+            // failing at its step would be: once the window is shown with
+            // its caption, and the rest window has its minute.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (stepWaiting_ && decoded_)
+                        pictureDecoded();
+                },
+                Qt::QueuedConnection);
+            return;
+        }
+        pictureDecoded();
     });
 }
 

@@ -53,6 +53,8 @@ public:
     // error, or with what went wrong with the decoder: it took too long,
     // it crashed or was killed, or its answer is damaged.
     Picture takePicture();
+    // The answer is in and it is a failure, which takePicture() will raise.
+    bool hasFailed() const { return error_.has_value(); }
 
 signals:
     void finished();

@@ -458,6 +458,30 @@ private slots:
         QCOMPARE(frmComic->window()->size(), QSize(40, 30));
     }
 
+    // A first picture that failed while decoded ahead is reported as one
+    // failing at its step: not from inside the window's loading, but once
+    // the window shows with its caption.
+    void aFirstPictureThatFailedAheadIsReportedOnceShown()
+    {
+        ProgramFolderFixture folder;
+        folder.write(QStringLiteral("a.jpg"), "no picture in here");
+        BoxCatcher catcher;
+        bool shownWithTheBox = false;
+        catcher.whileOpen = [&] {
+            shownWithTheBox = frmComic->window()->isVisible()
+                && frmComic->Caption() == QLatin1String("Comic - a.jpg");
+        };
+        frmComic->decodeAhead();
+        QTRY_VERIFY(frmComic->pictureAheadDecoded());
+        frmComic->lngComicInterval = 30;
+        frmComic->Show();
+        QCOMPARE(catcher.boxes.size(), 0);
+        QTRY_COMPARE(catcher.boxes.size(), 1);
+        QVERIFY(shownWithTheBox);
+        QVERIFY2(catcher.boxes.constFirst().text.contains(QLatin1String("'481'")),
+                 qPrintable(catcher.boxes.constFirst().text));
+    }
+
     void aFileThatIsNoPictureHoldsTheRotation()
     {
         ProgramFolderFixture folder;
