@@ -212,11 +212,35 @@ at_corner() {
     ((x == px && y == py))
 }
 
+# At the first failed check, what the desktop and the program were doing:
+# the visible windows, the program's state and where each of its threads
+# stood.
+diagnose() {
+    [[ -n ${diagnosed:-} ]] && return 0
+    diagnosed=1
+    local id titles=() program_pid
+    for id in $(as_user xdotool search --onlyvisible --name . 2>/dev/null); do
+        titles+=("$(as_user xdotool getwindowname "$id" 2>/dev/null)")
+    done
+    echo "INFO | $desktop | $layout | visible windows | $(IFS=';'; echo "${titles[*]}")"
+    program_pid=$(pgrep -f "^$work/folder/pausa" | head -n1)
+    [[ -n $program_pid ]] || { echo "INFO | $desktop | $layout | the program | not running"; return 0; }
+    echo "INFO | $desktop | $layout | the program | $(ps -o stat=,etime=,time= -p "$program_pid") $(tr '\n' ' ' <"$work/pausa.log" | cut -c1-300)"
+    timeout 30 gdb -p "$program_pid" -batch -ex "thread apply all bt 12" 2>/dev/null |
+        grep -E '^(Thread|#)' | sed "s/^/INFO | $desktop | $layout | stack | /"
+    return 0
+}
+
 check() { # NAME SECONDS COMMAND...
     local name=$1 seconds=$2
     shift 2
     measured=""
-    if wait_for "$seconds" "$@"; then say PASS "$name" "$measured"; else say FAIL "$name" "$measured"; fi
+    if wait_for "$seconds" "$@"; then
+        say PASS "$name" "$measured"
+    else
+        say FAIL "$name" "$measured"
+        diagnose
+    fi
 }
 
 comic_window() {

@@ -1,5 +1,13 @@
 # Shell helpers of the tests that run the real program under X: sourced.
 
+# libfaketime, which speeds up the program's clock here, by default moves the
+# times stat() reports as well: fontconfig then finds every font folder
+# changed since its cache was written and reads all the fonts again at each
+# start (a second of processor time, many on a busy machine), and, run as
+# root, rewrites the system's caches, which the next program at the real
+# pace finds changed in turn. The clock is sped up, the files left alone.
+export NO_FAKE_STAT=1
+
 wait_for() { # SECONDS COMMAND...: until the command succeeds
     local end=$((SECONDS + $1))
     shift
