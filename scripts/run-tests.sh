@@ -20,6 +20,12 @@ fi
 cd "$(dirname "$0")/.."
 build=${1:-build}
 status=0
+# What failed, said again at the very end, where a reader of the log looks.
+failures=$(mktemp)
+failed() { # [WHAT]: this stage failed
+    status=1
+    echo "${1:-$stage_name}" >>"$failures"
+}
 # Each stage's time, printed at the end.
 stage_times=()
 stage_started=$SECONDS
@@ -33,7 +39,7 @@ stage() { # NAME: the next stage begins
 # No test keeps its history of breaks where the user's is.
 XDG_STATE_HOME=$(mktemp -d)
 export XDG_STATE_HOME
-trap 'rm -rf "$XDG_STATE_HOME"' EXIT
+trap 'rm -rf "$XDG_STATE_HOME" "$failures"' EXIT
 
 # The Debian packages' build and the sanitizer and fuzzing builds take the
 # processor while the stages below leave it idle, waiting on windows,
@@ -51,7 +57,7 @@ report_failed_build() { # WHAT
     if grep -qx "$1" "$build_logs/failed" 2>/dev/null; then
         echo "The $1 build failed:"
         tail -n 40 "$build_logs/$1"
-        status=1
+        failed "the $1 build"
     fi
 }
 (
@@ -64,7 +70,7 @@ builds=$!
 
 # Every test gets its own settings folder from ctest; none touches the user's.
 stage "Running the offscreen tests"
-ctest --test-dir "$build" --output-on-failure -LE "x11|desktop" -j"$(nproc)" || status=1
+ctest --test-dir "$build" --output-on-failure -LE "x11|desktop" -j"$(nproc)" || failed
 
 stage "Running the tests under X"
 # shellcheck disable=SC2016
@@ -75,15 +81,18 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
     ctest --test-dir "$1" --output-on-failure -L x11
     result=$?
     kill $wm 2>/dev/null
-    exit $result' _ "$build" || status=1
+    exit $result' _ "$build" || failed
 
 # The real program on each desktop, and the picture tests that start an X
 # server of their own: two at a time (i3's, sway's and the schedule table alone).
 stage "Running the desktop table"
 desktop_log=$(mktemp)
-ctest --test-dir "$build" --output-on-failure -L desktop -j2 -V >"$desktop_log" 2>&1 || status=1
+ctest --test-dir "$build" --output-on-failure -L desktop -j2 -V >"$desktop_log" 2>&1 || failed
 # The table: desktop, layout, check, what it measured.
 grep -E "^[0-9]+: (PASS|FAIL|INFO) \|" "$desktop_log" | sed -E 's/^[0-9]+: //' || true
+# Its failed checks, each with what the program was doing then, for the end.
+grep -E "^[0-9]+: FAIL \||^[0-9]+: INFO \| .* \| (visible windows|the program) \|" "$desktop_log" |
+    sed -E 's/^[0-9]+: /  /' >>"$failures" || true
 grep -E "tests passed|tests failed|\*\*\*|Not Run|Skipped" "$desktop_log" || true
 rm -f "$desktop_log"
 
@@ -97,7 +106,7 @@ while [[ ! -e $build_logs/package-done ]]; do sleep 1; done
 report_failed_build package
 cat "$build_logs/package"
 if ! grep -qx package "$build_logs/failed" 2>/dev/null; then
-    bash scripts/package-check.sh --check || status=1
+    bash scripts/package-check.sh --check || failed
 fi
 
 stage "Waiting for the sanitizer and fuzzing builds"
@@ -108,13 +117,15 @@ background_times=$(cat "$build_logs/times" 2>/dev/null || true)
 rm -rf "$build_logs"
 
 stage "Running the benchmarks once, briefly"
-bash scripts/bench.sh --quick "$build" || status=1
+bash scripts/bench.sh --quick "$build" || failed
 
 stage "Running the suite under the sanitizers"
-bash scripts/sanitize.sh || status=1
+# Built beside the stages above: its build's lines say nothing new.
+quiet_build() { grep -vE '^\[ *[0-9]+%\] (Built target|Automatic MOC)' || true; }
+bash scripts/sanitize.sh 2>&1 | quiet_build || failed
 
 stage "Fuzzing"
-bash scripts/fuzz.sh "${PAUSA_FUZZ_SECONDS:-30}" || status=1
+bash scripts/fuzz.sh "${PAUSA_FUZZ_SECONDS:-30}" 2>&1 | quiet_build || failed
 
 stage "Looking for what the tests left running"
 # Orphans of the run are this shell's children now; its own subshells
@@ -139,5 +150,10 @@ if [[ -n $left ]]; then
 fi
 stage ""
 printf '%s\n' "Time of each stage:" "${stage_times[@]}" "$background_times"
-if ((status == 0)); then echo "All test stages passed"; else echo "Some test stage FAILED"; fi
+if ((status == 0)); then
+    echo "All test stages passed"
+else
+    echo "Some test stage FAILED:"
+    head -n 60 "$failures"
+fi
 exit $status
