@@ -2,10 +2,10 @@
 # Runs the whole suite over a built tree: the offscreen tests (the sound test
 # starts its own PulseAudio server with a null sink), the tests that need a
 # real X server with a window manager under Xvfb and openbox, the desktop
-# table, the formatting check, the Debian packages built and checked, the
-# benchmarks once, the suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and each fuzz target for a bounded time
-# (PAUSA_FUZZ_SECONDS, 30 by default).
+# table, the formatting check, the suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, the Debian packages built and checked, each fuzz
+# target for a bounded time (PAUSA_FUZZ_SECONDS, 30 by default), and the
+# benchmarks once.
 set -euo pipefail
 # This shell adopts whatever its tests leave behind when their parents end
 # (a child subreaper, which an exec keeps), so that at the end it can tell
@@ -47,6 +47,8 @@ trap 'rm -rf "$XDG_STATE_HOME" "$failures"' EXIT
 # is their own. The sanitizer build comes first: the packages' build, with
 # full debugging information, writes far more to the disk, which the desktop
 # table's timings bear less well; it comes once that table is nearly over.
+# Each stage that needs a build waits for it, and the benchmarks come last,
+# once every build is over.
 build_logs=$(mktemp -d)
 build_in_background() { # WHAT SCRIPT: one build, its time and its outcome kept
     local started=$SECONDS
@@ -62,11 +64,15 @@ report_failed_build() { # WHAT
 }
 (
     build_in_background sanitize scripts/sanitize.sh
+    touch "$build_logs/sanitize-done"
     build_in_background package scripts/package-check.sh
     touch "$build_logs/package-done"
     build_in_background fuzz scripts/fuzz.sh
 ) &
 builds=$!
+wait_for_build() { # WHAT: until its build is over
+    while [[ ! -e $build_logs/$1-done ]]; do sleep 1; done
+}
 
 # Every test gets its own settings folder from ctest; none touches the user's.
 stage "Running the offscreen tests"
@@ -99,33 +105,44 @@ rm -f "$desktop_log"
 stage "Checking the formatting"
 if ! find src tests tools fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run -Werror; then
     echo "Formatting differs from .clang-format (run clang-format -i on the files above)"
-    status=1
+    failed
 fi
+
+# The sanitizer suite as soon as its build is over, beside the packages'
+# build, as the offscreen suite ran beside its own.
+stage "Running the suite under the sanitizers"
+wait_for_build sanitize
+report_failed_build sanitize
+# Built beside the stages above: its build's lines say nothing new.
+quiet_build() { grep -vE '^\[ *[0-9]+%\] (Built target|Automatic MOC)' || true; }
+if ! grep -qx sanitize "$build_logs/failed" 2>/dev/null; then
+    bash scripts/sanitize.sh 2>&1 | quiet_build || failed
+fi
+
 stage "Checking the Debian packages"
-while [[ ! -e $build_logs/package-done ]]; do sleep 1; done
+wait_for_build package
 report_failed_build package
 cat "$build_logs/package"
 if ! grep -qx package "$build_logs/failed" 2>/dev/null; then
     bash scripts/package-check.sh --check || failed
 fi
 
-stage "Waiting for the sanitizer and fuzzing builds"
+stage "Waiting for the fuzzing build"
 wait "$builds" || true
-report_failed_build sanitize
 report_failed_build fuzz
+fuzz_built=true
+grep -qx fuzz "$build_logs/failed" 2>/dev/null && fuzz_built=false
 background_times=$(cat "$build_logs/times" 2>/dev/null || true)
 rm -rf "$build_logs"
 
+stage "Fuzzing"
+if $fuzz_built; then
+    bash scripts/fuzz.sh "${PAUSA_FUZZ_SECONDS:-30}" 2>&1 | quiet_build || failed
+fi
+
+# Last, with nothing else running.
 stage "Running the benchmarks once, briefly"
 bash scripts/bench.sh --quick "$build" || failed
-
-stage "Running the suite under the sanitizers"
-# Built beside the stages above: its build's lines say nothing new.
-quiet_build() { grep -vE '^\[ *[0-9]+%\] (Built target|Automatic MOC)' || true; }
-bash scripts/sanitize.sh 2>&1 | quiet_build || failed
-
-stage "Fuzzing"
-bash scripts/fuzz.sh "${PAUSA_FUZZ_SECONDS:-30}" 2>&1 | quiet_build || failed
 
 stage "Looking for what the tests left running"
 # Orphans of the run are this shell's children now; its own subshells
