@@ -4,6 +4,8 @@
 #include "history.h"
 #include "historydatabase.h"
 
+#include <algorithm>
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -284,8 +286,11 @@ private slots:
                 }
             QVERIFY(insert.exec(QStringLiteral("COMMIT")));
         }
+        // A break counts on the day it began: just after midnight, today's
+        // began at midnight rather than ten minutes back, yesterday.
         const QDateTime now = QDateTime::currentDateTime();
-        QVERIFY(History::record({ BreakOutcome::Whole, now.addSecs(-600), now, {} }, path));
+        const QDateTime began = std::max(now.addSecs(-600), today.startOfDay());
+        QVERIFY(History::record({ BreakOutcome::Whole, began, now, {} }, path));
         // The days a year back and more are gone; the rest are all there.
         const qint64 kept = rowCount(path);
         QVERIFY2(kept >= (History::KeptDays - 1) * 12 && kept <= History::KeptDays * 12 + 1,
