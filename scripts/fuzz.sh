@@ -34,7 +34,7 @@ targets=(avireader:avi:avi numbertext:numbers: pictureloader:pictures:wmf metafi
     decoderreply:decoderreply:)
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -DPAUSA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS="$sanitizers -fsanitize=fuzzer-no-link" >/dev/null
+    -DCMAKE_CXX_FLAGS="$sanitizers -fsanitize=fuzzer-no-link" -DCMAKE_UNITY_BUILD=ON >/dev/null
 cmake --build "$build" -j"$(nproc)" --target fuzz_avireader fuzz_numbertext fuzz_pictureloader \
     fuzz_metafile fuzz_decoderreply
 [[ $mode == build ]] && exit 0

@@ -9,10 +9,11 @@ cd "$(dirname "$0")/.."
 build=build-asan
 flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 # The benchmarks are not run here: not built either. Line tables alone for
-# the debugger: the reports keep their files and lines, the build is quicker.
+# the debugger: the reports keep their files and lines, the build is quicker;
+# quicker still as one compilation a library (a unity build).
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="$flags" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" -DPAUSA_BENCH=OFF \
-    -DCMAKE_CXX_FLAGS_DEBUG="-g1" >/dev/null
+    -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DCMAKE_UNITY_BUILD=ON >/dev/null
 cmake --build "$build" -j"$(nproc)"
 [[ ${1:-} == --build ]] && exit 0
 # Leaks are checked against the suppressions of libraries we do not own.

@@ -17,7 +17,11 @@ esac
 bash scripts/install-deps.sh
 build=${PAUSA_BUILD_DIR:-build}
 started=$SECONDS
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=${PAUSA_BUILD_TYPE:-RelWithDebInfo}
+# One compilation a library (a unity build) and line tables for the
+# debugger rather than full debugging information: the build takes 218 s
+# here rather than 365 s, and a backtrace still has its files and lines.
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=${PAUSA_BUILD_TYPE:-RelWithDebInfo} \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_UNITY_BUILD=ON
 cmake --build "$build" -j"$(nproc)"
 echo "Built in $((SECONDS - started)) s"
 

@@ -20,6 +20,11 @@
 // all the same.
 namespace DecoderConfinement {
 
+// What the program hands the decoder open: the picture on descriptor 3, its
+// end of the answer's socket on 4.
+constexpr int PictureFd = 3;
+constexpr int AnswerFd = 4;
+
 // A user namespace of its own with an empty network namespace: no network
 // device but a loopback that is down; then no capabilities in it.
 quint32 enterEmptyNamespaces();

@@ -45,8 +45,8 @@
 
 namespace {
 
-constexpr int PictureFd = 3;
-constexpr int AnswerFd = 4;
+using DecoderConfinement::AnswerFd;
+using DecoderConfinement::PictureFd;
 
 // Loads, before the walls go up, what decoding reaches for lazily: the
 // image readers of the kinds of picture shown, and the font database with

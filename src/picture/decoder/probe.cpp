@@ -37,7 +37,7 @@
 
 namespace {
 
-constexpr int PictureFd = 3;
+using DecoderConfinement::PictureFd;
 
 void report(const char *what, int result)
 {
@@ -336,7 +336,7 @@ int probe(int argc, char *argv[], unsigned missing)
         else
             return 2;
     }
-    const int answerFd = 4;
+    const int answerFd = DecoderConfinement::AnswerFd;
     const int kernelLandlock = DecoderConfinement::landlockVersion();
     const int socket = DecoderConfinement::socketBesides(answerFd);
     const int threads = DecoderConfinement::threadCount();
