@@ -36,6 +36,9 @@ stage() { # NAME: the next stage begins
     stage_started=$SECONDS
     echo "$1"
 }
+# libfaketime through the tests' wrapper (tests/support/bin), the C++ tests'
+# too.
+export PATH="$PWD/tests/support/bin:$PATH"
 # No test keeps its history of breaks where the user's is.
 XDG_STATE_HOME=$(mktemp -d)
 export XDG_STATE_HOME

@@ -224,7 +224,10 @@ diagnose() {
     done
     echo "INFO | $desktop | $layout | visible windows | $(IFS=';'; echo "${titles[*]}")"
     program_pid=$(pgrep -f "^$work/folder/pausa" | head -n1)
-    [[ -n $program_pid ]] || { echo "INFO | $desktop | $layout | the program | not running"; return 0; }
+    if [[ -z $program_pid ]]; then
+        echo "INFO | $desktop | $layout | the program | not running: $(tr '\n' ' ' <"$work/pausa.log" | cut -c1-300)"
+        return 0
+    fi
     echo "INFO | $desktop | $layout | the program | $(ps -o stat=,etime=,time= -p "$program_pid") $(tr '\n' ' ' <"$work/pausa.log" | cut -c1-300)"
     timeout 30 gdb -p "$program_pid" -batch -ex "thread apply all bt 12" 2>/dev/null |
         grep -E '^(Thread|#)' | sed "s/^/INFO | $desktop | $layout | stack | /"

@@ -7,6 +7,12 @@
 # root, rewrites the system's caches, which the next program at the real
 # pace finds changed in turn. The clock is sped up, the files left alone.
 export NO_FAKE_STAT=1
+# And through the tests' own wrapper, which clears what a killed one left.
+faketime_wrapper=$(cd "$(dirname "${BASH_SOURCE[0]}")/bin" && pwd)
+case ":$PATH:" in
+*":$faketime_wrapper:"*) ;;
+*) export PATH="$faketime_wrapper:$PATH" ;;
+esac
 
 wait_for() { # SECONDS COMMAND...: until the command succeeds
     local end=$((SECONDS + $1))
