@@ -168,6 +168,17 @@ if [[ -n $left ]]; then
     done
     status=1
 fi
+# libfaketime's wrapper removes its shared memory only when its program
+# ends by itself; a test that ends the wrapper leaves it (harmless to the
+# next, tests/support/bin/faketime clears it first). Those of wrappers no
+# longer running are removed.
+stale=0
+for file in /dev/shm/faketime_shm_* /dev/shm/sem.faketime_sem_*; do
+    [[ -O $file ]] || continue
+    kill -0 "${file##*_}" 2>/dev/null && continue
+    rm -f "$file" && stale=$((stale + 1))
+done
+((stale == 0)) || echo "Removed $stale files of libfaketime's wrappers that were ended"
 stage ""
 printf '%s\n' "Time of each stage:" "${stage_times[@]}" "$background_times"
 if ((status == 0)); then
