@@ -114,9 +114,8 @@ for ((i = 0; i < cpu_rounds; i++)); do
 done
 cpu_loop=$(median <"$work/cpu-pausa")
 cpu_movie=$(median <"$work/cpu-movie")
-# The clock sped up, the files' times left alone (tests/support/x11.sh says why).
-export NO_FAKE_STAT=1
-faketime -f "+0 x120" "$pausa" 2>/dev/null & faked=$!
+# The clock sped up as the tests speed it up (tests/support/bin/faketime).
+tests/support/bin/faketime -f "+0 x120" "$pausa" 2>/dev/null & faked=$!
 sleep 6
 # faketime runs the program as its child: measure the program, not faketime.
 over_pid=$(pgrep -P $faked -f "$pausa" || echo $faked)

@@ -64,8 +64,8 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     first=$!
     sleep 1.5; shot 1-start.png
     wmctrl -c Pausa; wait $first
-    # The clock sped up, the files' times left alone (tests/support/x11.sh says why).
-    XDG_CONFIG_HOME=$config NO_FAKE_STAT=1 faketime -f "+0 x120" "$build/bin/pausa" 2>/dev/null &
+    # The clock sped up as the tests speed it up (tests/support/bin/faketime).
+    XDG_CONFIG_HOME=$config tests/support/bin/faketime -f "+0 x120" "$build/bin/pausa" 2>/dev/null &
     pausa=$!
     sleep 4.2; shot 2-comic.png     # 4.2 s: past the seventh tick at 3.5 s
     sleep 2.0; shot 3-over.png      # 6.2 s: past the tenth tick at 5 s

@@ -1,13 +1,7 @@
 # Shell helpers of the tests that run the real program under X: sourced.
 
-# libfaketime, which speeds up the program's clock here, by default moves the
-# times stat() reports as well: fontconfig then finds every font folder
-# changed since its cache was written and reads all the fonts again at each
-# start (a second of processor time, many on a busy machine), and, run as
-# root, rewrites the system's caches, which the next program at the real
-# pace finds changed in turn. The clock is sped up, the files left alone.
-export NO_FAKE_STAT=1
-# And through the tests' own wrapper, which clears what a killed one left.
+# libfaketime, which speeds up the program's clock here, through the tests'
+# own wrapper (tests/support/bin/faketime says what it adds).
 faketime_wrapper=$(cd "$(dirname "${BASH_SOURCE[0]}")/bin" && pwd)
 case ":$PATH:" in
 *":$faketime_wrapper:"*) ;;
