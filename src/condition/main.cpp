@@ -36,6 +36,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -114,19 +115,20 @@ std::vector<Source> sources(const QString &program)
 void keepSkip(const Reason &reason, std::chrono::steady_clock::time_point deadline)
 {
     using Clock = std::chrono::steady_clock;
-    if (reason.kind == Reason::NoDisplay || Clock::now() >= deadline)
+    const auto left = [&] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    };
+    if (reason.kind == Reason::NoDisplay || left().count() <= 0)
         return;
     const QDateTime now = QDateTime::currentDateTime();
+    // A history another writer holds is waited for until the bound at most.
     History::record(
         { reason.kind == Reason::Busy ? BreakOutcome::SkippedBusy : BreakOutcome::SkippedResting,
-          now, now, reason.line, reason.program });
-    if (reason.kind == Reason::Busy)
+          now, now, reason.line, reason.program },
+        History::databasePath(), std::min(left(), History::LongestWait));
+    if (reason.kind == Reason::Busy || left().count() <= 0)
         return;
-    const auto left
-        = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-    if (left.count() <= 0)
-        return;
-    if (std::optional<UserManager> manager = UserManager::connect(int(left.count())))
+    if (std::optional<UserManager> manager = UserManager::connect(int(left().count())))
         BreakSchedule::countFromNow(*manager);
 }
 

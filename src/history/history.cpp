@@ -70,9 +70,9 @@ QString databasePath()
     return state + QStringLiteral("/pausa/history.sqlite");
 }
 
-bool record(const BreakRecord &entry, const QString &path)
+bool record(const BreakRecord &entry, const QString &path, std::chrono::milliseconds mostWait)
 {
-    HistoryDatabase database(path, HistoryDatabase::Writing);
+    HistoryDatabase database(path, HistoryDatabase::Writing, mostWait);
     if (!database.isOpen()) {
         sayNotKept(path, database.failure());
         return false;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <optional>
 
 // What became of one break: a rest period taken to its end or cut short, or
@@ -46,10 +47,16 @@ namespace History {
 // where the variable is unset, empty or not absolute.
 QString databasePath();
 
-// Keeps one record. A database another writer holds for longer than 100 ms
-// is left, and so is one that cannot be made: the record is not kept, and
-// one line on stderr says so. Never throws: nothing waits on a record.
-bool record(const BreakRecord &entry, const QString &path = databasePath());
+// How long a record waits for another writer at most, unless told. A
+// writer holds the history while its commit reaches the disk, which on a
+// busy disk takes a few hundred milliseconds.
+inline constexpr std::chrono::milliseconds LongestWait{ 500 };
+
+// Keeps one record. A database another writer holds for longer than
+// LongestWait (or mostWait) is left, and so is one that cannot be made: the
+// record is not kept, and one line on stderr says so. Never throws.
+bool record(const BreakRecord &entry, const QString &path = databasePath(),
+            std::chrono::milliseconds mostWait = LongestWait);
 
 // The seven days ending with lastDay, oldest first, grouped by local date.
 // An unreadable history reads as empty.

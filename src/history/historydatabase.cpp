@@ -25,10 +25,15 @@ QAtomicInteger<quint64> connectionCount;
 // SQLite's own handler sleeps longer and longer between its looks at a held
 // database (up to 25 ms, then more), so a writer can wait its whole timeout
 // while others come and go in the gaps. Looking every millisecond finds the
-// first gap.
-int lookEveryMillisecond(void *, int looks)
+// first gap. The wait is counted on the clock, not in looks: on a loaded
+// machine a millisecond's sleep takes longer.
+int lookEveryMillisecond(void *wait, int looks)
 {
-    if (looks >= HistoryDatabase::BusyTimeoutMs)
+    auto &[most, since] = *static_cast<HistoryDatabase::Wait *>(wait);
+    const auto now = std::chrono::steady_clock::now();
+    if (looks == 0)
+        since = now;
+    else if (now - since >= most)
         return 0;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return 1;
@@ -56,10 +61,11 @@ decltype(&sqlite3_busy_handler) busyHandlerSetter()
 
 } // namespace
 
-HistoryDatabase::HistoryDatabase(const QString &path, Use use)
+HistoryDatabase::HistoryDatabase(const QString &path, Use use, std::chrono::milliseconds mostWait)
     : path_(path)
     , name_(QStringLiteral("pausa-history-%1").arg(connectionCount.fetchAndAddRelaxed(1)))
     , use_(use)
+    , wait_{ mostWait, {} }
 {
     const QFileInfo file(path_);
     QDir folder = file.absoluteDir();
@@ -110,7 +116,8 @@ bool HistoryDatabase::openFile()
         return false;
     }
     database.setDatabaseName(path_);
-    database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+    database.setConnectOptions(
+        QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(qint64(wait_.most.count())));
     if (!database.open()) {
         failure_ = database.lastError().text();
         return false;
@@ -119,7 +126,7 @@ bool HistoryDatabase::openFile()
     const auto setBusyHandler = busyHandlerSetter();
     if (setBusyHandler && handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
         if (sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.data()))
-            setBusyHandler(connection, lookEveryMillisecond, nullptr);
+            setBusyHandler(connection, lookEveryMillisecond, &wait_);
     }
     return true;
 }

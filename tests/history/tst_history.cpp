@@ -256,7 +256,7 @@ private slots:
         clock.start();
         QVERIFY(!History::record({ BreakOutcome::SkippedBusy, now, now, {} }, path));
         // Waited for the holder, and left well within the condition's second.
-        QVERIFY2(clock.elapsed() >= HistoryDatabase::BusyTimeoutMs / 2,
+        QVERIFY2(clock.elapsed() >= History::LongestWait.count() / 2,
                  qPrintable(QString::number(clock.elapsed())));
         QVERIFY2(clock.elapsed() < 900, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(hold.exec(QStringLiteral("COMMIT")));
