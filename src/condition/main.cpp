@@ -121,7 +121,7 @@ void keepSkip(const Reason &reason, std::chrono::steady_clock::time_point deadli
     if (reason.kind == Reason::NoDisplay || left().count() <= 0)
         return;
     const QDateTime now = QDateTime::currentDateTime();
-    // A history another writer holds is waited for until the bound at most.
+    // No wait for another writer is longer than the time left to the bound.
     History::record(
         { reason.kind == Reason::Busy ? BreakOutcome::SkippedBusy : BreakOutcome::SkippedResting,
           now, now, reason.line, reason.program },
