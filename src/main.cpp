@@ -1,5 +1,7 @@
-// pausa: one rest period. With --breaks, the Breaks window instead; with
-// --login, what the desktop's autostart runs at each login, with no window.
+// pausa: one rest period. With --scheduled, one the timer brings, whose
+// windows leave the keyboard where it is. With --breaks, the Breaks window
+// instead; with --login, what the desktop's autostart runs at each login,
+// with no window.
 #include "breakschedule.h"
 #include "contrastpalette.h"
 #include "form.h"
@@ -54,10 +56,11 @@ void keepBreak(const QDateTime &started)
 int main(int argc, char *argv[])
 {
     const bool breaksWindow = argc == 2 && std::strcmp(argv[1], "--breaks") == 0;
+    const bool scheduled = argc == 2 && std::strcmp(argv[1], "--scheduled") == 0;
     if (argc == 2 && std::strcmp(argv[1], "--login") == 0)
         return startBreaksAtLogin(argc, argv);
-    if (argc > 1 && !breaksWindow) {
-        std::fprintf(stderr, "usage: pausa [--breaks | --login]\n");
+    if (argc > 1 && !breaksWindow && !scheduled) {
+        std::fprintf(stderr, "usage: pausa [--breaks | --login | --scheduled]\n");
         return 2;
     }
     const QDateTime started = QDateTime::currentDateTime();
@@ -79,6 +82,7 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     Form::setLastUnloadedHandler([] { QCoreApplication::quit(); });
 
+    Form::setLeavingTheKeyboard(scheduled);
     if (breaksWindow) {
         frmBreaks->Show();
     } else {

@@ -151,6 +151,10 @@ void Form::Show(int style, Form *owner)
     shownSinceLoad_ = true;
 
     if (style == Modeless) {
+        // A dialog shown modal answers the user's own click, and takes the
+        // keyboard as it always does.
+        if (leavesTheKeyboard() && !window_->isVisible())
+            window_->leaveTheKeyboardWhenShown();
         if (showingHeld_)
             showingWanted_ = true;
         else
@@ -226,6 +230,20 @@ void Form::destroyRetiredWindows()
     const auto windows = std::exchange(retiredWindows(), {});
     for (const QPointer<FormWindow> &window : windows)
         delete window.data();
+}
+
+namespace {
+bool leavingTheKeyboard = false;
+}
+
+void Form::setLeavingTheKeyboard(bool leave)
+{
+    leavingTheKeyboard = leave;
+}
+
+bool Form::leavesTheKeyboard()
+{
+    return leavingTheKeyboard;
 }
 
 int Form::loadedCount()

@@ -80,6 +80,13 @@ public:
     static int loadedCount();
     static void setLastUnloadedHandler(std::function<void()> handler);
 
+    // Windows shown from now on leave the keyboard where it is: a break
+    // that comes by itself must not take the keys of someone typing. A
+    // click on the window, or the desktop's own switching, still gives it
+    // the keyboard.
+    static void setLeavingTheKeyboard(bool leave);
+    static bool leavesTheKeyboard();
+
     // Windows are destroyed only once no procedure of the program is running,
     // so that no nested event loop returns into a destroyed window.
     static void destroyRetiredWindows();

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include <utility>
+
 namespace {
 
 QMargins &lastKnownFrame()
@@ -24,6 +26,9 @@ constexpr int CompositorStepMilliseconds = 50;
 // How often the window is looked for (for a second after it is shown), and
 // how often a move is asked before the compositor is left to it.
 constexpr int MostCompositorLookups = 20;
+// From a window's mapping to its taking the keyboard from a click, in real
+// time: a window manager's choice of focus is over by then.
+constexpr int FocusAcceptMilliseconds = 300;
 constexpr int MostMoveAttempts = 4;
 
 // A socket that does not answer, or answers with something else, is not
@@ -64,10 +69,12 @@ void giveUpOnCompositor(const QString &problem)
 FormWindow::FormWindow(Form &form, QWidget *owner)
     : QDialog(owner)
     , form_(form)
+    , focusAcceptTimer_(FocusAcceptMilliseconds, nullptr)
     , compositorTimer_(CompositorStepMilliseconds, nullptr)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     connect(&compositorTimer_, &RealTimeTimer::timeout, this, &FormWindow::compositorStep);
+    connect(&focusAcceptTimer_, &RealTimeTimer::timeout, this, &FormWindow::acceptFocusFromNowOn);
 }
 
 void FormWindow::setPicture(const QImage &picture)
@@ -188,6 +195,8 @@ void FormWindow::moveLookedAt(const QByteArray &tree)
 bool FormWindow::event(QEvent *event)
 {
     const bool handled = QDialog::event(event);
+    if (focusRefusedUntilMapped_ && event->type() == QEvent::Show && windowHandle())
+        windowHandle()->installEventFilter(this);
     if (event->type() == QEvent::Show || event->type() == QEvent::Expose)
         startCompositorWork();
     if (centrePending_
@@ -200,6 +209,65 @@ bool FormWindow::event(QEvent *event)
         }
     }
     return handled;
+}
+
+namespace {
+
+// sway gives every new window the keyboard, whatever it asks; told that
+// this program's windows are not to be focused, it leaves the focus where
+// it is, and a click still moves it. Asked once, before the first window
+// maps, at most a fifth of a second.
+void askSwayNotToFocusThisProgram()
+{
+    static bool asked = false;
+    if (std::exchange(asked, true) || !sessionIsSway())
+        return;
+    const CompositorIpc::Answer answer = CompositorIpc::askNow(
+        CompositorIpc::socketPath(), CompositorIpc::RunCommand,
+        QStringLiteral("no_focus [pid=%1]").arg(QCoreApplication::applicationPid()).toUtf8(), 200);
+    const QString problem
+        = answer.problem.isEmpty() ? CompositorIpc::commandProblem(answer.payload) : answer.problem;
+    if (!problem.isEmpty())
+        reportCompositorProblem(problem);
+}
+
+} // namespace
+
+void FormWindow::leaveTheKeyboardWhenShown()
+{
+    askSwayNotToFocusThisProgram();
+    // A user time of 0 asks the window manager not to focus the window as
+    // it maps it; most honour that. Some (icewm) do not, but none gives the
+    // keyboard to a window whose input hint refuses it.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    focusRefusedUntilMapped_ = true;
+}
+
+bool FormWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Mapped: the window manager has made its choice of focus, or is making
+    // it. Some (mutter) look at the input hint once more as they finish, so
+    // the hint changes a moment later.
+    if (focusRefusedUntilMapped_ && watched == windowHandle() && event->type() == QEvent::Expose
+        && windowHandle()->isExposed() && !focusAcceptTimer_.isActive()) {
+        windowHandle()->removeEventFilter(this);
+        focusAcceptTimer_.start();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FormWindow::acceptFocusFromNowOn()
+{
+    if (!focusRefusedUntilMapped_ || !windowHandle())
+        return;
+    // The window manager has mapped the window and made its choice of
+    // focus: from now on a click may give the window the keyboard. Only the
+    // hint changes; the window is not mapped again.
+    focusRefusedUntilMapped_ = false;
+    const Qt::WindowFlags flags = windowFlags() & ~Qt::WindowDoesNotAcceptFocus;
+    overrideWindowFlags(flags);
+    windowHandle()->setFlags(flags);
 }
 
 void FormWindow::changeEvent(QEvent *event)

@@ -42,6 +42,11 @@ public:
     // desktop, once the window is shown.
     void askCompositorToPlace(QPoint frameAt);
 
+    // Shown without taking the keyboard from the program that has it; once
+    // mapped, the window takes it as any other would, from a click or the
+    // desktop's own switching.
+    void leaveTheKeyboardWhenShown();
+
 signals:
     // The window system asks to close the window; it is always accepted.
     void closeRequested();
@@ -53,9 +58,11 @@ protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void reject() override;
 
 private:
+    void acceptFocusFromNowOn();
     void startCompositorWork();
     void compositorStep();
     void ask(quint32 type, const QByteArray &payload,
@@ -68,6 +75,8 @@ private:
     QImage picture_;
     QPointer<QPushButton> cancelButton_;
     bool centrePending_ = false;
+    bool focusRefusedUntilMapped_ = false;
+    RealTimeTimer focusAcceptTimer_;
 
     // What is still to be asked of sway, one request at a time, none of
     // them waited for: the frame, learnt once the compositor lists the

@@ -256,6 +256,8 @@ comic_centred() {
     centred "$title"
 }
 no_comic() { [[ -z $(comic_window) ]]; }
+shown() { [[ -n $(window_of "$1") ]]; }
+not_shown() { [[ -z $(window_of "$1") ]]; }
 
 # --- A whole period ---------------------------------------------------------
 
@@ -267,7 +269,31 @@ cp "$program" "$(dirname "$program")"/{pausa-decoder,startpau.wav,endpau.wav,pau
 # polling, on a machine whose cores are busy with something else.
 speed=30
 [[ $desktop == sway ]] && chown -R pausa-desktop "$work/folder" 2>/dev/null
-WAYLAND_DISPLAY= as_user faketime -f "+0 x$speed" "$work/folder/pausa" >"$work/pausa.log" 2>&1 &
+
+# On one monitor the period is one the timer started, while the user types
+# into a window of their own: every key they type reaches it, across the
+# rest window's start, the comic point and the end, and no Options dialog
+# opens; a click on the button then opens it.
+mode=()
+if [[ $layout == one ]]; then
+    as_user xev -name typist -event keyboard >"$work/typist.log" 2>&1 &
+    pids+=($!)
+    wait_for 10 shown typist
+    typist=$(window_of typist)
+    if [[ $desktop == sway ]]; then
+        as_user swaymsg "[title=\"^typist$\"] focus" >/dev/null
+    else
+        as_user xdotool windowactivate --sync "$typist" 2>/dev/null || as_user xdotool windowfocus "$typist"
+    fi
+    sleep 0.3
+    # 50 ms apart, for 26 s: past the end of the period at this speed.
+    keys=520
+    as_user xdotool type --delay 50 "$(printf 'a%.0s' $(seq $keys))" 2>/dev/null &
+    typing=$!
+    sleep 0.5
+    mode=(--scheduled)
+fi
+WAYLAND_DISPLAY= as_user faketime -f "+0 x$speed" "$work/folder/pausa" "${mode[@]}" >"$work/pausa.log" 2>&1 &
 pausa=$!
 pids+=($pausa)
 check "starts centred" 10 centred Pausa
@@ -275,6 +301,45 @@ check "the corner at the comic point" 30 at_corner Pausa
 check "comic window centred" 10 comic_centred
 check "the end: comic window closed" 20 no_comic
 check "the end: centred" 10 centred Pausa
+if [[ -n ${typing:-} ]]; then
+    wait "$typing"
+    sleep 0.5
+    reached=$(grep -c KeyPress "$work/typist.log")
+    if ((reached == keys)) && [[ -z $(window_of Options) ]]; then
+        say PASS "every key typed reaches the user's window" "$reached of $keys keys, no Options"
+    else
+        say FAIL "every key typed reaches the user's window" "$reached of $keys keys$([[ -n $(window_of Options) ]] && echo ", Options open")"
+        diagnose
+    fi
+    rest=$(window_of Pausa)
+    read -r rx ry rw _ < <(outer "$rest")
+    # The button spans the top of the inner area, below the title bar.
+    if [[ $desktop == sway ]]; then
+        # XWayland takes its pointer from the compositor's seat, and headless
+        # sway's seat has none, nor do keys sent through XTEST reach a Qt
+        # window it focuses: the desktop's own switching to the window, and
+        # the focus sway then gives it.
+        as_user swaymsg '[title="^Pausa$"] focus' >/dev/null
+        sway_focused() {
+            as_user swaymsg -t get_tree | python3 -c '
+import json, sys
+def focused(node):
+    if node.get("focused"):
+        return node
+    for child in node.get("nodes", []) + node.get("floating_nodes", []):
+        if found := focused(child):
+            return found
+sys.exit(0 if (focused(json.load(sys.stdin)) or {}).get("name") == "Pausa" else 1)'
+        }
+        check "switching to the rest window gives it the keyboard" 5 sway_focused
+    else
+        as_user xdotool mousemove $((rx + rw / 2)) $((ry + 40)) click 1 2>/dev/null
+        check "a click on the button opens Options" 5 shown Options
+        # It has the keyboard: Escape closes it.
+        as_user xdotool key Escape 2>/dev/null
+        check "Escape closes Options" 5 not_shown Options
+    fi
+fi
 if [[ $desktop == sway ]]; then
     # sway does not take the close message wmctrl sends; its own kill
     # command asks the window to close as a click on a close box would.
