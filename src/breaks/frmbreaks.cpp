@@ -1,11 +1,12 @@
 #include "frmbreaks.h"
 
+#include "breaksettings.h"
+
 #include "breakschedule.h"
 #include "errorpath.h"
 #include "formwindow.h"
 #include "history.h"
 #include "programinfo.h"
-#include "settingsstore.h"
 #include "usermanager.h"
 #include "weekchart.h"
 
@@ -36,20 +37,6 @@ QString timeText(const QDateTime &at)
     QString format = locale.timeFormat(QLocale::ShortFormat);
     format.remove(QLatin1String(":ss"));
     return locale.toString(at.time(), format);
-}
-
-// Where the condition reads the programs that are no reason to skip.
-const QString ConditionSection = QStringLiteral("Condition");
-const QString IgnoreKey = QStringLiteral("Ignore");
-
-QStringList ignoredPrograms()
-{
-    QStringList ignored;
-    for (const QString &name :
-         GetSetting(ProductName(), ConditionSection, IgnoreKey, {}).split(u','))
-        if (!name.trimmed().isEmpty())
-            ignored << name.trimmed();
-    return ignored;
 }
 
 } // namespace
@@ -221,7 +208,7 @@ void FrmBreaks::showSkipping()
 {
     std::optional<SkipRun> run = History::longSkipRun(QDateTime::currentDateTime());
     // Once named as no reason, the run is over, though its records stay.
-    if (run && ignoredPrograms().contains(run->program, Qt::CaseInsensitive))
+    if (run && BreakSettings::ignoredPrograms().contains(run->program, Qt::CaseInsensitive))
         run.reset();
     skippingFor_ = run ? run->program : QString();
     if (run)
@@ -372,10 +359,10 @@ void FrmBreaks::cmdIgnore_Click()
     withErrorPath(*this, [&] {
         if (skippingFor_.isEmpty())
             return;
-        QStringList ignored = ignoredPrograms();
+        QStringList ignored = BreakSettings::ignoredPrograms();
         if (!ignored.contains(skippingFor_, Qt::CaseInsensitive))
             ignored << skippingFor_;
-        SaveSetting(ProductName(), ConditionSection, IgnoreKey, ignored.join(QStringLiteral(", ")));
+        BreakSettings::setIgnoredPrograms(ignored);
         lblSkipping->setText(tr("Breaks will come while %1 runs.").arg(skippingFor_));
         cmdIgnore->hide();
         skippingFor_.clear();

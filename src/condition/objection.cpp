@@ -1,7 +1,8 @@
 #include "objection.h"
 
+#include "breaksettings.h"
+
 #include <QCoreApplication>
-#include <QSettings>
 
 namespace {
 
@@ -9,16 +10,8 @@ constexpr qsizetype LongestName = 64;
 
 QStringList ignoredPrograms()
 {
-    // Pausa's own settings file, the one its Options dialog writes.
-    const QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pausa"),
-                             QStringLiteral("Pausa"));
-    const QVariant value = settings.value(QStringLiteral("Condition/Ignore"));
-    // Written by hand, a list; written by the Breaks window, one quoted text.
-    const QStringList written = value.typeId() == QMetaType::QStringList
-        ? value.toStringList()
-        : value.toString().split(u',');
     QStringList names;
-    for (const QString &name : written)
+    for (const QString &name : BreakSettings::ignoredPrograms())
         if (const QString shown = shownName(name); !shown.isEmpty())
             names.append(shown);
     return names;

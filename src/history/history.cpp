@@ -29,14 +29,19 @@ QString storedOutcome(BreakOutcome outcome)
         return QStringLiteral("skipped-resting");
     case BreakOutcome::SkippedBusy:
         return QStringLiteral("skipped-busy");
+    case BreakOutcome::Postponed:
+        return QStringLiteral("postponed");
+    case BreakOutcome::SkippedByYou:
+        return QStringLiteral("skipped-by-you");
     }
     return {};
 }
 
 std::optional<BreakOutcome> outcomeOf(const QString &stored)
 {
-    for (const BreakOutcome outcome : { BreakOutcome::Whole, BreakOutcome::CutShort,
-                                        BreakOutcome::SkippedResting, BreakOutcome::SkippedBusy })
+    for (const BreakOutcome outcome :
+         { BreakOutcome::Whole, BreakOutcome::CutShort, BreakOutcome::SkippedResting,
+           BreakOutcome::SkippedBusy, BreakOutcome::Postponed, BreakOutcome::SkippedByYou })
         if (storedOutcome(outcome) == stored)
             return outcome;
     return std::nullopt; // a kind a later version may add
@@ -163,6 +168,12 @@ QList<DaySummary> week(const QDate &lastDay, const QString &path)
             break;
         case BreakOutcome::SkippedBusy:
             summary.skippedBusy = count;
+            break;
+        case BreakOutcome::Postponed:
+            summary.postponed = count;
+            break;
+        case BreakOutcome::SkippedByYou:
+            summary.skippedByYou = count;
             break;
         }
     }

@@ -9,8 +9,9 @@
 #include <optional>
 
 // What became of one break: a rest period taken to its end or cut short, or
-// a break the condition skipped because the user was resting already or busy.
-enum class BreakOutcome { Whole, CutShort, SkippedResting, SkippedBusy };
+// a break the condition skipped because the user was resting already or busy,
+// and a break the user put off or skipped from its announcement.
+enum class BreakOutcome { Whole, CutShort, SkippedResting, SkippedBusy, Postponed, SkippedByYou };
 
 struct BreakRecord
 {
@@ -38,6 +39,8 @@ struct DaySummary
     int minutesRestedCutShort = 0; // in the periods cut short
     int skippedResting = 0;
     int skippedBusy = 0;
+    int postponed = 0;
+    int skippedByYou = 0;
     QStringList busyReasons; // each once, in the order first seen, the first few
 };
 
