@@ -126,7 +126,7 @@ check_installed() {
     fi
     for file in /usr/bin/pausa /usr/lib/pausa/pausa /usr/lib/pausa/pausa-decoder /usr/lib/pausa/pausa-condition \
         /usr/lib/pausa/pausa.avi /usr/lib/systemd/user/pausa.service /usr/lib/systemd/user/pausa.timer \
-        /usr/lib/systemd/user/pausa-retry.timer /usr/share/applications/org.pausa.Pausa.desktop \
+        /usr/lib/systemd/user/pausa-retry.timer /usr/lib/systemd/user/pausa-postpone.timer /usr/share/applications/org.pausa.Pausa.desktop \
         /etc/xdg/autostart/org.pausa.Pausa.desktop /usr/share/metainfo/org.pausa.Pausa.metainfo.xml \
         /usr/share/icons/hicolor/scalable/apps/org.pausa.Pausa.svg \
         /usr/share/icons/hicolor/48x48/apps/org.pausa.Pausa.png /usr/share/man/man1/pausa.1.gz \
@@ -144,7 +144,7 @@ check_installed() {
     }
     # Installed for every user, enabled for none.
     local unit state
-    for unit in pausa.service pausa.timer pausa-retry.timer; do
+    for unit in pausa.service pausa.timer pausa-retry.timer pausa-postpone.timer; do
         state=$(systemctl --global is-enabled "$unit" 2>&1 || true)
         [[ $state == disabled || $state == static ]] || {
             echo "$unit is $state for every user"

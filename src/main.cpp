@@ -2,7 +2,9 @@
 // windows leave the keyboard where it is. With --breaks, the Breaks window
 // instead; with --login, what the desktop's autostart runs at each login,
 // with no window.
+#include "announcement.h"
 #include "breakschedule.h"
+#include "breaksettings.h"
 #include "contrastpalette.h"
 #include "form.h"
 #include "formwindow.h"
@@ -12,6 +14,7 @@
 #include "frmpausa.h"
 #include "history.h"
 #include "language.h"
+#include "pausaerror.h"
 #include "platformchoice.h"
 #include "programicon.h"
 #include "programinfo.h"
@@ -21,6 +24,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QProcess>
 
 #include <cstdio>
 #include <cstring>
@@ -49,6 +53,68 @@ void keepBreak(const QDateTime &started)
                       {} });
     if (std::optional<UserManager> manager = UserManager::connect(ManagerMs))
         BreakSchedule::countFromNow(*manager);
+}
+
+// The condition's answers, as the user service reads them.
+constexpr int BreakMayCome = 0;
+constexpr int UserBusy = 255;
+
+// As a notice ends, the condition once more: in its minute the user may
+// have started a call or a film, or locked the screen. Its answer is the
+// service's; a skip it keeps itself, as it does before a break.
+int askTheConditionAgain()
+{
+    QProcess condition;
+    condition.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    condition.start(ProgramFolder() + QStringLiteral("/pausa-condition"),
+                    { QStringLiteral("--scheduled") });
+    // It answers within its second, whatever hangs.
+    if (!condition.waitForFinished(2000) || condition.exitStatus() != QProcess::NormalExit) {
+        condition.kill();
+        condition.waitForFinished(500);
+        return BreakMayCome;
+    }
+    return condition.exitCode();
+}
+
+// A break of the timer's, announced: what the user chose there done, and
+// whether the break is to come now (BreakMayCome) or what the service is
+// to hear instead.
+int announce()
+{
+    const int seconds = BreakSettings::noticeSeconds();
+    if (seconds <= 0)
+        return BreakMayCome;
+    const int minutes = BreakSettings::postponeMinutes();
+    const int inARow = BreakSchedule::postponedInARow();
+    const Announcement::Choice choice
+        = Announcement::run({ seconds, minutes, inARow < BreakSettings::postponesInARow() });
+    Form::destroyRetiredWindows();
+    const QDateTime now = QDateTime::currentDateTime();
+    switch (choice) {
+    case Announcement::Choice::BreakComes: {
+        const int answer = askTheConditionAgain();
+        // Resting already: the condition has counted the next break anew.
+        return answer == BreakMayCome ? BreakMayCome : answer == UserBusy ? UserBusy : -1;
+    }
+    case Announcement::Choice::Postpone:
+        History::record({ BreakOutcome::Postponed, now, now, {} });
+        if (std::optional<UserManager> manager = UserManager::connect(ManagerMs)) {
+            try {
+                BreakSchedule::postpone(*manager, minutes, inARow + 1);
+            } catch (const PausaError &error) {
+                std::fprintf(stderr, "pausa: the break was not put off: %s\n",
+                             error.description.toUtf8().constData());
+            }
+        }
+        return -1;
+    case Announcement::Choice::Skip:
+        History::record({ BreakOutcome::SkippedByYou, now, now, {} });
+        if (std::optional<UserManager> manager = UserManager::connect(ManagerMs))
+            BreakSchedule::countFromNow(*manager);
+        return -1;
+    }
+    return BreakMayCome;
 }
 
 } // namespace
@@ -80,9 +146,14 @@ int main(int argc, char *argv[])
     // The program ends when none of its windows is loaded, not when the
     // last visible one closes.
     QApplication::setQuitOnLastWindowClosed(false);
+    Form::setLeavingTheKeyboard(scheduled);
+    if (scheduled) {
+        if (const int answer = announce(); answer != BreakMayCome)
+            return answer < 0 ? 0 : answer;
+    }
+
     Form::setLastUnloadedHandler([] { QCoreApplication::quit(); });
 
-    Form::setLeavingTheKeyboard(scheduled);
     if (breaksWindow) {
         frmBreaks->Show();
     } else {

@@ -17,6 +17,15 @@ namespace {
 
 const QString IntervalFileName = QStringLiteral("10-pausa-interval.conf");
 const QString PauseFileName = QStringLiteral("pausa-pause.conf");
+const QString PostponeFileName = QStringLiteral("pausa-postpone.conf");
+
+// A postponement ends with the break it put off, a pause, or breaks off.
+// Only where there is one is the manager asked.
+void endPostponement(UserManager &manager)
+{
+    if (QFile::remove(postponeDropIn()))
+        manager.stopUnit(PostponeTimer);
+}
 
 QDateTime fromMonotonic(quint64 usec)
 {
@@ -123,6 +132,39 @@ QString intervalDropIn(const UserManager &manager)
     return folder + QStringLiteral("/pausa.timer.d/") + IntervalFileName;
 }
 
+QString postponeDropIn()
+{
+    return qEnvironmentVariable("XDG_RUNTIME_DIR")
+        + QStringLiteral("/systemd/user/pausa-postpone.timer.d/") + PostponeFileName;
+}
+
+int postponedInARow()
+{
+    QFile file(postponeDropIn());
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    static const QRegularExpression mark(QStringLiteral("^# postponed=(\\d+)$"),
+                                         QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch found = mark.match(QString::fromUtf8(file.read(4096)));
+    return found.hasMatch() ? found.captured(1).toInt() : 0;
+}
+
+void postpone(UserManager &manager, int minutes, int inARow)
+{
+    writeFile(postponeDropIn(),
+              QStringLiteral("# Pausa's postponement: the break comes again this long after the "
+                             "user put it off.\n# postponed=%1\n[Timer]\nOnActiveSec=\n"
+                             "OnActiveSec=%2s\n")
+                  .arg(inARow)
+                  .arg(qint64(minutes) * 60));
+    if (!manager.reload())
+        refused(manager);
+    // Counted from now, whether or not an earlier one was still waiting.
+    manager.stopUnit(PostponeTimer);
+    if (!manager.startUnit(PostponeTimer))
+        refused(manager);
+}
+
 QString pauseDropIn()
 {
     return qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/systemd/user/pausa.timer.d/")
@@ -170,6 +212,7 @@ void turnOn(UserManager &manager)
 void turnOff(UserManager &manager)
 {
     QFile::remove(pauseDropIn());
+    endPostponement(manager);
     if (!manager.disableUnitFile(Timer))
         refused(manager);
     if (!manager.reload())
@@ -193,6 +236,7 @@ void setInterval(UserManager &manager, int minutes)
 
 void pauseForAnHour(UserManager &manager)
 {
+    endPostponement(manager);
     const std::optional<Pause> earlier = readPause();
     writePause({ QDateTime::currentDateTime().addSecs(PauseMinutes * 60),
                  earlier ? earlier->intervalMinutes : intervalInForce(manager) });
@@ -207,6 +251,7 @@ void resume(UserManager &manager)
 
 void countFromNow(UserManager &manager)
 {
+    endPostponement(manager);
     // A pause still running goes on for what is left of it; one that is
     // over is gone.
     bool reload = false;

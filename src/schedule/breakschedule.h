@@ -27,6 +27,7 @@ inline constexpr int PauseMinutes = 60;
 inline const QString Timer = QStringLiteral("pausa.timer");
 inline const QString Service = QStringLiteral("pausa.service");
 inline const QString RetryTimer = QStringLiteral("pausa-retry.timer");
+inline const QString PostponeTimer = QStringLiteral("pausa-postpone.timer");
 
 struct State
 {
@@ -57,6 +58,14 @@ void resume(UserManager &manager);
 // Never throws: a break's end waits on nothing.
 void countFromNow(UserManager &manager);
 
+// The user put the break off from its announcement: it comes again this
+// many minutes from now, the postponement counted as the given one in a
+// row. Throws where the manager refuses.
+void postpone(UserManager &manager, int minutes, int inARow);
+// How many times in a row the break now coming has been put off; 0 once a
+// break has been taken or skipped.
+int postponedInARow();
+
 // At a login, from the desktop's autostart: where breaks are on, the
 // session's display reaches the manager (as the desktops that start a
 // graphical session target hand it over themselves), and the timer, which
@@ -66,5 +75,6 @@ void startAtLogin(UserManager &manager);
 // The drop-ins' files, as this session's manager reads them.
 QString intervalDropIn(const UserManager &manager);
 QString pauseDropIn();
+QString postponeDropIn();
 
 } // namespace BreakSchedule

@@ -39,8 +39,9 @@ cp "$work/prefix/lib/systemd/user/"* /etc/systemd/user/
 program_folder=$work/prefix/lib/pausa
 mkdir -m 700 "$work/verify-runtime"
 if verdict=$(XDG_RUNTIME_DIR=$work/verify-runtime systemd-analyze --user verify --man=no \
-    /etc/systemd/user/pausa.service /etc/systemd/user/pausa.timer /etc/systemd/user/pausa-retry.timer 2>&1); then
-    say PASS "systemd-analyze verify" "pausa.service, pausa.timer and pausa-retry.timer, as installed"
+    /etc/systemd/user/pausa.service /etc/systemd/user/pausa.timer /etc/systemd/user/pausa-retry.timer \
+    /etc/systemd/user/pausa-postpone.timer 2>&1); then
+    say PASS "systemd-analyze verify" "pausa.service, pausa.timer, pausa-retry.timer and pausa-postpone.timer, as installed"
 else
     say FAIL "systemd-analyze verify" "$verdict"
 fi
@@ -58,6 +59,10 @@ um_start "$work" || exit 1
 # What Debian's X session start does for a window manager's session: the
 # display reaches the user manager; no graphical-session.target is started.
 as_user systemctl --user import-environment DISPLAY
+# These rows are about the break's coming, not its announcement: none.
+mkdir -p "$um_home/.config/Pausa"
+printf '[Breaks]\nNotice=0\n' >"$um_home/.config/Pausa/Pausa.ini"
+chown -R "$um_user:" "$um_home/.config"
 
 rest_windows() { visible_windows Pausa | wc -l; }
 close_rest_windows() {
