@@ -74,6 +74,45 @@ void FrmBreaks::createControls(FormWindow &window)
     lblMinutes->setObjectName(QStringLiteral("lblMinutes"));
     lblMinutes->setBuddy(spnMinutes);
 
+    // How a break of the timer's is announced, and how often it may be put
+    // off: Pausa's own settings, taken at the next break.
+    const auto numberBox = [&](const char *name, const BreakSettings::Range &range, int value) {
+        auto *box = new QSpinBox(&window);
+        box->setObjectName(QLatin1String(name));
+        box->setRange(range.fewest, range.most);
+        box->setValue(value);
+        box->setKeyboardTracking(false);
+        return box;
+    };
+    const auto labelFor = [&](const char *name, const QString &text, QWidget *buddy) {
+        auto *label = new QLabel(text, &window);
+        label->setObjectName(QLatin1String(name));
+        label->setBuddy(buddy);
+        return label;
+    };
+    spnNotice = numberBox("spnNotice", BreakSettings::Notice, BreakSettings::noticeSeconds());
+    //: after a number of seconds
+    spnNotice->setSuffix(tr(" s"));
+    //: the number of seconds a break is announced ahead, where it is 0
+    spnNotice->setSpecialValueText(tr("not at all"));
+    lblNotice = labelFor("lblNotice", tr("&Announce each break"), spnNotice);
+    spnNotice->setAccessibleName(tr("Seconds a break is announced ahead"));
+    spnPostpone
+        = numberBox("spnPostpone", BreakSettings::Postpone, BreakSettings::postponeMinutes());
+    //: after a number of minutes
+    spnPostpone->setSuffix(tr(" min"));
+    lblPostpone = labelFor("lblPostpone", tr("P&ostpone by"), spnPostpone);
+    spnPostpone->setAccessibleName(tr("Minutes a postponement puts a break off"));
+    spnPostpones
+        = numberBox("spnPostpones", BreakSettings::Postpones, BreakSettings::postponesInARow());
+    //: how many times in a row a break may be put off, where it is 0
+    spnPostpones->setSpecialValueText(tr("never"));
+    lblPostpones = labelFor("lblPostpones", tr("at mo&st"), spnPostpones);
+    //: after the number of times a break may be put off
+    lblInARow = new QLabel(tr("times in a row"), &window);
+    lblInARow->setObjectName(QStringLiteral("lblInARow"));
+    spnPostpones->setAccessibleName(tr("Times in a row a break may be put off"));
+
     lblNext = new QLabel(&window);
     lblNext->setObjectName(QStringLiteral("lblNext"));
     lblNext->setWordWrap(true);
@@ -97,8 +136,10 @@ void FrmBreaks::createControls(FormWindow &window)
     lblWeek->setObjectName(QStringLiteral("lblWeek"));
     chtWeek = new WeekChart(&window);
     chtWeek->setObjectName(QStringLiteral("chtWeek"));
-    const QStringList columns{ tr("Day"), tr("Taken"), tr("Cut short"), tr("Skipped, resting"),
-                               tr("Skipped, busy") };
+    const QStringList columns{ tr("Day"),           tr("Taken"),
+                               tr("Cut short"),     tr("Skipped, resting"),
+                               tr("Skipped, busy"), tr("Postponed"),
+                               tr("Skipped by you") };
     chtWeek->setLegend(columns.mid(1));
     chtWeek->setAccessibleName(tr("Chart of this week's breaks"));
     tblWeek = new QTableWidget(7, int(columns.size()), &window);
@@ -119,6 +160,15 @@ void FrmBreaks::createControls(FormWindow &window)
     every->addWidget(spnMinutes);
     every->addWidget(lblMinutes);
     every->addStretch();
+    auto *announcing = new QHBoxLayout;
+    announcing->addWidget(lblNotice);
+    announcing->addWidget(spnNotice);
+    announcing->addStretch();
+    auto *postponing = new QHBoxLayout;
+    for (QWidget *control :
+         QList<QWidget *>{ lblPostpone, spnPostpone, lblPostpones, spnPostpones, lblInARow })
+        postponing->addWidget(control);
+    postponing->addStretch();
     auto *actions = new QHBoxLayout;
     actions->addWidget(cmdPause);
     actions->addWidget(cmdTakeBreak);
@@ -132,6 +182,8 @@ void FrmBreaks::createControls(FormWindow &window)
     auto *layout = new QVBoxLayout(&window);
     layout->addWidget(lblNoManager);
     layout->addLayout(every);
+    layout->addLayout(announcing);
+    layout->addLayout(postponing);
     layout->addWidget(lblNext);
     layout->addLayout(actions);
     layout->addWidget(lblSkipping);
@@ -144,7 +196,10 @@ void FrmBreaks::createControls(FormWindow &window)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     QWidget::setTabOrder(chkBreaks, spnMinutes);
-    QWidget::setTabOrder(spnMinutes, cmdPause);
+    QWidget::setTabOrder(spnMinutes, spnNotice);
+    QWidget::setTabOrder(spnNotice, spnPostpone);
+    QWidget::setTabOrder(spnPostpone, spnPostpones);
+    QWidget::setTabOrder(spnPostpones, cmdPause);
     QWidget::setTabOrder(cmdPause, cmdTakeBreak);
     QWidget::setTabOrder(cmdTakeBreak, cmdIgnore);
     QWidget::setTabOrder(cmdIgnore, tblWeek);
@@ -160,6 +215,9 @@ void FrmBreaks::createControls(FormWindow &window)
 
     connect(chkBreaks, &QCheckBox::clicked, this, &FrmBreaks::chkBreaks_Click);
     connect(spnMinutes, &QSpinBox::valueChanged, this, &FrmBreaks::spnMinutes_Change);
+    connect(spnNotice, &QSpinBox::valueChanged, this, &FrmBreaks::spnNotice_Change);
+    connect(spnPostpone, &QSpinBox::valueChanged, this, &FrmBreaks::spnPostpone_Change);
+    connect(spnPostpones, &QSpinBox::valueChanged, this, &FrmBreaks::spnPostpones_Change);
     connect(cmdPause, &QPushButton::clicked, this, &FrmBreaks::cmdPause_Click);
     connect(cmdTakeBreak, &QPushButton::clicked, this, &FrmBreaks::cmdTakeBreak_Click);
     connect(cmdIgnore, &QPushButton::clicked, this, &FrmBreaks::cmdIgnore_Click);
@@ -183,8 +241,9 @@ void FrmBreaks::Form_Load()
             manager_.reset();
         // Without a manager the window offers only what it can do.
         lblNoManager->setVisible(!manager_);
-        for (QWidget *control :
-             QList<QWidget *>{ chkBreaks, spnMinutes, lblMinutes, lblNext, cmdPause })
+        for (QWidget *control : QList<QWidget *>{ chkBreaks, spnMinutes, lblMinutes, lblNotice,
+                                                  spnNotice, lblPostpone, spnPostpone, lblPostpones,
+                                                  spnPostpones, lblInARow, lblNext, cmdPause })
             control->setVisible(bool(manager_));
         Refresh();
         tmrRefresh->start();
@@ -281,8 +340,12 @@ void FrmBreaks::showWeek()
                            .arg(cutShort, locale.toString(day.minutesRestedCutShort));
         QString busy = locale.toString(day.skippedBusy);
         const QStringList cells{ locale.toString(day.day, QLocale::LongFormat),
-                                 locale.toString(day.whole), cutShort,
-                                 locale.toString(day.skippedResting), busy };
+                                 locale.toString(day.whole),
+                                 cutShort,
+                                 locale.toString(day.skippedResting),
+                                 busy,
+                                 locale.toString(day.postponed),
+                                 locale.toString(day.skippedByYou) };
         for (int column = 0; column < cells.size(); ++column) {
             auto *item = new QTableWidgetItem(cells[column]);
             if (column == 4 && !day.busyReasons.isEmpty()) {
@@ -352,6 +415,21 @@ void FrmBreaks::cmdTakeBreak_Click()
         if (!QProcess::startDetached(program, {}))
             raiseError(ErrorNumber::FileNotFound, program);
     });
+}
+
+void FrmBreaks::spnNotice_Change()
+{
+    withErrorPath(*this, [&] { BreakSettings::setNoticeSeconds(spnNotice->value()); });
+}
+
+void FrmBreaks::spnPostpone_Change()
+{
+    withErrorPath(*this, [&] { BreakSettings::setPostponeMinutes(spnPostpone->value()); });
+}
+
+void FrmBreaks::spnPostpones_Change()
+{
+    withErrorPath(*this, [&] { BreakSettings::setPostponesInARow(spnPostpones->value()); });
 }
 
 void FrmBreaks::cmdIgnore_Click()

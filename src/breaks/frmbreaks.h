@@ -31,6 +31,9 @@ public:
     void Form_Unload() override;
     void chkBreaks_Click();
     void spnMinutes_Change();
+    void spnNotice_Change();
+    void spnPostpone_Change();
+    void spnPostpones_Change();
     void cmdPause_Click();
     void cmdTakeBreak_Click();
     void cmdIgnore_Click();
@@ -44,6 +47,13 @@ public:
     QPointer<QCheckBox> chkBreaks;
     QPointer<QSpinBox> spnMinutes;
     QPointer<QLabel> lblMinutes;
+    QPointer<QLabel> lblNotice;
+    QPointer<QSpinBox> spnNotice;
+    QPointer<QLabel> lblPostpone;
+    QPointer<QSpinBox> spnPostpone;
+    QPointer<QLabel> lblPostpones;
+    QPointer<QSpinBox> spnPostpones;
+    QPointer<QLabel> lblInARow;
     QPointer<QLabel> lblNext;
     QPointer<QPushButton> cmdPause;
     QPointer<QPushButton> cmdTakeBreak;

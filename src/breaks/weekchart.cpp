@@ -18,16 +18,19 @@ struct Part
     QPalette::ColorRole role;
     Qt::BrushStyle fill;
 };
-constexpr std::array<Part, 4> Parts{ {
+constexpr std::array<Part, 6> Parts{ {
     { QPalette::Highlight, Qt::SolidPattern },
     { QPalette::Highlight, Qt::Dense4Pattern },
     { QPalette::WindowText, Qt::BDiagPattern },
     { QPalette::WindowText, Qt::SolidPattern },
+    { QPalette::WindowText, Qt::Dense6Pattern },
+    { QPalette::WindowText, Qt::CrossPattern },
 } };
 
-std::array<int, 4> counts(const DaySummary &day)
+std::array<int, 6> counts(const DaySummary &day)
 {
-    return { day.whole, day.cutShort, day.skippedResting, day.skippedBusy };
+    return { day.whole,       day.cutShort,  day.skippedResting,
+             day.skippedBusy, day.postponed, day.skippedByYou };
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // the keyboard; the week's table shows the history, reasons included.
 
 #include "breakschedule.h"
+#include "breaksettings.h"
 #include "fixtures.h"
 #include "formwindow.h"
 #include "frmbreaks.h"
@@ -118,11 +119,14 @@ private slots:
         QVERIFY(History::record({ BreakOutcome::SkippedResting, at(0, 11), at(0, 11), {} }));
         const QString why = QStringLiteral("Not now: a microphone is in use (Firefox).");
         QVERIFY(History::record({ BreakOutcome::SkippedBusy, at(0, 12), at(0, 12), why }));
+        QVERIFY(History::record({ BreakOutcome::Postponed, at(0, 13), at(0, 13), {} }));
+        QVERIFY(History::record({ BreakOutcome::Postponed, at(0, 13, 5), at(0, 13, 5), {} }));
+        QVERIFY(History::record({ BreakOutcome::SkippedByYou, at(2, 14), at(2, 14), {} }));
 
         QVERIFY(show());
         QTableWidget *table = frmBreaks->tblWeek;
         QCOMPARE(table->rowCount(), 7);
-        QCOMPARE(table->columnCount(), 5);
+        QCOMPARE(table->columnCount(), 7);
         const QLocale locale;
         QCOMPARE(table->item(6, 0)->text(), locale.toString(today, QLocale::LongFormat));
         QCOMPARE(table->item(5, 1)->text(), QStringLiteral("1"));
@@ -134,10 +138,34 @@ private slots:
         QCOMPARE(table->item(6, 4)->data(Qt::AccessibleTextRole).toString(),
                  QStringLiteral("1: ") + why);
         QCOMPARE(table->item(6, 4)->toolTip(), why);
+        // Put off and skipped from the announcement, each in a column of its own.
+        QCOMPARE(table->horizontalHeaderItem(5)->text(), QStringLiteral("Postponed"));
+        QCOMPARE(table->item(6, 5)->text(), QStringLiteral("2"));
+        QCOMPARE(table->horizontalHeaderItem(6)->text(), QStringLiteral("Skipped by you"));
+        QCOMPARE(table->item(4, 6)->text(), QStringLiteral("1"));
+        QCOMPARE(table->item(6, 6)->text(), QStringLiteral("0"));
         // The whole table shows, without scrolling.
         QVERIFY(table->viewport()->width() >= table->horizontalHeader()->length());
         QVERIFY(table->viewport()->height() >= table->verticalHeader()->length());
         QFile::remove(path);
+    }
+
+    // The announcement's numbers, set in the window, are what the next
+    // break of the timer's reads; however the box is worked.
+    void theAnnouncementIsSetHere()
+    {
+        QFile::remove(settingsFilePath(ProductName()));
+        QVERIFY(show());
+        QCOMPARE(frmBreaks->spnNotice->value(), BreakSettings::Notice.byDefault);
+        QCOMPARE(frmBreaks->spnPostpones->specialValueText(), QStringLiteral("never"));
+        frmBreaks->spnNotice->setValue(30);
+        QCOMPARE(BreakSettings::noticeSeconds(), 30);
+        frmBreaks->spnPostpone->stepBy(2);
+        QCOMPARE(BreakSettings::postponeMinutes(), BreakSettings::Postpone.byDefault + 2);
+        frmBreaks->spnPostpones->setValue(0);
+        QCOMPARE(BreakSettings::postponesInARow(), 0);
+        QCOMPARE(frmBreaks->lblNotice->buddy(), frmBreaks->spnNotice.data());
+        QFile::remove(settingsFilePath(ProductName()));
     }
 
     // One program has kept every break away for over an hour: the window
