@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar_EG">
 <context>
+    <name>Announcement</name>
+    <message>
+        <source>A break soon</source>
+        <translation>استراحة قريبًا</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your break begins in %n seconds.</source>
+        <translation>
+            <numerusform>تبدأ استراحتك بعد %n ثانية.</numerusform>
+            <numerusform>تبدأ استراحتك بعد %n ثانية.</numerusform>
+            <numerusform>تبدأ استراحتك بعد %n ثانيتين.</numerusform>
+            <numerusform>تبدأ استراحتك بعد %n ثوانٍ.</numerusform>
+            <numerusform>تبدأ استراحتك بعد %n ثانية.</numerusform>
+            <numerusform>تبدأ استراحتك بعد %n ثانية.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Postpone %n Minutes</source>
+        <extracomment>a button: puts the break off by this many minutes</extracomment>
+        <translation>
+            <numerusform>تأجيل %n دقيقة</numerusform>
+            <numerusform>تأجيل %n دقيقة</numerusform>
+            <numerusform>تأجيل %n دقيقتين</numerusform>
+            <numerusform>تأجيل %n دقائق</numerusform>
+            <numerusform>تأجيل %n دقيقة</numerusform>
+            <numerusform>تأجيل %n دقيقة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Skip This Break</source>
+        <translation>تخطي هذه الاستراحة</translation>
+    </message>
+    <message>
+        <source>This break can be put off no more.</source>
+        <translation>لا يمكن تأجيل هذه الاستراحة أكثر.</translation>
+    </message>
+</context>
+<context>
     <name>AviReader</name>
     <message>
         <source>no such file</source>
@@ -495,6 +533,63 @@
         <source>Breaks will come while %1 runs.</source>
         <translation>ستأتي الاستراحات أثناء عمل %1.</translation>
     </message>
+    <message>
+        <source> s</source>
+        <extracomment>after a number of seconds</extracomment>
+        <translation> ث</translation>
+    </message>
+    <message>
+        <source>not at all</source>
+        <extracomment>the number of seconds a break is announced ahead, where it is 0</extracomment>
+        <translation>لا إعلان</translation>
+    </message>
+    <message>
+        <source>&amp;Announce each break</source>
+        <translation>الإعلان عن كل استراحة قبلها بـ (&amp;A)</translation>
+    </message>
+    <message>
+        <source>Seconds a break is announced ahead</source>
+        <translation>الثواني التي تُعلَن فيها الاستراحة مسبقًا</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <extracomment>after a number of minutes</extracomment>
+        <translation> د</translation>
+    </message>
+    <message>
+        <source>P&amp;ostpone by</source>
+        <translation>التأجيل بمقدار (&amp;O)</translation>
+    </message>
+    <message>
+        <source>Minutes a postponement puts a break off</source>
+        <translation>الدقائق التي تُؤجَّل بها الاستراحة</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <extracomment>how many times in a row a break may be put off, where it is 0</extracomment>
+        <translation>أبدًا</translation>
+    </message>
+    <message>
+        <source>at mo&amp;st</source>
+        <translation>على الأكثر (&amp;S)</translation>
+    </message>
+    <message>
+        <source>times in a row</source>
+        <extracomment>after the number of times a break may be put off</extracomment>
+        <translation>مرات متتالية</translation>
+    </message>
+    <message>
+        <source>Times in a row a break may be put off</source>
+        <translation>عدد مرات تأجيل الاستراحة المتتالية</translation>
+    </message>
+    <message>
+        <source>Postponed</source>
+        <translation>مؤجلة</translation>
+    </message>
+    <message>
+        <source>Skipped by you</source>
+        <translation>تخطيتها أنت</translation>
+    </message>
 </context>
 <context>
     <name>FrmComic</name>
@@ -553,6 +648,13 @@
         <source>Breaks…</source>
         <extracomment>opens the window of the breaks that come by themselves</extracomment>
         <translation>فترات الراحة…</translation>
+    </message>
+</context>
+<context>
+    <name>FrmHeadsUp</name>
+    <message>
+        <source>A break soon</source>
+        <translation>استراحة قريبًا</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Announcement</name>
+    <message>
+        <source>A break soon</source>
+        <translation>Bald eine Pause</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your break begins in %n seconds.</source>
+        <translation>
+            <numerusform>Ihre Pause beginnt in %n Sekunde.</numerusform>
+            <numerusform>Ihre Pause beginnt in %n Sekunden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Postpone %n Minutes</source>
+        <extracomment>a button: puts the break off by this many minutes</extracomment>
+        <translation>
+            <numerusform>Um %n Minute verschieben</numerusform>
+            <numerusform>Um %n Minuten verschieben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Skip This Break</source>
+        <translation>Diese Pause auslassen</translation>
+    </message>
+    <message>
+        <source>This break can be put off no more.</source>
+        <translation>Diese Pause lässt sich nicht weiter verschieben.</translation>
+    </message>
+</context>
+<context>
     <name>AviReader</name>
     <message>
         <source>no such file</source>
@@ -483,6 +513,63 @@
         <source>Breaks will come while %1 runs.</source>
         <translation>Pausen kommen jetzt auch, während %1 läuft.</translation>
     </message>
+    <message>
+        <source> s</source>
+        <extracomment>after a number of seconds</extracomment>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>not at all</source>
+        <extracomment>the number of seconds a break is announced ahead, where it is 0</extracomment>
+        <translation>gar nicht</translation>
+    </message>
+    <message>
+        <source>&amp;Announce each break</source>
+        <translation>J&amp;ede Pause ankündigen, vorab</translation>
+    </message>
+    <message>
+        <source>Seconds a break is announced ahead</source>
+        <translation>Sekunden, die eine Pause vorab angekündigt wird</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <extracomment>after a number of minutes</extracomment>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>P&amp;ostpone by</source>
+        <translation>&amp;Verschieben um</translation>
+    </message>
+    <message>
+        <source>Minutes a postponement puts a break off</source>
+        <translation>Minuten, um die eine Pause verschoben wird</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <extracomment>how many times in a row a break may be put off, where it is 0</extracomment>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>at mo&amp;st</source>
+        <translation>&amp;höchstens</translation>
+    </message>
+    <message>
+        <source>times in a row</source>
+        <extracomment>after the number of times a break may be put off</extracomment>
+        <translation>Mal hintereinander</translation>
+    </message>
+    <message>
+        <source>Times in a row a break may be put off</source>
+        <translation>Wie oft hintereinander eine Pause verschoben werden darf</translation>
+    </message>
+    <message>
+        <source>Postponed</source>
+        <translation>Verschoben</translation>
+    </message>
+    <message>
+        <source>Skipped by you</source>
+        <translation>Von Ihnen ausgelassen</translation>
+    </message>
 </context>
 <context>
     <name>FrmComic</name>
@@ -541,6 +628,13 @@
         <source>Breaks…</source>
         <extracomment>opens the window of the breaks that come by themselves</extracomment>
         <translation>Pausen…</translation>
+    </message>
+</context>
+<context>
+    <name>FrmHeadsUp</name>
+    <message>
+        <source>A break soon</source>
+        <translation>Bald eine Pause</translation>
     </message>
 </context>
 <context>

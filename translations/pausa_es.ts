@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>Announcement</name>
+    <message>
+        <source>A break soon</source>
+        <translation>Un descanso pronto</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your break begins in %n seconds.</source>
+        <translation>
+            <numerusform>Tu descanso empieza en %n segundo.</numerusform>
+            <numerusform>Tu descanso empieza en %n segundos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Postpone %n Minutes</source>
+        <extracomment>a button: puts the break off by this many minutes</extracomment>
+        <translation>
+            <numerusform>Posponer %n minuto</numerusform>
+            <numerusform>Posponer %n minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Skip This Break</source>
+        <translation>Saltar este descanso</translation>
+    </message>
+    <message>
+        <source>This break can be put off no more.</source>
+        <translation>Este descanso ya no se puede posponer.</translation>
+    </message>
+</context>
+<context>
     <name>AviReader</name>
     <message>
         <source>no such file</source>
@@ -483,6 +513,63 @@
         <source>Breaks will come while %1 runs.</source>
         <translation>Los descansos llegarán aunque %1 esté en marcha.</translation>
     </message>
+    <message>
+        <source> s</source>
+        <extracomment>after a number of seconds</extracomment>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>not at all</source>
+        <extracomment>the number of seconds a break is announced ahead, where it is 0</extracomment>
+        <translation>nunca</translation>
+    </message>
+    <message>
+        <source>&amp;Announce each break</source>
+        <translation>&amp;Anunciar cada descanso con</translation>
+    </message>
+    <message>
+        <source>Seconds a break is announced ahead</source>
+        <translation>Segundos de antelación con que se anuncia un descanso</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <extracomment>after a number of minutes</extracomment>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>P&amp;ostpone by</source>
+        <translation>P&amp;osponer</translation>
+    </message>
+    <message>
+        <source>Minutes a postponement puts a break off</source>
+        <translation>Minutos que se pospone un descanso</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <extracomment>how many times in a row a break may be put off, where it is 0</extracomment>
+        <translation>nunca</translation>
+    </message>
+    <message>
+        <source>at mo&amp;st</source>
+        <translation>como m&amp;áximo</translation>
+    </message>
+    <message>
+        <source>times in a row</source>
+        <extracomment>after the number of times a break may be put off</extracomment>
+        <translation>veces seguidas</translation>
+    </message>
+    <message>
+        <source>Times in a row a break may be put off</source>
+        <translation>Veces seguidas que se puede posponer un descanso</translation>
+    </message>
+    <message>
+        <source>Postponed</source>
+        <translation>Pospuestos</translation>
+    </message>
+    <message>
+        <source>Skipped by you</source>
+        <translation>Saltados por ti</translation>
+    </message>
 </context>
 <context>
     <name>FrmComic</name>
@@ -541,6 +628,13 @@
         <source>Breaks…</source>
         <extracomment>opens the window of the breaks that come by themselves</extracomment>
         <translation>Descansos…</translation>
+    </message>
+</context>
+<context>
+    <name>FrmHeadsUp</name>
+    <message>
+        <source>A break soon</source>
+        <translation>Un descanso pronto</translation>
     </message>
 </context>
 <context>

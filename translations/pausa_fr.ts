@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Announcement</name>
+    <message>
+        <source>A break soon</source>
+        <translation>Une pause bientôt</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your break begins in %n seconds.</source>
+        <translation>
+            <numerusform>Votre pause commence dans %n seconde.</numerusform>
+            <numerusform>Votre pause commence dans %n secondes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Postpone %n Minutes</source>
+        <extracomment>a button: puts the break off by this many minutes</extracomment>
+        <translation>
+            <numerusform>Reporter de %n minute</numerusform>
+            <numerusform>Reporter de %n minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Skip This Break</source>
+        <translation>Passer cette pause</translation>
+    </message>
+    <message>
+        <source>This break can be put off no more.</source>
+        <translation>Cette pause ne peut plus être reportée.</translation>
+    </message>
+</context>
+<context>
     <name>AviReader</name>
     <message>
         <source>no such file</source>
@@ -483,6 +513,63 @@
         <source>Breaks will come while %1 runs.</source>
         <translation>Les pauses viendront même pendant que %1 tourne.</translation>
     </message>
+    <message>
+        <source> s</source>
+        <extracomment>after a number of seconds</extracomment>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>not at all</source>
+        <extracomment>the number of seconds a break is announced ahead, where it is 0</extracomment>
+        <translation>jamais</translation>
+    </message>
+    <message>
+        <source>&amp;Announce each break</source>
+        <translation>&amp;Annoncer chaque pause</translation>
+    </message>
+    <message>
+        <source>Seconds a break is announced ahead</source>
+        <translation>Secondes d'annonce avant une pause</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <extracomment>after a number of minutes</extracomment>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>P&amp;ostpone by</source>
+        <translation>Rep&amp;orter de</translation>
+    </message>
+    <message>
+        <source>Minutes a postponement puts a break off</source>
+        <translation>Minutes de report d'une pause</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <extracomment>how many times in a row a break may be put off, where it is 0</extracomment>
+        <translation>jamais</translation>
+    </message>
+    <message>
+        <source>at mo&amp;st</source>
+        <translation>a&amp;u plus</translation>
+    </message>
+    <message>
+        <source>times in a row</source>
+        <extracomment>after the number of times a break may be put off</extracomment>
+        <translation>fois de suite</translation>
+    </message>
+    <message>
+        <source>Times in a row a break may be put off</source>
+        <translation>Nombre de reports de suite d'une pause</translation>
+    </message>
+    <message>
+        <source>Postponed</source>
+        <translation>Reportées</translation>
+    </message>
+    <message>
+        <source>Skipped by you</source>
+        <translation>Passées par vous</translation>
+    </message>
 </context>
 <context>
     <name>FrmComic</name>
@@ -541,6 +628,13 @@
         <source>Breaks…</source>
         <extracomment>opens the window of the breaks that come by themselves</extracomment>
         <translation>Pauses…</translation>
+    </message>
+</context>
+<context>
+    <name>FrmHeadsUp</name>
+    <message>
+        <source>A break soon</source>
+        <translation>Une pause bientôt</translation>
     </message>
 </context>
 <context>

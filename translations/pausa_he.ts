@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="he_IL">
 <context>
+    <name>Announcement</name>
+    <message>
+        <source>A break soon</source>
+        <translation>הפסקה בקרוב</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your break begins in %n seconds.</source>
+        <translation>
+            <numerusform>ההפסקה שלך מתחילה בעוד %n שנייה.</numerusform>
+            <numerusform>ההפסקה שלך מתחילה בעוד %n שניות.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Postpone %n Minutes</source>
+        <extracomment>a button: puts the break off by this many minutes</extracomment>
+        <translation>
+            <numerusform>לדחות ב־%n דקה</numerusform>
+            <numerusform>לדחות ב־%n דקות</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Skip This Break</source>
+        <translation>לדלג על ההפסקה הזו</translation>
+    </message>
+    <message>
+        <source>This break can be put off no more.</source>
+        <translation>אי אפשר לדחות את ההפסקה הזו עוד.</translation>
+    </message>
+</context>
+<context>
     <name>AviReader</name>
     <message>
         <source>no such file</source>
@@ -483,6 +513,63 @@
         <source>Breaks will come while %1 runs.</source>
         <translation>ההפסקות יגיעו גם בזמן ש-%1 פועל.</translation>
     </message>
+    <message>
+        <source> s</source>
+        <extracomment>after a number of seconds</extracomment>
+        <translation> שנ׳</translation>
+    </message>
+    <message>
+        <source>not at all</source>
+        <extracomment>the number of seconds a break is announced ahead, where it is 0</extracomment>
+        <translation>בכלל לא</translation>
+    </message>
+    <message>
+        <source>&amp;Announce each break</source>
+        <translation>להודיע על כל הפסקה מראש (&amp;A)</translation>
+    </message>
+    <message>
+        <source>Seconds a break is announced ahead</source>
+        <translation>שניות שבהן מודיעים על הפסקה מראש</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <extracomment>after a number of minutes</extracomment>
+        <translation> דק׳</translation>
+    </message>
+    <message>
+        <source>P&amp;ostpone by</source>
+        <translation>לדחות ב־ (&amp;O)</translation>
+    </message>
+    <message>
+        <source>Minutes a postponement puts a break off</source>
+        <translation>דקות שבהן נדחית הפסקה</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <extracomment>how many times in a row a break may be put off, where it is 0</extracomment>
+        <translation>אף פעם</translation>
+    </message>
+    <message>
+        <source>at mo&amp;st</source>
+        <translation>לכל היותר (&amp;S)</translation>
+    </message>
+    <message>
+        <source>times in a row</source>
+        <extracomment>after the number of times a break may be put off</extracomment>
+        <translation>פעמים ברציפות</translation>
+    </message>
+    <message>
+        <source>Times in a row a break may be put off</source>
+        <translation>כמה פעמים ברציפות אפשר לדחות הפסקה</translation>
+    </message>
+    <message>
+        <source>Postponed</source>
+        <translation>נדחו</translation>
+    </message>
+    <message>
+        <source>Skipped by you</source>
+        <translation>דילגת עליהן</translation>
+    </message>
 </context>
 <context>
     <name>FrmComic</name>
@@ -541,6 +628,13 @@
         <source>Breaks…</source>
         <extracomment>opens the window of the breaks that come by themselves</extracomment>
         <translation>הפסקות…</translation>
+    </message>
+</context>
+<context>
+    <name>FrmHeadsUp</name>
+    <message>
+        <source>A break soon</source>
+        <translation>הפסקה בקרוב</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>Announcement</name>
+    <message>
+        <source>A break soon</source>
+        <translation>Una pausa a breve</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your break begins in %n seconds.</source>
+        <translation>
+            <numerusform>La tua pausa inizia tra %n secondo.</numerusform>
+            <numerusform>La tua pausa inizia tra %n secondi.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Postpone %n Minutes</source>
+        <extracomment>a button: puts the break off by this many minutes</extracomment>
+        <translation>
+            <numerusform>Rimanda di %n minuto</numerusform>
+            <numerusform>Rimanda di %n minuti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Skip This Break</source>
+        <translation>Salta questa pausa</translation>
+    </message>
+    <message>
+        <source>This break can be put off no more.</source>
+        <translation>Questa pausa non si può più rimandare.</translation>
+    </message>
+</context>
+<context>
     <name>AviReader</name>
     <message>
         <source>no such file</source>
@@ -483,6 +513,63 @@
         <source>Breaks will come while %1 runs.</source>
         <translation>Le pause arriveranno anche mentre %1 è in esecuzione.</translation>
     </message>
+    <message>
+        <source> s</source>
+        <extracomment>after a number of seconds</extracomment>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>not at all</source>
+        <extracomment>the number of seconds a break is announced ahead, where it is 0</extracomment>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>&amp;Announce each break</source>
+        <translation>&amp;Annuncia ogni pausa con</translation>
+    </message>
+    <message>
+        <source>Seconds a break is announced ahead</source>
+        <translation>Secondi di preavviso di una pausa</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <extracomment>after a number of minutes</extracomment>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>P&amp;ostpone by</source>
+        <translation>R&amp;imanda di</translation>
+    </message>
+    <message>
+        <source>Minutes a postponement puts a break off</source>
+        <translation>Minuti di cui si rimanda una pausa</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <extracomment>how many times in a row a break may be put off, where it is 0</extracomment>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>at mo&amp;st</source>
+        <translation>a&amp;l massimo</translation>
+    </message>
+    <message>
+        <source>times in a row</source>
+        <extracomment>after the number of times a break may be put off</extracomment>
+        <translation>volte di fila</translation>
+    </message>
+    <message>
+        <source>Times in a row a break may be put off</source>
+        <translation>Volte di fila che una pausa si può rimandare</translation>
+    </message>
+    <message>
+        <source>Postponed</source>
+        <translation>Rimandate</translation>
+    </message>
+    <message>
+        <source>Skipped by you</source>
+        <translation>Saltate da te</translation>
+    </message>
 </context>
 <context>
     <name>FrmComic</name>
@@ -541,6 +628,13 @@
         <source>Breaks…</source>
         <extracomment>opens the window of the breaks that come by themselves</extracomment>
         <translation>Pause…</translation>
+    </message>
+</context>
+<context>
+    <name>FrmHeadsUp</name>
+    <message>
+        <source>A break soon</source>
+        <translation>Una pausa a breve</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,34 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>Announcement</name>
+    <message>
+        <source>A break soon</source>
+        <translation>まもなく休憩</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your break begins in %n seconds.</source>
+        <translation>
+            <numerusform>休憩まであと %n 秒です。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Postpone %n Minutes</source>
+        <extracomment>a button: puts the break off by this many minutes</extracomment>
+        <translation>
+            <numerusform>%n 分延期</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Skip This Break</source>
+        <translation>この休憩をスキップ</translation>
+    </message>
+    <message>
+        <source>This break can be put off no more.</source>
+        <translation>この休憩はこれ以上延期できません。</translation>
+    </message>
+</context>
+<context>
     <name>AviReader</name>
     <message>
         <source>no such file</source>
@@ -480,6 +508,63 @@
         <source>Breaks will come while %1 runs.</source>
         <translation>%1 の実行中も休憩が来るようになります。</translation>
     </message>
+    <message>
+        <source> s</source>
+        <extracomment>after a number of seconds</extracomment>
+        <translation> 秒</translation>
+    </message>
+    <message>
+        <source>not at all</source>
+        <extracomment>the number of seconds a break is announced ahead, where it is 0</extracomment>
+        <translation>しない</translation>
+    </message>
+    <message>
+        <source>&amp;Announce each break</source>
+        <translation>各休憩の予告(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Seconds a break is announced ahead</source>
+        <translation>休憩を予告する秒数</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <extracomment>after a number of minutes</extracomment>
+        <translation> 分</translation>
+    </message>
+    <message>
+        <source>P&amp;ostpone by</source>
+        <translation>延期する時間(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Minutes a postponement puts a break off</source>
+        <translation>休憩を延期する分数</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <extracomment>how many times in a row a break may be put off, where it is 0</extracomment>
+        <translation>しない</translation>
+    </message>
+    <message>
+        <source>at mo&amp;st</source>
+        <translation>最大(&amp;S)</translation>
+    </message>
+    <message>
+        <source>times in a row</source>
+        <extracomment>after the number of times a break may be put off</extracomment>
+        <translation>回まで連続</translation>
+    </message>
+    <message>
+        <source>Times in a row a break may be put off</source>
+        <translation>休憩を連続で延期できる回数</translation>
+    </message>
+    <message>
+        <source>Postponed</source>
+        <translation>延期</translation>
+    </message>
+    <message>
+        <source>Skipped by you</source>
+        <translation>自分でスキップ</translation>
+    </message>
 </context>
 <context>
     <name>FrmComic</name>
@@ -538,6 +623,13 @@
         <source>Breaks…</source>
         <extracomment>opens the window of the breaks that come by themselves</extracomment>
         <translation>休憩…</translation>
+    </message>
+</context>
+<context>
+    <name>FrmHeadsUp</name>
+    <message>
+        <source>A break soon</source>
+        <translation>まもなく休憩</translation>
     </message>
 </context>
 <context>

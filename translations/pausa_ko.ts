@@ -2,6 +2,34 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>Announcement</name>
+    <message>
+        <source>A break soon</source>
+        <translation>곧 휴식</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your break begins in %n seconds.</source>
+        <translation>
+            <numerusform>%n초 후에 휴식이 시작됩니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Postpone %n Minutes</source>
+        <extracomment>a button: puts the break off by this many minutes</extracomment>
+        <translation>
+            <numerusform>%n분 미루기</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Skip This Break</source>
+        <translation>이번 휴식 건너뛰기</translation>
+    </message>
+    <message>
+        <source>This break can be put off no more.</source>
+        <translation>이 휴식은 더 이상 미룰 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>AviReader</name>
     <message>
         <source>no such file</source>
@@ -480,6 +508,63 @@
         <source>Breaks will come while %1 runs.</source>
         <translation>%1이(가) 실행 중에도 휴식이 옵니다.</translation>
     </message>
+    <message>
+        <source> s</source>
+        <extracomment>after a number of seconds</extracomment>
+        <translation>초</translation>
+    </message>
+    <message>
+        <source>not at all</source>
+        <extracomment>the number of seconds a break is announced ahead, where it is 0</extracomment>
+        <translation>안 함</translation>
+    </message>
+    <message>
+        <source>&amp;Announce each break</source>
+        <translation>휴식 미리 알림(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Seconds a break is announced ahead</source>
+        <translation>휴식을 미리 알리는 초</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <extracomment>after a number of minutes</extracomment>
+        <translation>분</translation>
+    </message>
+    <message>
+        <source>P&amp;ostpone by</source>
+        <translation>미루는 시간(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Minutes a postponement puts a break off</source>
+        <translation>휴식을 미루는 분</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <extracomment>how many times in a row a break may be put off, where it is 0</extracomment>
+        <translation>안 함</translation>
+    </message>
+    <message>
+        <source>at mo&amp;st</source>
+        <translation>최대(&amp;S)</translation>
+    </message>
+    <message>
+        <source>times in a row</source>
+        <extracomment>after the number of times a break may be put off</extracomment>
+        <translation>번 연속</translation>
+    </message>
+    <message>
+        <source>Times in a row a break may be put off</source>
+        <translation>휴식을 연속으로 미룰 수 있는 횟수</translation>
+    </message>
+    <message>
+        <source>Postponed</source>
+        <translation>미룸</translation>
+    </message>
+    <message>
+        <source>Skipped by you</source>
+        <translation>직접 건너뜀</translation>
+    </message>
 </context>
 <context>
     <name>FrmComic</name>
@@ -538,6 +623,13 @@
         <source>Breaks…</source>
         <extracomment>opens the window of the breaks that come by themselves</extracomment>
         <translation>휴식…</translation>
+    </message>
+</context>
+<context>
+    <name>FrmHeadsUp</name>
+    <message>
+        <source>A break soon</source>
+        <translation>곧 휴식</translation>
     </message>
 </context>
 <context>

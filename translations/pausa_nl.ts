@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>Announcement</name>
+    <message>
+        <source>A break soon</source>
+        <translation>Zo meteen een pauze</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your break begins in %n seconds.</source>
+        <translation>
+            <numerusform>Je pauze begint over %n seconde.</numerusform>
+            <numerusform>Je pauze begint over %n seconden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Postpone %n Minutes</source>
+        <extracomment>a button: puts the break off by this many minutes</extracomment>
+        <translation>
+            <numerusform>%n minuut uitstellen</numerusform>
+            <numerusform>%n minuten uitstellen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Skip This Break</source>
+        <translation>Deze pauze overslaan</translation>
+    </message>
+    <message>
+        <source>This break can be put off no more.</source>
+        <translation>Deze pauze kan niet meer worden uitgesteld.</translation>
+    </message>
+</context>
+<context>
     <name>AviReader</name>
     <message>
         <source>no such file</source>
@@ -483,6 +513,63 @@
         <source>Breaks will come while %1 runs.</source>
         <translation>Pauzes komen ook terwijl %1 draait.</translation>
     </message>
+    <message>
+        <source> s</source>
+        <extracomment>after a number of seconds</extracomment>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>not at all</source>
+        <extracomment>the number of seconds a break is announced ahead, where it is 0</extracomment>
+        <translation>helemaal niet</translation>
+    </message>
+    <message>
+        <source>&amp;Announce each break</source>
+        <translation>E&amp;lke pauze aankondigen</translation>
+    </message>
+    <message>
+        <source>Seconds a break is announced ahead</source>
+        <translation>Seconden dat een pauze vooraf wordt aangekondigd</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <extracomment>after a number of minutes</extracomment>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>P&amp;ostpone by</source>
+        <translation>&amp;Uitstellen met</translation>
+    </message>
+    <message>
+        <source>Minutes a postponement puts a break off</source>
+        <translation>Minuten dat een pauze wordt uitgesteld</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <extracomment>how many times in a row a break may be put off, where it is 0</extracomment>
+        <translation>nooit</translation>
+    </message>
+    <message>
+        <source>at mo&amp;st</source>
+        <translation>hoo&amp;gstens</translation>
+    </message>
+    <message>
+        <source>times in a row</source>
+        <extracomment>after the number of times a break may be put off</extracomment>
+        <translation>keer achter elkaar</translation>
+    </message>
+    <message>
+        <source>Times in a row a break may be put off</source>
+        <translation>Hoe vaak achter elkaar een pauze mag worden uitgesteld</translation>
+    </message>
+    <message>
+        <source>Postponed</source>
+        <translation>Uitgesteld</translation>
+    </message>
+    <message>
+        <source>Skipped by you</source>
+        <translation>Door jou overgeslagen</translation>
+    </message>
 </context>
 <context>
     <name>FrmComic</name>
@@ -541,6 +628,13 @@
         <source>Breaks…</source>
         <extracomment>opens the window of the breaks that come by themselves</extracomment>
         <translation>Pauzes…</translation>
+    </message>
+</context>
+<context>
+    <name>FrmHeadsUp</name>
+    <message>
+        <source>A break soon</source>
+        <translation>Zo meteen een pauze</translation>
     </message>
 </context>
 <context>

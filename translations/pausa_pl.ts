@@ -2,6 +2,38 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>Announcement</name>
+    <message>
+        <source>A break soon</source>
+        <translation>Wkrótce przerwa</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your break begins in %n seconds.</source>
+        <translation>
+            <numerusform>Przerwa zaczyna się za %n sekundę.</numerusform>
+            <numerusform>Przerwa zaczyna się za %n sekundy.</numerusform>
+            <numerusform>Przerwa zaczyna się za %n sekund.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Postpone %n Minutes</source>
+        <extracomment>a button: puts the break off by this many minutes</extracomment>
+        <translation>
+            <numerusform>Odłóż o %n minutę</numerusform>
+            <numerusform>Odłóż o %n minuty</numerusform>
+            <numerusform>Odłóż o %n minut</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Skip This Break</source>
+        <translation>Pomiń tę przerwę</translation>
+    </message>
+    <message>
+        <source>This break can be put off no more.</source>
+        <translation>Tej przerwy nie można już odłożyć.</translation>
+    </message>
+</context>
+<context>
     <name>AviReader</name>
     <message>
         <source>no such file</source>
@@ -486,6 +518,63 @@
         <source>Breaks will come while %1 runs.</source>
         <translation>Przerwy będą się pojawiać, gdy działa %1.</translation>
     </message>
+    <message>
+        <source> s</source>
+        <extracomment>after a number of seconds</extracomment>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>not at all</source>
+        <extracomment>the number of seconds a break is announced ahead, where it is 0</extracomment>
+        <translation>wcale</translation>
+    </message>
+    <message>
+        <source>&amp;Announce each break</source>
+        <translation>Z&amp;apowiadaj każdą przerwę</translation>
+    </message>
+    <message>
+        <source>Seconds a break is announced ahead</source>
+        <translation>Sekundy zapowiedzi przed przerwą</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <extracomment>after a number of minutes</extracomment>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>P&amp;ostpone by</source>
+        <translation>&amp;Odkładaj o</translation>
+    </message>
+    <message>
+        <source>Minutes a postponement puts a break off</source>
+        <translation>Minuty, o które odkłada się przerwę</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <extracomment>how many times in a row a break may be put off, where it is 0</extracomment>
+        <translation>nigdy</translation>
+    </message>
+    <message>
+        <source>at mo&amp;st</source>
+        <translation>na&amp;jwyżej</translation>
+    </message>
+    <message>
+        <source>times in a row</source>
+        <extracomment>after the number of times a break may be put off</extracomment>
+        <translation>razy z rzędu</translation>
+    </message>
+    <message>
+        <source>Times in a row a break may be put off</source>
+        <translation>Ile razy z rzędu można odłożyć przerwę</translation>
+    </message>
+    <message>
+        <source>Postponed</source>
+        <translation>Odłożone</translation>
+    </message>
+    <message>
+        <source>Skipped by you</source>
+        <translation>Pominięte przez ciebie</translation>
+    </message>
 </context>
 <context>
     <name>FrmComic</name>
@@ -544,6 +633,13 @@
         <source>Breaks…</source>
         <extracomment>opens the window of the breaks that come by themselves</extracomment>
         <translation>Przerwy…</translation>
+    </message>
+</context>
+<context>
+    <name>FrmHeadsUp</name>
+    <message>
+        <source>A break soon</source>
+        <translation>Wkrótce przerwa</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>Announcement</name>
+    <message>
+        <source>A break soon</source>
+        <translation>Uma pausa em breve</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your break begins in %n seconds.</source>
+        <translation>
+            <numerusform>Sua pausa começa em %n segundo.</numerusform>
+            <numerusform>Sua pausa começa em %n segundos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Postpone %n Minutes</source>
+        <extracomment>a button: puts the break off by this many minutes</extracomment>
+        <translation>
+            <numerusform>Adiar %n minuto</numerusform>
+            <numerusform>Adiar %n minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Skip This Break</source>
+        <translation>Pular esta pausa</translation>
+    </message>
+    <message>
+        <source>This break can be put off no more.</source>
+        <translation>Esta pausa não pode mais ser adiada.</translation>
+    </message>
+</context>
+<context>
     <name>AviReader</name>
     <message>
         <source>no such file</source>
@@ -483,6 +513,63 @@
         <source>Breaks will come while %1 runs.</source>
         <translation>As pausas virão mesmo com %1 em execução.</translation>
     </message>
+    <message>
+        <source> s</source>
+        <extracomment>after a number of seconds</extracomment>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>not at all</source>
+        <extracomment>the number of seconds a break is announced ahead, where it is 0</extracomment>
+        <translation>não anunciar</translation>
+    </message>
+    <message>
+        <source>&amp;Announce each break</source>
+        <translation>An&amp;unciar cada pausa com</translation>
+    </message>
+    <message>
+        <source>Seconds a break is announced ahead</source>
+        <translation>Segundos de antecedência do anúncio da pausa</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <extracomment>after a number of minutes</extracomment>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>P&amp;ostpone by</source>
+        <translation>A&amp;diar por</translation>
+    </message>
+    <message>
+        <source>Minutes a postponement puts a break off</source>
+        <translation>Minutos que uma pausa é adiada</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <extracomment>how many times in a row a break may be put off, where it is 0</extracomment>
+        <translation>nunca</translation>
+    </message>
+    <message>
+        <source>at mo&amp;st</source>
+        <translation>n&amp;o máximo</translation>
+    </message>
+    <message>
+        <source>times in a row</source>
+        <extracomment>after the number of times a break may be put off</extracomment>
+        <translation>vezes seguidas</translation>
+    </message>
+    <message>
+        <source>Times in a row a break may be put off</source>
+        <translation>Vezes seguidas que uma pausa pode ser adiada</translation>
+    </message>
+    <message>
+        <source>Postponed</source>
+        <translation>Adiadas</translation>
+    </message>
+    <message>
+        <source>Skipped by you</source>
+        <translation>Puladas por você</translation>
+    </message>
 </context>
 <context>
     <name>FrmComic</name>
@@ -541,6 +628,13 @@
         <source>Breaks…</source>
         <extracomment>opens the window of the breaks that come by themselves</extracomment>
         <translation>Pausas…</translation>
+    </message>
+</context>
+<context>
+    <name>FrmHeadsUp</name>
+    <message>
+        <source>A break soon</source>
+        <translation>Uma pausa em breve</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,38 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>Announcement</name>
+    <message>
+        <source>A break soon</source>
+        <translation>Скоро перерыв</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your break begins in %n seconds.</source>
+        <translation>
+            <numerusform>Перерыв начнётся через %n секунду.</numerusform>
+            <numerusform>Перерыв начнётся через %n секунды.</numerusform>
+            <numerusform>Перерыв начнётся через %n секунд.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Postpone %n Minutes</source>
+        <extracomment>a button: puts the break off by this many minutes</extracomment>
+        <translation>
+            <numerusform>Отложить на %n минуту</numerusform>
+            <numerusform>Отложить на %n минуты</numerusform>
+            <numerusform>Отложить на %n минут</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Skip This Break</source>
+        <translation>Пропустить этот перерыв</translation>
+    </message>
+    <message>
+        <source>This break can be put off no more.</source>
+        <translation>Этот перерыв больше нельзя отложить.</translation>
+    </message>
+</context>
+<context>
     <name>AviReader</name>
     <message>
         <source>no such file</source>
@@ -486,6 +518,63 @@
         <source>Breaks will come while %1 runs.</source>
         <translation>Перерывы будут приходить, пока работает %1.</translation>
     </message>
+    <message>
+        <source> s</source>
+        <extracomment>after a number of seconds</extracomment>
+        <translation> с</translation>
+    </message>
+    <message>
+        <source>not at all</source>
+        <extracomment>the number of seconds a break is announced ahead, where it is 0</extracomment>
+        <translation>не объявлять</translation>
+    </message>
+    <message>
+        <source>&amp;Announce each break</source>
+        <translation>&amp;Объявлять о перерыве за</translation>
+    </message>
+    <message>
+        <source>Seconds a break is announced ahead</source>
+        <translation>За сколько секунд объявлять перерыв</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <extracomment>after a number of minutes</extracomment>
+        <translation> мин</translation>
+    </message>
+    <message>
+        <source>P&amp;ostpone by</source>
+        <translation>Отк&amp;ладывать на</translation>
+    </message>
+    <message>
+        <source>Minutes a postponement puts a break off</source>
+        <translation>На сколько минут откладывается перерыв</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <extracomment>how many times in a row a break may be put off, where it is 0</extracomment>
+        <translation>никогда</translation>
+    </message>
+    <message>
+        <source>at mo&amp;st</source>
+        <translation>н&amp;е более</translation>
+    </message>
+    <message>
+        <source>times in a row</source>
+        <extracomment>after the number of times a break may be put off</extracomment>
+        <translation>раз подряд</translation>
+    </message>
+    <message>
+        <source>Times in a row a break may be put off</source>
+        <translation>Сколько раз подряд можно отложить перерыв</translation>
+    </message>
+    <message>
+        <source>Postponed</source>
+        <translation>Отложены</translation>
+    </message>
+    <message>
+        <source>Skipped by you</source>
+        <translation>Пропущены вами</translation>
+    </message>
 </context>
 <context>
     <name>FrmComic</name>
@@ -544,6 +633,13 @@
         <source>Breaks…</source>
         <extracomment>opens the window of the breaks that come by themselves</extracomment>
         <translation>Перерывы…</translation>
+    </message>
+</context>
+<context>
+    <name>FrmHeadsUp</name>
+    <message>
+        <source>A break soon</source>
+        <translation>Скоро перерыв</translation>
     </message>
 </context>
 <context>

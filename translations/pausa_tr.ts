@@ -2,6 +2,34 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr_TR">
 <context>
+    <name>Announcement</name>
+    <message>
+        <source>A break soon</source>
+        <translation>Birazdan mola</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your break begins in %n seconds.</source>
+        <translation>
+            <numerusform>Molanız %n saniye sonra başlıyor.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Postpone %n Minutes</source>
+        <extracomment>a button: puts the break off by this many minutes</extracomment>
+        <translation>
+            <numerusform>%n dakika ertele</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Skip This Break</source>
+        <translation>Bu molayı atla</translation>
+    </message>
+    <message>
+        <source>This break can be put off no more.</source>
+        <translation>Bu mola artık ertelenemez.</translation>
+    </message>
+</context>
+<context>
     <name>AviReader</name>
     <message>
         <source>no such file</source>
@@ -480,6 +508,63 @@
         <source>Breaks will come while %1 runs.</source>
         <translation>%1 çalışırken de molalar gelecek.</translation>
     </message>
+    <message>
+        <source> s</source>
+        <extracomment>after a number of seconds</extracomment>
+        <translation> sn</translation>
+    </message>
+    <message>
+        <source>not at all</source>
+        <extracomment>the number of seconds a break is announced ahead, where it is 0</extracomment>
+        <translation>hiç</translation>
+    </message>
+    <message>
+        <source>&amp;Announce each break</source>
+        <translation>H&amp;er molayı önceden bildir</translation>
+    </message>
+    <message>
+        <source>Seconds a break is announced ahead</source>
+        <translation>Molanın kaç saniye önce bildirileceği</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <extracomment>after a number of minutes</extracomment>
+        <translation> dk</translation>
+    </message>
+    <message>
+        <source>P&amp;ostpone by</source>
+        <translation>E&amp;rteleme süresi</translation>
+    </message>
+    <message>
+        <source>Minutes a postponement puts a break off</source>
+        <translation>Molanın kaç dakika erteleneceği</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <extracomment>how many times in a row a break may be put off, where it is 0</extracomment>
+        <translation>asla</translation>
+    </message>
+    <message>
+        <source>at mo&amp;st</source>
+        <translation>e&amp;n fazla</translation>
+    </message>
+    <message>
+        <source>times in a row</source>
+        <extracomment>after the number of times a break may be put off</extracomment>
+        <translation>kez üst üste</translation>
+    </message>
+    <message>
+        <source>Times in a row a break may be put off</source>
+        <translation>Bir molanın üst üste kaç kez ertelenebileceği</translation>
+    </message>
+    <message>
+        <source>Postponed</source>
+        <translation>Ertelenen</translation>
+    </message>
+    <message>
+        <source>Skipped by you</source>
+        <translation>Sizin atladığınız</translation>
+    </message>
 </context>
 <context>
     <name>FrmComic</name>
@@ -538,6 +623,13 @@
         <source>Breaks…</source>
         <extracomment>opens the window of the breaks that come by themselves</extracomment>
         <translation>Molalar…</translation>
+    </message>
+</context>
+<context>
+    <name>FrmHeadsUp</name>
+    <message>
+        <source>A break soon</source>
+        <translation>Birazdan mola</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,38 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA">
 <context>
+    <name>Announcement</name>
+    <message>
+        <source>A break soon</source>
+        <translation>Незабаром перерва</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your break begins in %n seconds.</source>
+        <translation>
+            <numerusform>Перерва почнеться через %n секунду.</numerusform>
+            <numerusform>Перерва почнеться через %n секунди.</numerusform>
+            <numerusform>Перерва почнеться через %n секунд.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Postpone %n Minutes</source>
+        <extracomment>a button: puts the break off by this many minutes</extracomment>
+        <translation>
+            <numerusform>Відкласти на %n хвилину</numerusform>
+            <numerusform>Відкласти на %n хвилини</numerusform>
+            <numerusform>Відкласти на %n хвилин</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Skip This Break</source>
+        <translation>Пропустити цю перерву</translation>
+    </message>
+    <message>
+        <source>This break can be put off no more.</source>
+        <translation>Цю перерву більше не можна відкласти.</translation>
+    </message>
+</context>
+<context>
     <name>AviReader</name>
     <message>
         <source>no such file</source>
@@ -486,6 +518,63 @@
         <source>Breaks will come while %1 runs.</source>
         <translation>Перерви з’являтимуться, поки працює %1.</translation>
     </message>
+    <message>
+        <source> s</source>
+        <extracomment>after a number of seconds</extracomment>
+        <translation> с</translation>
+    </message>
+    <message>
+        <source>not at all</source>
+        <extracomment>the number of seconds a break is announced ahead, where it is 0</extracomment>
+        <translation>не оголошувати</translation>
+    </message>
+    <message>
+        <source>&amp;Announce each break</source>
+        <translation>&amp;Оголошувати перерву за</translation>
+    </message>
+    <message>
+        <source>Seconds a break is announced ahead</source>
+        <translation>За скільки секунд оголошувати перерву</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <extracomment>after a number of minutes</extracomment>
+        <translation> хв</translation>
+    </message>
+    <message>
+        <source>P&amp;ostpone by</source>
+        <translation>В&amp;ідкладати на</translation>
+    </message>
+    <message>
+        <source>Minutes a postponement puts a break off</source>
+        <translation>На скільки хвилин відкладається перерва</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <extracomment>how many times in a row a break may be put off, where it is 0</extracomment>
+        <translation>ніколи</translation>
+    </message>
+    <message>
+        <source>at mo&amp;st</source>
+        <translation>н&amp;е більше</translation>
+    </message>
+    <message>
+        <source>times in a row</source>
+        <extracomment>after the number of times a break may be put off</extracomment>
+        <translation>разів поспіль</translation>
+    </message>
+    <message>
+        <source>Times in a row a break may be put off</source>
+        <translation>Скільки разів поспіль можна відкласти перерву</translation>
+    </message>
+    <message>
+        <source>Postponed</source>
+        <translation>Відкладені</translation>
+    </message>
+    <message>
+        <source>Skipped by you</source>
+        <translation>Пропущені вами</translation>
+    </message>
 </context>
 <context>
     <name>FrmComic</name>
@@ -544,6 +633,13 @@
         <source>Breaks…</source>
         <extracomment>opens the window of the breaks that come by themselves</extracomment>
         <translation>Перерви…</translation>
+    </message>
+</context>
+<context>
+    <name>FrmHeadsUp</name>
+    <message>
+        <source>A break soon</source>
+        <translation>Незабаром перерва</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,34 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>Announcement</name>
+    <message>
+        <source>A break soon</source>
+        <translation>即将休息</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your break begins in %n seconds.</source>
+        <translation>
+            <numerusform>休息将在 %n 秒后开始。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Postpone %n Minutes</source>
+        <extracomment>a button: puts the break off by this many minutes</extracomment>
+        <translation>
+            <numerusform>推迟 %n 分钟</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Skip This Break</source>
+        <translation>跳过这次休息</translation>
+    </message>
+    <message>
+        <source>This break can be put off no more.</source>
+        <translation>这次休息不能再推迟了。</translation>
+    </message>
+</context>
+<context>
     <name>AviReader</name>
     <message>
         <source>no such file</source>
@@ -480,6 +508,63 @@
         <source>Breaks will come while %1 runs.</source>
         <translation>%1 运行时也会照常休息。</translation>
     </message>
+    <message>
+        <source> s</source>
+        <extracomment>after a number of seconds</extracomment>
+        <translation> 秒</translation>
+    </message>
+    <message>
+        <source>not at all</source>
+        <extracomment>the number of seconds a break is announced ahead, where it is 0</extracomment>
+        <translation>不预告</translation>
+    </message>
+    <message>
+        <source>&amp;Announce each break</source>
+        <translation>每次休息提前预告(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Seconds a break is announced ahead</source>
+        <translation>休息提前预告的秒数</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <extracomment>after a number of minutes</extracomment>
+        <translation> 分钟</translation>
+    </message>
+    <message>
+        <source>P&amp;ostpone by</source>
+        <translation>推迟(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Minutes a postponement puts a break off</source>
+        <translation>每次推迟休息的分钟数</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <extracomment>how many times in a row a break may be put off, where it is 0</extracomment>
+        <translation>从不</translation>
+    </message>
+    <message>
+        <source>at mo&amp;st</source>
+        <translation>最多(&amp;S)</translation>
+    </message>
+    <message>
+        <source>times in a row</source>
+        <extracomment>after the number of times a break may be put off</extracomment>
+        <translation>次（连续）</translation>
+    </message>
+    <message>
+        <source>Times in a row a break may be put off</source>
+        <translation>一次休息可连续推迟的次数</translation>
+    </message>
+    <message>
+        <source>Postponed</source>
+        <translation>已推迟</translation>
+    </message>
+    <message>
+        <source>Skipped by you</source>
+        <translation>你跳过的</translation>
+    </message>
 </context>
 <context>
     <name>FrmComic</name>
@@ -538,6 +623,13 @@
         <source>Breaks…</source>
         <extracomment>opens the window of the breaks that come by themselves</extracomment>
         <translation>休息…</translation>
+    </message>
+</context>
+<context>
+    <name>FrmHeadsUp</name>
+    <message>
+        <source>A break soon</source>
+        <translation>即将休息</translation>
     </message>
 </context>
 <context>

@@ -24,7 +24,7 @@ constexpr double FromTheEdges = 720;
 } // namespace
 
 FrmHeadsUp::FrmHeadsUp()
-    : Form(FormDesign{ QStringLiteral(QT_TR_NOOP("Pausa")), InnerWidth,
+    : Form(FormDesign{ QStringLiteral(QT_TR_NOOP("A break soon")), InnerWidth,
                        Margin + NoticeHeight + Gap + ButtonHeight + Margin, false, false })
 { }
 

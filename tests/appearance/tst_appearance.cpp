@@ -8,6 +8,7 @@
 #include "fixtures.h"
 #include "formwindow.h"
 #include "frmdialog.h"
+#include "frmheadsup.h"
 #include "frmpausa.h"
 #include "textbox.h"
 #include "textcontrast.h"
@@ -445,11 +446,16 @@ private slots:
                  colorScheme == 1);
         frmDialog->period = frmPausa.operator->();
         frmDialog->Load();
+        frmHeadsUp->lngSecondsLeft = 60;
+        frmHeadsUp->mayPostpone = true;
+        frmHeadsUp->Load();
         const std::pair<const char *, QWidget *> texts[] = {
             { "button", frmPausa->cmdMinutesRemaining },
             { "label", frmDialog->lblRemaining },
             { "box", static_cast<QWidget *>(frmDialog->txtRemaining) },
             { "OK", frmDialog->cmdOK },
+            { "heads-up", frmHeadsUp->lblNotice },
+            { "Postpone", frmHeadsUp->cmdPostpone },
         };
         QStringList table;
         for (const auto &[name, control] : texts) {
@@ -461,6 +467,7 @@ private slots:
             QVERIFY2(measured.ratio >= contrastAsked(appearance), qPrintable(table.last()));
         }
         qInfo().noquote() << table.join(QStringLiteral(" | "));
+        frmHeadsUp->Unload();
         frmDialog->Unload();
         QCoreApplication::removeTranslator(&translator);
     }

@@ -6,6 +6,7 @@
 #include "formwindow.h"
 #include "frmbreaks.h"
 #include "frmdialog.h"
+#include "frmheadsup.h"
 #include "frmpausa.h"
 #include "language.h"
 #include "pausaerror.h"
@@ -369,6 +370,9 @@ private slots:
         keyOnce(frmBreaks->cmdClose->text());
         keyOnce(QCoreApplication::translate("FrmBreaks", "&Pause for an Hour"));
         keyOnce(QCoreApplication::translate("FrmBreaks", "&Resume"));
+        keyOnce(frmBreaks->lblNotice->text());
+        keyOnce(frmBreaks->lblPostpone->text());
+        keyOnce(frmBreaks->lblPostpones->text());
         for (QWidget *control : QList<QWidget *>{ frmBreaks->lblNoManager, frmBreaks->cmdTakeBreak,
                                                   frmBreaks->lblWeek, frmBreaks->cmdClose })
             QVERIFY2(control->width() >= control->minimumSizeHint().width(),
@@ -383,6 +387,29 @@ private slots:
         QCOMPARE(frmBreaks->cmdClose->geometry().center().x()
                      < frmBreaks->cmdTakeBreak->geometry().center().x(),
                  rightToLeft);
+        frmBreaks->Unload();
+
+        // The heads-up window: its words whole in every plural kind, both
+        // buttons whole, and written right to left Skip stands leftmost.
+        for (const int seconds : { 1, 2, 3, 5, 11, 21, 22, 25, 60, 101 }) {
+            frmHeadsUp->lngSecondsLeft = seconds;
+            frmHeadsUp->lngPostponeMinutes = seconds % 30 + 1;
+            frmHeadsUp->mayPostpone = seconds != 60;
+            frmHeadsUp->Load();
+            QLabel *notice = frmHeadsUp->lblNotice;
+            QVERIFY2(notice->text().contains(QString::number(seconds)), qPrintable(notice->text()));
+            QVERIFY2(notice->heightForWidth(notice->width()) <= notice->height(),
+                     qPrintable(notice->text()));
+            for (QPushButton *button :
+                 { frmHeadsUp->cmdPostpone.data(), frmHeadsUp->cmdSkip.data() })
+                if (!button->isHidden())
+                    QVERIFY2(textFits(button, &why), qPrintable(button->text() + u' ' + why));
+            if (frmHeadsUp->mayPostpone)
+                QCOMPARE(frmHeadsUp->cmdSkip->geometry().center().x()
+                             < frmHeadsUp->cmdPostpone->geometry().center().x(),
+                         rightToLeft);
+            frmHeadsUp->Unload();
+        }
     }
 
     void englishKeepsItsLayoutExactly()
