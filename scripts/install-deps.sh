@@ -39,6 +39,8 @@ packages=(
     # compositor and sway as Wayland sessions with XWayland, two monitors
     # through RandR
     xfwm4 icewm metacity i3-wm mutter sway xwayland x11-xserver-utils dbus
+    # a real notification server, which a break's announcement is shown by
+    dunst
     # the XDG desktop portal's published interfaces, which the tests' fake
     # portal is made from
     xdg-desktop-portal-dev

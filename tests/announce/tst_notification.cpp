@@ -6,15 +6,35 @@
 #include "frmheadsup.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+namespace {
+
+// A session bus that starts no service of its own: the notification server
+// is the one the test starts, or none, and never one the machine has
+// installed for activation.
+const char BusConfiguration[] = "<busconfig>\n"
+                                "  <type>session</type>\n"
+                                "  <listen>unix:tmpdir=/tmp</listen>\n"
+                                "  <policy context=\"default\">\n"
+                                "    <allow send_destination=\"*\"/>\n"
+                                "    <allow receive_sender=\"*\"/>\n"
+                                "    <allow own=\"*\"/>\n"
+                                "  </policy>\n"
+                                "</busconfig>\n";
+
+} // namespace
 
 class TestNotification : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir dir_;
     QProcess bus_;
     QProcess server_;
 
@@ -38,9 +58,14 @@ class TestNotification : public QObject
 private slots:
     void initTestCase()
     {
+        QVERIFY(dir_.isValid());
+        QFile configuration(dir_.filePath(QStringLiteral("bus.conf")));
+        QVERIFY(configuration.open(QIODevice::WriteOnly));
+        configuration.write(BusConfiguration);
+        configuration.close();
         bus_.start(QStringLiteral("dbus-daemon"),
-                   { QStringLiteral("--session"), QStringLiteral("--nofork"),
-                     QStringLiteral("--print-address=1") });
+                   { QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
+                     QStringLiteral("--config-file=") + configuration.fileName() });
         QVERIFY2(bus_.waitForReadyRead(10000), "dbus-daemon did not start");
         // Before the program's first use of the bus.
         qputenv("DBUS_SESSION_BUS_ADDRESS", bus_.readLine().trimmed());

@@ -292,10 +292,16 @@ if [[ $layout == one ]]; then
     typing=$!
     sleep 0.5
     mode=(--scheduled)
+    # Announced a minute ahead, as by default: two seconds at this speed, in
+    # the heads-up window (no notification server here), typed across too.
+    mkdir -p "$XDG_CONFIG_HOME/Pausa"
+    printf '[Breaks]\nNotice=60\n' >"$XDG_CONFIG_HOME/Pausa/Pausa.ini"
+    [[ $desktop == sway ]] && chown -R pausa-desktop "$XDG_CONFIG_HOME"
 fi
 WAYLAND_DISPLAY= as_user faketime -f "+0 x$speed" "$work/folder/pausa" "${mode[@]}" >"$work/pausa.log" 2>&1 &
 pausa=$!
 pids+=($pausa)
+((${#mode[@]})) && check "announced in the heads-up window" 10 shown "A break soon"
 check "starts centred" 10 centred Pausa
 check "the corner at the comic point" 30 at_corner Pausa
 check "comic window centred" 10 comic_centred

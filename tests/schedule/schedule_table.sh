@@ -35,6 +35,9 @@ say() { # VERDICT ROW WHAT
 # namespace (a tmpfs over it, so the machine's stays as it is).
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 mount -t tmpfs -o mode=755 tmpfs /etc/systemd/user
+# The notification server is the test's choice: none is started by the
+# bus's activation (dunst, where it is installed, would be).
+[[ -d /usr/share/dbus-1/services ]] && mount -t tmpfs -o mode=755 tmpfs /usr/share/dbus-1/services
 cp "$work/prefix/lib/systemd/user/"* /etc/systemd/user/
 program_folder=$work/prefix/lib/pausa
 mkdir -m 700 "$work/verify-runtime"
@@ -271,6 +274,120 @@ fi
 close_rest_windows
 kill "$breaks" 2>/dev/null
 wait "$breaks" 2>/dev/null
+
+
+# 11. The announcement, and the user's choices in it: a notification server
+# of the tests' own on the user's bus, or none (the heads-up window).
+announcing() { # NOTICE POSTPONES: Pausa's settings
+    printf '[Breaks]\nNotice=%s\nPostpone=1\nPostpones=%s\n' "$1" "$2" >"$um_home/.config/Pausa/Pausa.ini"
+    chown -R "$um_user:" "$um_home/.config"
+}
+start_notifications() { # ARGUMENTS: the fake server, as the user
+    as_user "$build/tests/fakenotifications" "$@" >"$work/notifications" 2>&1 &
+    notifications=$!
+    wait_for 10 grep -q ready "$work/notifications"
+}
+stop_notifications() {
+    # The server itself, not the shell that started it as the user.
+    pkill -u "$um_user" -f "$build/tests/fakenotifications" 2>/dev/null
+    wait "${notifications:-}" 2>/dev/null
+    wait_for 5 bash -c "! pgrep -u $um_user -f '$build/tests/fakenotifications' >/dev/null"
+    notifications=
+}
+notified() { grep -ac '^Notify' "$work/notifications"; }
+kept() { sqlite3 "$history" "SELECT count(*) FROM breaks WHERE outcome = '$1'"; }
+service_over() { [[ $(state pausa.service) =~ ^(inactive|failed)$ ]]; }
+short_interval 600
+# A postponement comes back in 3 s rather than its minute: a drop-in of the
+# user's, named to come after Pausa's own.
+mkdir -p "$um_home/.config/systemd/user/pausa-postpone.timer.d"
+printf '[Timer]\nOnActiveSec=\nOnActiveSec=3s\nAccuracySec=1s\n' \
+    >"$um_home/.config/systemd/user/pausa-postpone.timer.d/zz-test.conf"
+chown -R "$um_user:" "$um_home/.config"
+as_user systemctl --user daemon-reload
+as_user systemctl --user start pausa.timer
+
+# Nothing chosen: the break at the notice's end, the notification closed.
+announcing 2 1
+start_notifications
+start=$(now)
+as_user systemctl --user start pausa.service
+if wait_for 20 bash -c '[[ -n $(xdotool search --onlyvisible --name "^Pausa$" 2>/dev/null) ]]' &&
+    (($(echo "$(elapsed "$start") >= 2" | bc))) && (($(notified) == 1)) &&
+    grep -q '^CloseNotification id=1$' "$work/notifications"; then
+    say PASS "announced, nothing chosen" "one notification ($(grep -a '^Notify' "$work/notifications" | grep -aoE 'app=[^ ]+ replaces=0 icon=[^ ]+'), urgency 1); the rest window $(elapsed "$start") s after the start; the notification closed"
+else
+    say FAIL "announced, nothing chosen" "$(cat -v "$work/notifications" | tr '\n' ' ')"
+fi
+close_rest_windows
+stop_notifications
+
+# Postponed, announced again with Skip only (one postponement allowed), and
+# a postponement asked there changes nothing: the break comes.
+announcing 2 1
+postponed=$(kept postponed)
+start_notifications --invoke postpone --after 300
+start=$(now)
+as_user systemctl --user start pausa.service
+wait_for 20 bash -c '[[ -n $(xdotool search --onlyvisible --name "^Pausa$" 2>/dev/null) ]]'
+came=$(elapsed "$start")
+second=$(grep -a '^Notify' "$work/notifications" | sed -n 2p)
+if (($(notified) == 2)) && [[ $second == *"put off no more. actions=skip|Skip This Break urgency"* ]] &&
+    (($(kept postponed) == postponed + 1)) && (($(echo "$came >= 5" | bc))) && ((rest_count = $(rest_windows), rest_count == 1)); then
+    say PASS "postponed, then the limit" "Postpone: the announcement again 3 s later (the test's drop-in), offering Skip only; the break $came s after the first; postponed kept once"
+else
+    say FAIL "postponed, then the limit" "$(notified) notifications, postponed $(kept postponed) (was $postponed), came $came s: $(cat -v "$work/notifications" | tr '\n' ' ')"
+fi
+close_rest_windows
+stop_notifications
+
+# Skipped: no break, kept, the next a whole interval later.
+announcing 2 2
+skipped=$(kept skipped-by-you)
+start_notifications --invoke skip --after 300
+as_user systemctl --user start pausa.service
+wait_for 15 service_over
+sleep 0.5
+if [[ -z $(visible_windows Pausa) && $(state pausa.timer) == active && $(state pausa-postpone.timer) == inactive ]] &&
+    (($(kept skipped-by-you) == skipped + 1)); then
+    say PASS "skipped from the announcement" "no rest window; skipped-by-you kept; pausa.timer $(state pausa.timer), counting again"
+else
+    say FAIL "skipped from the announcement" "windows $(rest_windows), timer $(state pausa.timer), kept $(kept skipped-by-you)"
+fi
+stop_notifications
+
+# No server: the heads-up window, which leaves the keyboard with the user's
+# own window; a full-screen window that opens during the notice puts the
+# break off as a busy moment does before a break.
+announcing 5 2
+xev -name typist -event keyboard >"$work/typist" 2>&1 &
+typist=$!
+wait_for 10 bash -c '[[ -n $(xdotool search --onlyvisible --name "^typist$" 2>/dev/null) ]]'
+xdotool search --onlyvisible --name "^typist$" windowactivate --sync 2>/dev/null
+xdotool type --delay 50 "$(printf 'a%.0s' $(seq 40))" &
+typing=$!
+as_user systemctl --user start pausa.service
+wait_for 10 bash -c '[[ -n $(xdotool search --onlyvisible --name "^A break soon$" 2>/dev/null) ]]'
+heads_up=$(visible_windows "A break soon" | wc -l)
+wait "$typing"
+sleep 0.3
+reached=$(grep -c KeyPress "$work/typist")
+# The full-screen window, which takes the keyboard itself, once the typing is over.
+QT_QPA_PLATFORM=xcb "$build/tests/fakedesktop" --window fullscreen >"$work/fake" 2>/dev/null &
+fake=$!
+wait_for 15 service_over
+sleep 0.5
+if ((heads_up == 1 && reached == 40)) && [[ -z $(visible_windows Pausa) && $(said) == *"fills the screen"* &&
+    $(state pausa-retry.timer) == active ]]; then
+    say PASS "no server: the heads-up window; busy as it ends" "the heads-up shown, 40 of 40 keys typed meanwhile reached the user's window; a full-screen window opened during the notice: \"$(said)\", no rest window, pausa-retry.timer active"
+else
+    say FAIL "no server: the heads-up window; busy as it ends" "heads-up $heads_up, $reached of 40 keys, \"$(said)\", windows $(rest_windows), retry $(state pausa-retry.timer); $(um_journal pausa.service | tail -n 3 | tr '\n' ' ')"
+fi
+as_user systemctl --user stop pausa-retry.timer
+kill "$fake" "$typist" 2>/dev/null
+wait "$fake" "$typist" 2>/dev/null
+fake=
+close_rest_windows
 
 echo "RESULT $failures"
 exit $((failures > 0))
