@@ -47,6 +47,8 @@ Choice run(const Notice &notice)
     Choice choice = Choice::BreakComes;
     bool inWindow = false;
     QTimer end;
+    // On time to the second: a coarse timer may run a twentieth long.
+    end.setTimerType(Qt::PreciseTimer);
     end.setSingleShot(true);
     end.setInterval(notice.seconds * 1000);
     QObject::connect(&end, &QTimer::timeout, &loop, &QEventLoop::quit);
@@ -82,7 +84,7 @@ Choice run(const Notice &notice)
     loop.exec();
     notification.close();
     if (inWindow) {
-        const int left = std::max(1, (end.remainingTime() + 999) / 1000);
+        const int left = std::max(1, (end.remainingTime() + 500) / 1000);
         return inHeadsUpWindow(notice, left);
     }
     return choice;

@@ -7,6 +7,7 @@
 #include "twips.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QPushButton>
 
@@ -21,6 +22,17 @@ constexpr double ButtonHeight = 420;
 constexpr double InnerWidth = 4560;
 // Clear of the panels a desktop keeps along the screen's edges.
 constexpr double FromTheEdges = 720;
+const QString WindowName = QStringLiteral("frmHeadsUp");
+
+// A screen reader speaks an alert as it appears, though it has no focus,
+// which this window never takes from the user: the window is one.
+QAccessibleInterface *asAlert(const QString &, QObject *object)
+{
+    if (object && object->isWidgetType() && object->objectName() == WindowName)
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::AlertMessage);
+    return nullptr;
+}
+
 } // namespace
 
 FrmHeadsUp::FrmHeadsUp()
@@ -30,6 +42,12 @@ FrmHeadsUp::FrmHeadsUp()
 
 void FrmHeadsUp::createControls(FormWindow &window)
 {
+    static const bool alertRoleInstalled = [] {
+        QAccessible::installFactory(asAlert);
+        return true;
+    }();
+    Q_UNUSED(alertRoleInstalled);
+    window.setObjectName(WindowName);
     lblNotice = new QLabel(&window);
     lblNotice->setObjectName(QStringLiteral("lblNotice"));
     lblNotice->setWordWrap(true);
@@ -65,12 +83,14 @@ void FrmHeadsUp::Form_Load()
         }
         moveControl(cmdSkip, left, buttonsTop, skipWidth, ButtonHeight);
         showSecondsLeft();
+        // Read with the alert as it appears; the seconds that follow change
+        // only the label.
+        window()->setAccessibleDescription(lblNotice->text());
         // The primary screen's lower right-hand corner.
         Move(Screen::Width() - Width() - FromTheEdges, Screen::Height() - Height() - FromTheEdges);
         Show();
-        // Heard once by a screen reader, as an alert; the seconds that
-        // follow change the text quietly.
-        QAccessibleEvent alert(lblNotice, QAccessible::Alert);
+        // Heard once by a screen reader, as an alert.
+        QAccessibleEvent alert(window(), QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
         tmrNotice->setEnabled(true);
     });
@@ -82,7 +102,6 @@ void FrmHeadsUp::showSecondsLeft()
     if (!mayPostpone)
         text += u' ' + AnnouncementTexts::noMorePostponing();
     lblNotice->setText(text);
-    window()->setAccessibleDescription(text);
 }
 
 void FrmHeadsUp::tmrNotice_Timer()

@@ -5,17 +5,20 @@
 # read the minutes left in that language; in English, C and a language there
 # is no translation for, exactly "10 Minutes Remaining".
 #
-# Usage: screenreader_x11.sh <the pausa executable>; needs dbus-daemon,
+# Usage: screenreader_x11.sh <the pausa executable> <the tests' fake
+# notification server>; needs dbus-daemon,
 # at-spi2-core and python3-pyatspi (the system Python's, /usr/bin/python3).
 set -euo pipefail
 program=$1
+notifications=$2
 command -v dbus-run-session >/dev/null && [[ -x /usr/libexec/at-spi-bus-launcher ]] &&
     /usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
     { echo "no AT-SPI here (scripts/install-deps.sh installs it)" >&2; exit 77; }
 
-exec dbus-run-session -- bash -s "$program" "$(dirname "$(realpath "$0")")/../support/x11.sh" <<'INNER'
+exec dbus-run-session -- bash -s "$program" "$(dirname "$(realpath "$0")")/../support/x11.sh" "$notifications" <<'INNER'
 set -euo pipefail
 program=$1
+notifications=$3
 # shellcheck source=../support/x11.sh
 source "$2"
 work=$(mktemp -d)
@@ -198,6 +201,65 @@ if grep -qE '^picture: Comic - (comic[^ ]+) \| \1$' <<<"$pictures" &&
     echo "PASS | the comic picture | $(tr '\n' ';' <<<"$pictures")"
 else
     echo "FAIL | the comic picture | $(grep '^picture:' <<<"$heard")"; failures=$((failures + 1))
+fi
+
+# A break of the timer's, announced in the heads-up window (this bus's
+# notification server shows no actions, and no other is started for it): a
+# reader finds one alert, named and read in full as
+# it appears; the seconds that follow change only its label, not what the
+# alert itself says.
+mkdir -p "$work/announced/Pausa"
+printf '[Breaks]\nNotice=30\n' >"$work/announced/Pausa/Pausa.ini"
+"$notifications" --no-actions >"$work/notifications" 2>&1 &
+wait_for 10 grep -q ready "$work/notifications"
+heard=$(XDG_CONFIG_HOME="$work/announced" PAUSA="$program" /usr/bin/python3 - <<'PY'
+import os, subprocess, pyatspi
+from gi.repository import GLib
+
+alerts = {}     # each alert of the program's: its name and what it says
+changes = []    # changes of an alert's own name or description
+def alert_changed(event):
+    try:
+        if event.source.getRole() == pyatspi.ROLE_ALERT:
+            changes.append(event.type)
+    except Exception:
+        pass
+def look():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is None or app.name.lower() != "pausa":
+            continue
+        for window in app:
+            try:
+                if window.getRole() == pyatspi.ROLE_ALERT \
+                        and window.getState().contains(pyatspi.STATE_SHOWING):
+                    alerts[window.name] = window.description
+            except Exception:
+                pass
+    return True
+for kind in ("object:property-change:accessible-name",
+             "object:property-change:accessible-description"):
+    pyatspi.Registry.registerEventListener(alert_changed, kind)
+env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+pausa = subprocess.Popen([os.environ["PAUSA"], "--scheduled"], env=env,
+                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                         start_new_session=True)
+GLib.timeout_add(200, look)
+GLib.timeout_add(4500, lambda: pyatspi.Registry.stop())
+try:
+    pyatspi.Registry.start()
+finally:
+    os.killpg(pausa.pid, 9)
+for name, description in alerts.items():
+    print("alert:", name, "|", description)
+print("changes:", len(changes))
+PY
+)
+if [[ $(grep -c '^alert:' <<<"$heard") == 1 ]] &&
+    grep -qE '^alert: A break soon \| Your break begins in (30|29) seconds\.$' <<<"$heard" &&
+    grep -qx 'changes: 0' <<<"$heard"; then
+    echo "PASS | the heads-up window | $(grep '^alert:' <<<"$heard"), its own words unchanged as the seconds go"
+else
+    echo "FAIL | the heads-up window | $(tr '\n' ';' <<<"$heard")"; failures=$((failures + 1))
 fi
 
 row "LANG=C" "10 Minutes Remaining" LANG=C
