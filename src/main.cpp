@@ -57,6 +57,7 @@ void keepBreak(const QDateTime &started)
 
 // The condition's answers, as the user service reads them.
 constexpr int BreakMayCome = 0;
+constexpr int RestingAlready = 1;
 constexpr int UserBusy = 255;
 
 // As a notice ends, the condition once more: in its minute the user may
@@ -94,19 +95,32 @@ int announce()
     switch (choice) {
     case Announcement::Choice::BreakComes: {
         const int answer = askTheConditionAgain();
-        // Resting already: the condition has counted the next break anew.
-        return answer == BreakMayCome ? BreakMayCome : answer == UserBusy ? UserBusy : -1;
+        if (answer == UserBusy)
+            return UserBusy;
+        if (answer != RestingAlready)
+            return BreakMayCome; // a condition that failed objects to nothing
+        // Resting already, or no display now: the next break a whole
+        // interval from now (the condition counts anew itself for a rest,
+        // not for a missing display).
+        if (std::optional<UserManager> manager = UserManager::connect(ManagerMs))
+            BreakSchedule::countFromNow(*manager);
+        return -1;
     }
     case Announcement::Choice::Postpone:
         History::record({ BreakOutcome::Postponed, now, now, {} });
         if (std::optional<UserManager> manager = UserManager::connect(ManagerMs)) {
             try {
                 BreakSchedule::postpone(*manager, minutes, inARow + 1);
+                return -1;
             } catch (const PausaError &error) {
                 std::fprintf(stderr, "pausa: the break was not put off: %s\n",
                              error.description.toUtf8().constData());
+                // The next comes a whole interval from now rather than never.
+                BreakSchedule::countFromNow(*manager);
+                return -1;
             }
         }
+        std::fprintf(stderr, "pausa: the break was not put off: no user manager answered\n");
         return -1;
     case Announcement::Choice::Skip:
         History::record({ BreakOutcome::SkippedByYou, now, now, {} });
@@ -129,8 +143,6 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: pausa [--breaks | --login | --scheduled]\n");
         return 2;
     }
-    const QDateTime started = QDateTime::currentDateTime();
-
     neverLaunchASessionBus();
     preferX11ForWindowPlacement(argc, argv);
     sendPaintsOverTheConnection();
@@ -153,6 +165,8 @@ int main(int argc, char *argv[])
     }
 
     Form::setLastUnloadedHandler([] { QCoreApplication::quit(); });
+    // The break begins now, after any announcement.
+    const QDateTime started = QDateTime::currentDateTime();
 
     if (breaksWindow) {
         frmBreaks->Show();

@@ -28,6 +28,14 @@ Choice inHeadsUpWindow(const Notice &notice, int secondsLeft)
     frmHeadsUp->Load();
     if (frmHeadsUp->isLoaded())
         loop.exec();
+    // Closed without a choice, as a notification is dismissed: the break
+    // comes as announced, once the seconds left are over.
+    if (frmHeadsUp->answer == FrmHeadsUp::Answer::None && frmHeadsUp->lngSecondsLeft > 0) {
+        QEventLoop rest;
+        QTimer::singleShot(frmHeadsUp->lngSecondsLeft * 1000, Qt::PreciseTimer, &rest,
+                           &QEventLoop::quit);
+        rest.exec();
+    }
     switch (frmHeadsUp->answer) {
     case FrmHeadsUp::Answer::Postpone:
         return Choice::Postpone;
@@ -65,6 +73,8 @@ Choice run(const Notice &notice)
     Notification notification;
     QObject::connect(&notification, &Notification::actionInvoked, &loop,
                      [&](const QString &action) {
+                         if (!end.isActive())
+                             return; // the notice is over: the break comes
                          if (action == PostponeAction && notice.mayPostpone)
                              choice = Choice::Postpone;
                          else if (action == SkipAction)
@@ -76,6 +86,8 @@ Choice run(const Notice &notice)
     // Without a server that shows actions, the window of our own, for the
     // seconds still left.
     QObject::connect(&notification, &Notification::unavailable, &loop, [&] {
+        if (!end.isActive())
+            return;
         inWindow = true;
         loop.quit();
     });

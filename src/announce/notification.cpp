@@ -6,7 +6,12 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QEventLoop>
+#include <QTimer>
 #include <QVariantMap>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -50,7 +55,7 @@ void Notification::show(const QString &summary, const QString &body, const QStri
                 if (reply.isError() || !reply.value().contains(QLatin1String("actions")))
                     emit unavailable();
                 else
-                    notify(summary, body, actions, expireMs, waitMs);
+                    notify(summary, body, actions, expireMs, std::max(waitMs, expireMs));
             });
 }
 
@@ -68,9 +73,11 @@ void Notification::notify(const QString &summary, const QString &body, const QSt
     message << QStringLiteral("Pausa") << uint(0) << AppId << summary << body << actions << hints
             << expireMs;
     auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(message, waitMs), this);
+    pendingNotify_ = watcher;
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this](QDBusPendingCallWatcher *finished) {
                 finished->deleteLater();
+                pendingNotify_ = nullptr;
                 const QDBusPendingReply<uint> reply = *finished;
                 if (reply.isError()) {
                     emit unavailable();
@@ -84,6 +91,23 @@ void Notification::notify(const QString &summary, const QString &body, const QSt
 
 void Notification::close()
 {
+    // Shown after the notice had ended, it would offer choices that no
+    // longer do anything: its id is waited for, at most a second.
+    if (pendingNotify_) {
+        QDBusPendingCallWatcher *pending = std::exchange(pendingNotify_, nullptr);
+        disconnect(pending, nullptr, this, nullptr);
+        QEventLoop loop;
+        connect(pending, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+        if (!pending->isFinished())
+            loop.exec();
+        const QDBusPendingReply<uint> reply = *pending;
+        pending->deleteLater();
+        if (!pending->isFinished() || reply.isError())
+            return;
+        id_ = reply.value();
+        open_ = true;
+    }
     if (!std::exchange(open_, false))
         return;
     QDBusMessage message = call(QStringLiteral("CloseNotification"));

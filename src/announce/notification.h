@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+
+class QDBusPendingCallWatcher;
 #include <QString>
 #include <QStringList>
 
@@ -40,4 +42,5 @@ private:
 
     uint id_ = 0;
     bool open_ = false;
+    QDBusPendingCallWatcher *pendingNotify_ = nullptr;
 };

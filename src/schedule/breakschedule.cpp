@@ -151,18 +151,18 @@ int postponedInARow()
 
 void postpone(UserManager &manager, int minutes, int inARow)
 {
+    // Counted from now, whether or not an earlier one was still waiting.
+    manager.stopUnit(PostponeTimer);
     writeFile(postponeDropIn(),
               QStringLiteral("# Pausa's postponement: the break comes again this long after the "
                              "user put it off.\n# postponed=%1\n[Timer]\nOnActiveSec=\n"
                              "OnActiveSec=%2s\n")
                   .arg(inARow)
                   .arg(qint64(minutes) * 60));
-    if (!manager.reload())
+    if (!manager.reload() || !manager.startUnit(PostponeTimer)) {
+        QFile::remove(postponeDropIn());
         refused(manager);
-    // Counted from now, whether or not an earlier one was still waiting.
-    manager.stopUnit(PostponeTimer);
-    if (!manager.startUnit(PostponeTimer))
-        refused(manager);
+    }
 }
 
 QString pauseDropIn()
@@ -187,6 +187,12 @@ State read(const UserManager &manager)
     }
     if (state.on) {
         if (const auto next = manager.timer(Timer).nextElapseMonotonicUSec)
+            state.nextBreak = fromMonotonic(*next);
+    }
+    // A break put off from its announcement comes on a timer of its own.
+    if (state.on && !state.nextBreak
+        && manager.unitState(PostponeTimer).activeState == QLatin1String("active")) {
+        if (const auto next = manager.timer(PostponeTimer).nextElapseMonotonicUSec)
             state.nextBreak = fromMonotonic(*next);
     }
     const QString service = manager.unitState(Service).activeState;

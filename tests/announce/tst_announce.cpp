@@ -62,6 +62,8 @@ private slots:
         QTest::newRow("postpone") << "cmdPostpone" << Announcement::Choice::Postpone;
         QTest::newRow("skip") << "cmdSkip" << Announcement::Choice::Skip;
         QTest::newRow("nothing") << "" << Announcement::Choice::BreakComes;
+        // As a notification dismissed: the break comes as announced.
+        QTest::newRow("closed") << "close" << Announcement::Choice::BreakComes;
     }
     void aChoiceEndsTheNotice()
     {
@@ -69,14 +71,16 @@ private slots:
         QFETCH(QString, button);
         QFETCH(Announcement::Choice, choice);
         QTimer::singleShot(300, [&] {
-            if (!button.isEmpty() && frmHeadsUp->isLoaded())
+            if (button == QLatin1String("close") && frmHeadsUp->isLoaded())
+                frmHeadsUp->window()->close();
+            else if (!button.isEmpty() && frmHeadsUp->isLoaded())
                 frmHeadsUp->window()->findChild<QPushButton *>(button)->click();
         });
         QElapsedTimer took;
         took.start();
         QCOMPARE(Announcement::run({ 2, 5, true }), choice);
         // A choice ends the notice at once; none, at its end.
-        if (button.isEmpty())
+        if (choice == Announcement::Choice::BreakComes)
             QVERIFY(took.elapsed() >= 1500);
         else
             QVERIFY(took.elapsed() < 1500);
