@@ -222,9 +222,15 @@ void askSwayNotToFocusThisProgram()
     static bool asked = false;
     if (std::exchange(asked, true) || !sessionIsSway())
         return;
+    // Kept by sway for the rest of its session: named by the process and
+    // the program's window class, so that another program given this
+    // process's number later is not held to it.
+    const QByteArray command = QStringLiteral("no_focus [pid=%1 class=\"^%2$\"]")
+                                   .arg(QCoreApplication::applicationPid())
+                                   .arg(QGuiApplication::applicationName())
+                                   .toUtf8();
     const CompositorIpc::Answer answer = CompositorIpc::askNow(
-        CompositorIpc::socketPath(), CompositorIpc::RunCommand,
-        QStringLiteral("no_focus [pid=%1]").arg(QCoreApplication::applicationPid()).toUtf8(), 200);
+        CompositorIpc::socketPath(), CompositorIpc::RunCommand, command, 200);
     const QString problem
         = answer.problem.isEmpty() ? CompositorIpc::commandProblem(answer.payload) : answer.problem;
     if (!problem.isEmpty())
