@@ -325,6 +325,37 @@ private slots:
         QVERIFY(!QFile::exists(BreakSchedule::pauseDropIn()));
         QCOMPARE(frmBreaks->cmdPause->text(), QStringLiteral("&Pause for an Hour"));
     }
+
+    // A break put off from its announcement waits on its own timer; a
+    // pause, or breaks turned off, ends the postponement and its count.
+    void aPauseOrBreaksOffEndAPostponement_data()
+    {
+        QTest::addColumn<char>("accessKey");
+        QTest::newRow("a pause") << 'P'; // &Pause for an Hour
+        QTest::newRow("breaks off") << 'E'; // Take a break &every
+    }
+    void aPauseOrBreaksOffEndAPostponement()
+    {
+        if (!underUserManager())
+            QSKIP("no user manager here: the schedule table runs this");
+        QFETCH(char, accessKey);
+        systemctl({ QStringLiteral("enable"), QStringLiteral("--now"), BreakSchedule::Timer });
+        std::optional<UserManager> manager = UserManager::connect(1000);
+        QVERIFY(manager);
+        BreakSchedule::postpone(*manager, 5, 1);
+        QCOMPARE(systemctl({ QStringLiteral("is-active"), BreakSchedule::PostponeTimer }),
+                 QStringLiteral("active"));
+        QCOMPARE(BreakSchedule::postponedInARow(), 1);
+
+        QVERIFY(show());
+        pressAccessKey(window(), accessKey);
+        QTRY_COMPARE(systemctl({ QStringLiteral("is-active"), BreakSchedule::PostponeTimer }),
+                     QStringLiteral("inactive"));
+        QCOMPARE(BreakSchedule::postponedInARow(), 0);
+        QVERIFY(!QFile::exists(BreakSchedule::postponeDropIn()));
+        if (accessKey == 'P')
+            BreakSchedule::resume(*manager);
+    }
 };
 
 QTEST_MAIN(TestBreaks)
