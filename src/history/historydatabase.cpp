@@ -13,6 +13,8 @@
 #include <sqlite3.h>
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -108,8 +110,33 @@ bool HistoryDatabase::isDamage(const QString &nativeCode)
     return isNumber && (code == SqliteCorrupt || code == SqliteNotADatabase);
 }
 
+void HistoryDatabase::keepFileToOwner() const
+{
+    // The history names the programs the user ran: nobody else reads it,
+    // whatever the umask. A writer makes the file before SQLite does, so
+    // that it is never readable by others for a moment, and tightens one an
+    // older Pausa made; SQLite gives its journal the file's own mode.
+    if (use_ != Writing)
+        return;
+    constexpr QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+        | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    const QString folder = QFileInfo(path_).absolutePath();
+    if (QFile::permissions(folder) & others)
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!QFileInfo::exists(path_)) {
+        const int made = ::open(QFile::encodeName(path_).constData(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (made >= 0)
+            ::close(made);
+        return;
+    }
+    if (QFile::permissions(path_) & others)
+        QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
+}
+
 bool HistoryDatabase::openFile()
 {
+    keepFileToOwner();
     QSqlDatabase database = connection();
     if (!database.isValid()) {
         failure_ = QStringLiteral("SQLite cannot be loaded");

@@ -47,6 +47,7 @@ public:
     static bool isDamage(const QString &nativeCode);
 
 private:
+    void keepFileToOwner() const;
     bool openFile();
     bool prepareSchema();
     // Brings a history an older Pausa made to this layout; its writer and

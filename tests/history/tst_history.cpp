@@ -13,7 +13,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -240,6 +242,41 @@ private slots:
             QVERIFY(kept.open(QIODevice::ReadOnly));
             QCOMPARE(kept.readAll(), content);
         }
+    }
+
+    // The history names the programs the user ran: nobody else may read
+    // it, whatever the umask, an older one made readable included.
+    void onlyTheUserReadsTheHistory_data()
+    {
+        QTest::addColumn<bool>("older");
+        QTest::newRow("a new history") << false;
+        QTest::newRow("an older one, readable by all") << true;
+    }
+    void onlyTheUserReadsTheHistory()
+    {
+        QFETCH(bool, older);
+        const mode_t umaskBefore = ::umask(022);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("state/pausa"));
+        const QString path = folder + QStringLiteral("/history.sqlite");
+        const QDateTime now = QDateTime::currentDateTime();
+        if (older) {
+            QVERIFY(History::record({ BreakOutcome::Whole, now.addSecs(-600), now, {} }, path));
+            QVERIFY(QFile::setPermissions(
+                path, QFile::permissions(path) | QFile::ReadOther | QFile::ReadGroup));
+            QVERIFY(QFile::setPermissions(
+                folder, QFile::permissions(folder) | QFile::ReadOther | QFile::ExeOther));
+        }
+        const bool kept = History::record({ BreakOutcome::SkippedByYou, now, now, {} }, path);
+        ::umask(umaskBefore);
+        QVERIFY(kept);
+        struct stat file = {};
+        struct stat parent = {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &file), 0);
+        QCOMPARE(::stat(QFile::encodeName(folder).constData(), &parent), 0);
+        QCOMPARE(file.st_mode & 0777, mode_t(0600));
+        QCOMPARE(parent.st_mode & 0777, mode_t(0700));
+        QCOMPARE(rowCount(path), older ? 2 : 1);
     }
 
     void aHeldDatabaseIsLeftSoon()
