@@ -213,7 +213,9 @@ void FrmBreaks::createControls(FormWindow &window)
     tmrRefresh = new QTimer(&window);
     tmrRefresh->setInterval(RefreshMs);
 
-    connect(chkBreaks, &QCheckBox::clicked, this, &FrmBreaks::chkBreaks_Click);
+    // The box's state is what counts, however it changed: a click, Space,
+    // or an assistive technology's Toggle action, which sends no click.
+    connect(chkBreaks, &QCheckBox::toggled, this, &FrmBreaks::chkBreaks_Click);
     connect(spnMinutes, &QSpinBox::valueChanged, this, &FrmBreaks::spnMinutes_Change);
     connect(spnNotice, &QSpinBox::valueChanged, this, &FrmBreaks::spnNotice_Change);
     connect(spnPostpone, &QSpinBox::valueChanged, this, &FrmBreaks::spnPostpone_Change);

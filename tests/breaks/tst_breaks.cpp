@@ -14,6 +14,7 @@
 #include "settingsstore.h"
 #include "usermanager.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -248,6 +249,30 @@ private slots:
                  QStringLiteral("disabled"));
         QCOMPARE(systemctl({ QStringLiteral("is-active"), BreakSchedule::Timer }),
                  QStringLiteral("inactive"));
+        QCOMPARE(frmBreaks->lblNext->text(), QStringLiteral("Breaks are off"));
+    }
+
+    // Switch access and voice control work the box through its
+    // accessibility action, Toggle, which clicks nothing: breaks come on
+    // all the same, and the box shows what the manager then does.
+    void anAssistiveTechnologysToggleTurnsBreaksOn()
+    {
+        if (!underUserManager())
+            QSKIP("no user manager here: the schedule table runs this");
+        systemctl({ QStringLiteral("disable"), QStringLiteral("--now"), BreakSchedule::Timer });
+        QVERIFY(show());
+        QVERIFY(!frmBreaks->chkBreaks->isChecked());
+        QAccessibleInterface *box = QAccessible::queryAccessibleInterface(frmBreaks->chkBreaks);
+        QVERIFY(box && box->actionInterface());
+        QVERIFY(box->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::toggleAction()));
+        box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QTRY_COMPARE(systemctl({ QStringLiteral("is-active"), BreakSchedule::Timer }),
+                     QStringLiteral("active"));
+        QVERIFY(frmBreaks->chkBreaks->isChecked());
+        box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QTRY_COMPARE(systemctl({ QStringLiteral("is-active"), BreakSchedule::Timer }),
+                     QStringLiteral("inactive"));
         QCOMPARE(frmBreaks->lblNext->text(), QStringLiteral("Breaks are off"));
     }
 
