@@ -1,6 +1,6 @@
-// A notification server for the tests, made from the Desktop Notifications
-// Specification's interface (org.freedesktop.Notifications, version 1.2):
-// it shows nothing, says each call it gets on stdout, one line each, and
+// A notification server for the tests, made from freedesktop.org's
+// published interface for desktop notifications (org.freedesktop.Notifications,
+// version 1.2): it shows nothing, says each call it gets on stdout, one line each, and
 // does what the test asks of a user.
 //
 //   fakenotifications [--no-actions] [--invoke KEY --after MS] [--dismiss-after MS]
