@@ -43,16 +43,18 @@ int startBreaksAtLogin(int argc, char *argv[])
     return 0;
 }
 
-// After the window has closed: the break is kept in the history, and the
-// next comes a whole interval from now, however this one was started.
+// After the window has closed: the next break comes a whole interval from
+// now, however this one was started, and the break is kept in the history,
+// in that order, so that a slow history never holds the timer up.
 void keepBreak(const QDateTime &started)
 {
-    History::record({ frmPausa->periodOver ? BreakOutcome::Whole : BreakOutcome::CutShort,
-                      started,
-                      QDateTime::currentDateTime(),
-                      {} });
+    const QDateTime ended = QDateTime::currentDateTime();
     if (std::optional<UserManager> manager = UserManager::connect(ManagerMs))
         BreakSchedule::countFromNow(*manager);
+    History::record({ frmPausa->periodOver ? BreakOutcome::Whole : BreakOutcome::CutShort,
+                      started,
+                      ended,
+                      {} });
 }
 
 // The condition's answers, as the user service reads them.
@@ -107,25 +109,25 @@ int announce()
         return -1;
     }
     case Announcement::Choice::Postpone:
-        History::record({ BreakOutcome::Postponed, now, now, {} });
+        // The timers first, the history after.
         if (std::optional<UserManager> manager = UserManager::connect(ManagerMs)) {
             try {
                 BreakSchedule::postpone(*manager, minutes, inARow + 1);
-                return -1;
             } catch (const PausaError &error) {
                 std::fprintf(stderr, "pausa: the break was not put off: %s\n",
                              error.description.toUtf8().constData());
                 // The next comes a whole interval from now rather than never.
                 BreakSchedule::countFromNow(*manager);
-                return -1;
             }
+        } else {
+            std::fprintf(stderr, "pausa: the break was not put off: no user manager answered\n");
         }
-        std::fprintf(stderr, "pausa: the break was not put off: no user manager answered\n");
+        History::record({ BreakOutcome::Postponed, now, now, {} });
         return -1;
     case Announcement::Choice::Skip:
-        History::record({ BreakOutcome::SkippedByYou, now, now, {} });
         if (std::optional<UserManager> manager = UserManager::connect(ManagerMs))
             BreakSchedule::countFromNow(*manager);
+        History::record({ BreakOutcome::SkippedByYou, now, now, {} });
         return -1;
     }
     return BreakMayCome;

@@ -7,16 +7,20 @@
 #include "formwindow.h"
 #include "history.h"
 #include "programinfo.h"
-#include "usermanager.h"
+#include "programstart.h"
+#include "scheduleclient.h"
+#include "sessionbus.h"
 #include "weekchart.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QDBusConnection>
+#include <QDBusServiceWatcher>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
-#include <QProcess>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -26,8 +30,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr int AskMs = 1000;
 
 // The hour and minute in the user's own way; without seconds, which some
 // locales' short format (C's among them) has.
@@ -58,6 +60,13 @@ void FrmBreaks::createControls(FormWindow &window)
         &window);
     lblNoManager->setObjectName(QStringLiteral("lblNoManager"));
     lblNoManager->setWordWrap(true);
+    lblNoManager->hide();
+    lblNotAnswering = new QLabel(tr("The systemd user manager is not answering. What the window "
+                                    "shows may be out of date, and changes wait for it."),
+                                 &window);
+    lblNotAnswering->setObjectName(QStringLiteral("lblNotAnswering"));
+    lblNotAnswering->setWordWrap(true);
+    lblNotAnswering->hide();
 
     chkBreaks = new QCheckBox(tr("Take a break &every"), &window);
     chkBreaks->setObjectName(QStringLiteral("chkBreaks"));
@@ -181,6 +190,7 @@ void FrmBreaks::createControls(FormWindow &window)
     closing->addWidget(cmdClose);
     auto *layout = new QVBoxLayout(&window);
     layout->addWidget(lblNoManager);
+    layout->addWidget(lblNotAnswering);
     layout->addLayout(every);
     layout->addLayout(announcing);
     layout->addLayout(postponing);
@@ -212,11 +222,18 @@ void FrmBreaks::createControls(FormWindow &window)
 
     tmrRefresh = new QTimer(&window);
     tmrRefresh->setInterval(RefreshMs);
+    tmrInterval = new QTimer(&window);
+    tmrInterval->setSingleShot(true);
+    tmrInterval->setInterval(IntervalSettleMs);
 
     // The box's state is what counts, however it changed: a click, Space,
     // or an assistive technology's Toggle action, which sends no click.
     connect(chkBreaks, &QCheckBox::toggled, this, &FrmBreaks::chkBreaks_Click);
+    // An interval is taken once the user has finished with it: Enter,
+    // leaving the box, or a moment after the arrows' last step.
     connect(spnMinutes, &QSpinBox::valueChanged, this, &FrmBreaks::spnMinutes_Change);
+    connect(spnMinutes, &QSpinBox::editingFinished, this, &FrmBreaks::spnMinutes_EditingFinished);
+    connect(tmrInterval, &QTimer::timeout, this, &FrmBreaks::tmrInterval_Timer);
     connect(spnNotice, &QSpinBox::valueChanged, this, &FrmBreaks::spnNotice_Change);
     connect(spnPostpone, &QSpinBox::valueChanged, this, &FrmBreaks::spnPostpone_Change);
     connect(spnPostpones, &QSpinBox::valueChanged, this, &FrmBreaks::spnPostpones_Change);
@@ -227,9 +244,9 @@ void FrmBreaks::createControls(FormWindow &window)
     connect(tmrRefresh, &QTimer::timeout, this, &FrmBreaks::tmrRefresh_Timer);
 }
 
-UserManager &FrmBreaks::manager()
+ScheduleClient &FrmBreaks::manager()
 {
-    if (!manager_)
+    if (!manager_ || !haveManager_)
         raiseError(ErrorNumber::InvalidProcedureCall, lblNoManager->text());
     return *manager_;
 }
@@ -237,30 +254,114 @@ UserManager &FrmBreaks::manager()
 void FrmBreaks::Form_Load()
 {
     withErrorPath(*this, [&] {
-        if (std::optional<UserManager> found = UserManager::connect(AskMs))
-            manager_ = std::make_unique<UserManager>(std::move(*found));
-        else
-            manager_.reset();
-        // Without a manager the window offers only what it can do.
-        lblNoManager->setVisible(!manager_);
-        for (QWidget *control : QList<QWidget *>{ chkBreaks, spnMinutes, lblMinutes, lblNotice,
-                                                  spnNotice, lblPostpone, spnPostpone, lblPostpones,
-                                                  spnPostpones, lblInARow, lblNext, cmdPause })
-            control->setVisible(bool(manager_));
-        Refresh();
+        manager_ = std::make_unique<ScheduleClient>();
+        connect(manager_.get(), &ScheduleClient::found, this, &FrmBreaks::managerFound);
+        connect(manager_.get(), &ScheduleClient::stateRead, this,
+                [this](const BreakSchedule::State &state) {
+                    lblNotAnswering->hide();
+                    tmrRefresh->setInterval(RefreshMs);
+                    showSchedule(state);
+                    managerAnswered_ = true;
+                });
+        // Until an interval asked for is done, the box keeps the user's.
+        connect(manager_.get(), &ScheduleClient::changeDone, this,
+                [this](ScheduleClient::Change change) {
+                    if (change == ScheduleClient::Change::Interval)
+                        intervalsInFlight_ = std::max(0, intervalsInFlight_ - 1);
+                });
+        connect(manager_.get(), &ScheduleClient::notAnswering, this, &FrmBreaks::showNotAnswering);
+        connect(manager_.get(), &ScheduleClient::refused, this,
+                [this](const PausaError &error) { withErrorPath(*this, [&] { throw error; }); });
+        haveManager_ = false;
+        managerAnswered_ = false;
+        weekRead_ = false;
+        intervalsInFlight_ = 0;
+        // The week's days, empty, until the history is read: the window
+        // has its size from the start.
+        QList<DaySummary> days;
+        for (int back = 6; back >= 0; --back)
+            days << DaySummary{ QDate::currentDate().addDays(-back) };
+        fillWeek(days);
+        lblNext->setText(tr("Asking the user manager…"));
+        // The window maps first; the manager and the history are read once
+        // it has.
+        window()->installEventFilter(this);
+        tmrRefresh->setInterval(RefreshMs);
         tmrRefresh->start();
     });
 }
 
+bool FrmBreaks::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == window() && event->type() == QEvent::Paint) {
+        window()->removeEventFilter(this);
+        QTimer::singleShot(0, this, &FrmBreaks::readAfterMapping);
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void FrmBreaks::readAfterMapping()
+{
+    withErrorPath(*this, [&] {
+        if (!isLoaded() || !manager_)
+            return;
+        // A manager that comes onto the bus later (a user bus started by
+        // its socket, say) is found when it does.
+        if (sessionBusKnown() && !managerWatch_) {
+            managerWatch_ = new QDBusServiceWatcher(
+                QStringLiteral("org.freedesktop.systemd1"), QDBusConnection::sessionBus(),
+                QDBusServiceWatcher::WatchForRegistration, window());
+            connect(managerWatch_, &QDBusServiceWatcher::serviceRegistered, this,
+                    [this] { manager_->find(); });
+        }
+        manager_->find();
+        showSkipping();
+        showWeek();
+        weekRead_ = true;
+    });
+}
+
+bool FrmBreaks::isAsking() const
+{
+    return manager_ && manager_->isAsking();
+}
+
+void FrmBreaks::managerFound(bool there)
+{
+    haveManager_ = there;
+    managerAnswered_ = !there;
+    // Without a manager the window offers only what it can do.
+    lblNoManager->setVisible(!there);
+    for (QWidget *control :
+         QList<QWidget *>{ chkBreaks, spnMinutes, lblMinutes, lblNotice, spnNotice, lblPostpone,
+                           spnPostpone, lblPostpones, spnPostpones, lblInARow, lblNext, cmdPause })
+        control->setVisible(there);
+    if (there)
+        manager_->read();
+}
+
+void FrmBreaks::showNotAnswering()
+{
+    lblNotAnswering->show();
+    // Asked again soon, to catch up once it answers.
+    tmrRefresh->setInterval(StalledRefreshMs);
+    tmrRefresh->start();
+}
+
 void FrmBreaks::Form_Unload()
 {
+    if (window())
+        window()->removeEventFilter(this);
+    tmrInterval->stop();
+    delete managerWatch_;
     manager_.reset();
+    haveManager_ = false;
 }
 
 void FrmBreaks::Refresh()
 {
-    if (manager_)
-        showSchedule();
+    if (manager_ && haveManager_)
+        manager_->read();
     showSkipping();
     showWeek();
 }
@@ -281,16 +382,15 @@ void FrmBreaks::showSkipping()
     cmdIgnore->setVisible(bool(run));
 }
 
-void FrmBreaks::showSchedule()
+void FrmBreaks::showSchedule(const BreakSchedule::State &state)
 {
-    const BreakSchedule::State state = BreakSchedule::read(*manager_);
     {
         const QSignalBlocker quietBox(chkBreaks);
         const QSignalBlocker quietMinutes(spnMinutes);
         chkBreaks->setChecked(state.on || state.enabled);
-        // Never over a number the user is typing.
+        // Never over a number the user is typing, nor one on its way.
         const bool typing = spnMinutes->cleanText() != QLocale().toString(spnMinutes->value());
-        if (!typing)
+        if (!typing && !tmrInterval->isActive() && intervalsInFlight_ == 0)
             spnMinutes->setValue(state.intervalMinutes);
     }
     paused_ = bool(state.pausedUntil);
@@ -331,7 +431,11 @@ void FrmBreaks::showSchedule()
 
 void FrmBreaks::showWeek()
 {
-    const QList<DaySummary> week = History::week(QDate::currentDate());
+    fillWeek(History::week(QDate::currentDate()));
+}
+
+void FrmBreaks::fillWeek(const QList<DaySummary> &week)
+{
     chtWeek->setWeek(week);
     const QLocale locale;
     for (int row = 0; row < week.size() && row < tblWeek->rowCount(); ++row) {
@@ -377,34 +481,39 @@ void FrmBreaks::showWeek()
 void FrmBreaks::chkBreaks_Click()
 {
     withErrorPath(*this, [&] {
-        if (chkBreaks->isChecked()) {
-            BreakSchedule::turnOn(manager());
-            // The interval the user sees is the one the timer keeps.
-            if (spnMinutes->value() != BreakSchedule::read(manager()).intervalMinutes)
-                BreakSchedule::setInterval(manager(), spnMinutes->value());
-        } else {
-            BreakSchedule::turnOff(manager());
-        }
-        Refresh();
+        tmrInterval->stop();
+        manager().change(chkBreaks->isChecked() ? ScheduleClient::Change::TurnOn
+                                                : ScheduleClient::Change::TurnOff,
+                         spnMinutes->value());
     });
 }
 
 void FrmBreaks::spnMinutes_Change()
 {
+    withErrorPath(*this, [&] { tmrInterval->start(); });
+}
+
+void FrmBreaks::spnMinutes_EditingFinished()
+{
     withErrorPath(*this, [&] {
-        BreakSchedule::setInterval(manager(), spnMinutes->value());
-        Refresh();
+        if (tmrInterval->isActive())
+            tmrInterval_Timer();
+    });
+}
+
+void FrmBreaks::tmrInterval_Timer()
+{
+    withErrorPath(*this, [&] {
+        tmrInterval->stop();
+        ++intervalsInFlight_;
+        manager().change(ScheduleClient::Change::Interval, spnMinutes->value());
     });
 }
 
 void FrmBreaks::cmdPause_Click()
 {
     withErrorPath(*this, [&] {
-        if (paused_)
-            BreakSchedule::resume(manager());
-        else
-            BreakSchedule::pauseForAnHour(manager());
-        Refresh();
+        manager().change(paused_ ? ScheduleClient::Change::Resume : ScheduleClient::Change::Pause);
     });
 }
 
@@ -413,9 +522,7 @@ void FrmBreaks::cmdTakeBreak_Click()
     withErrorPath(*this, [&] {
         // A rest period of its own, whose end makes the next break count
         // from then, as any break's does.
-        const QString program = programFile(QStringLiteral("pausa"));
-        if (!QProcess::startDetached(program, {}))
-            raiseError(ErrorNumber::FileNotFound, program);
+        startOnItsOwn(programFile(QStringLiteral("pausa")), {});
     });
 }
 

@@ -12,13 +12,20 @@ class QPushButton;
 class QSpinBox;
 class QTableWidget;
 class QTimer;
-class UserManager;
+class QDBusServiceWatcher;
+class ScheduleClient;
 class WeekChart;
+struct DaySummary;
+namespace BreakSchedule {
+struct State;
+}
 
 // The Breaks window: whether breaks come by themselves and how often, when
 // the next one comes, a pause, a break at once, and the week's history. Every
-// change goes to the user manager at once; what the window shows is what the
-// manager reports, whoever changed it.
+// change goes to the user manager at once (an interval once the user has
+// finished editing it); what the window shows is what the manager reports,
+// whoever changed it. The manager is asked without waiting: the window
+// answers while it is slow, and says so while it does not answer.
 class FrmBreaks : public Form
 {
     Q_OBJECT
@@ -31,6 +38,8 @@ public:
     void Form_Unload() override;
     void chkBreaks_Click();
     void spnMinutes_Change();
+    void spnMinutes_EditingFinished();
+    void tmrInterval_Timer();
     void spnNotice_Change();
     void spnPostpone_Change();
     void spnPostpones_Change();
@@ -40,10 +49,16 @@ public:
     void cmdClose_Click();
     void tmrRefresh_Timer();
 
-    // Shows the manager's state and the history as they are now.
+    // Asks the manager for its state, and shows the history as it is now.
     void Refresh();
+    // Whether the window shows what the history and the manager said since
+    // it was loaded (or that there is no manager).
+    bool hasReadOnce() const { return weekRead_ && managerAnswered_; }
+    // Whether the window still waits for an answer of the manager's.
+    bool isAsking() const;
 
     QPointer<QLabel> lblNoManager;
+    QPointer<QLabel> lblNotAnswering;
     QPointer<QCheckBox> chkBreaks;
     QPointer<QSpinBox> spnMinutes;
     QPointer<QLabel> lblMinutes;
@@ -64,20 +79,35 @@ public:
     QPointer<QTableWidget> tblWeek;
     QPointer<QPushButton> cmdClose;
     QPointer<QTimer> tmrRefresh;
+    QPointer<QTimer> tmrInterval;
 
-    // How often the window reads the manager again while it is open.
+    // How often the window reads the manager again while it is open, and
+    // while the manager does not answer.
     static constexpr int RefreshMs = 15'000;
+    static constexpr int StalledRefreshMs = 2'000;
+    // After an arrow's last step, the interval is taken this much later.
+    static constexpr int IntervalSettleMs = 1'500;
 
 protected:
     void createControls(FormWindow &window) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    UserManager &manager();
-    void showSchedule();
+    ScheduleClient &manager();
+    void managerFound(bool there);
+    void showSchedule(const BreakSchedule::State &state);
+    void showNotAnswering();
     void showWeek();
+    void fillWeek(const QList<DaySummary> &week);
     void showSkipping();
+    void readAfterMapping();
 
-    std::unique_ptr<UserManager> manager_;
+    std::unique_ptr<ScheduleClient> manager_;
+    QPointer<QDBusServiceWatcher> managerWatch_;
+    bool haveManager_ = false;
+    bool managerAnswered_ = false;
+    bool weekRead_ = false;
+    int intervalsInFlight_ = 0; // asked for and not yet read back
     bool paused_ = false;
     QString skippingFor_; // the program breaks have long been skipped for
 };

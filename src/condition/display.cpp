@@ -49,9 +49,12 @@ bool x11Answers()
 
 Objection missing()
 {
+    // Either will do: Pausa shows its windows on whichever answers, and a
+    // Wayland display named by an earlier session may be gone while this
+    // session's X display answers.
     const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
-    const bool shown = !wayland.isEmpty() ? waylandAnswers(wayland)
-                                          : !qEnvironmentVariableIsEmpty("DISPLAY") && x11Answers();
+    const bool shown = (!wayland.isEmpty() && waylandAnswers(wayland))
+        || (!qEnvironmentVariableIsEmpty("DISPLAY") && x11Answers());
     if (shown)
         return std::nullopt;
     return Reason{ Reason::NoDisplay,

@@ -109,15 +109,28 @@ std::vector<Source> sources(const QString &program)
     };
 }
 
-// A skipped break of the timer's: kept in the history, and, for a user
-// resting already, the next a whole interval from now. A busy skip waits
-// for the retry timer instead, and the break it brings counts when it ends.
+// A skipped break of the timer's: the timer counts anew first, then the
+// skip is kept in the history, and never the other way round, so that a
+// slow history costs a record at most, never the breaks to come. For a
+// user resting already, or no display, the next break comes a whole
+// interval from now; for a busy user the retry timer asks again within
+// minutes, and the timer counts anew as well. A missing display is not a
+// break the user had, and is not kept.
 void keepSkip(const Reason &reason, std::chrono::steady_clock::time_point deadline)
 {
     using Clock = std::chrono::steady_clock;
     const auto left = [&] {
         return std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
     };
+    if (left().count() <= 0)
+        return;
+    if (std::optional<UserManager> manager
+        = UserManager::connect(int(left().count()), int(left().count()))) {
+        if (reason.kind == Reason::Busy)
+            BreakSchedule::askAgainAfterBusy(*manager);
+        else
+            BreakSchedule::countFromNow(*manager);
+    }
     if (reason.kind == Reason::NoDisplay || left().count() <= 0)
         return;
     const QDateTime now = QDateTime::currentDateTime();
@@ -126,10 +139,6 @@ void keepSkip(const Reason &reason, std::chrono::steady_clock::time_point deadli
         { reason.kind == Reason::Busy ? BreakOutcome::SkippedBusy : BreakOutcome::SkippedResting,
           now, now, reason.line, reason.program },
         History::databasePath(), std::min(left(), History::LongestWait));
-    if (reason.kind == Reason::Busy || left().count() <= 0)
-        return;
-    if (std::optional<UserManager> manager = UserManager::connect(int(left().count())))
-        BreakSchedule::countFromNow(*manager);
 }
 
 } // namespace

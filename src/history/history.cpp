@@ -94,14 +94,37 @@ bool record(const BreakRecord &entry, const QString &path, std::chrono::millisec
     };
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
         return fail();
-    query.prepare(QStringLiteral("INSERT INTO breaks (outcome, started, ended, reason, program) "
-                                 "VALUES (?, ?, ?, ?, ?)"));
-    query.addBindValue(storedOutcome(entry.outcome));
-    query.addBindValue(entry.started.toSecsSinceEpoch());
-    query.addBindValue(entry.ended.toSecsSinceEpoch());
     // A null text would be bound as NULL.
-    query.addBindValue(entry.reason.isNull() ? QStringLiteral("") : entry.reason);
-    query.addBindValue(entry.program.isNull() ? QStringLiteral("") : entry.program);
+    const QString program = entry.program.isNull() ? QStringLiteral("") : entry.program;
+    // A busy skip asked again by the retry timer is the same break put off:
+    // the stretch's record reaches on to this skip instead of a record more.
+    qint64 stretch = -1;
+    if (entry.outcome == BreakOutcome::SkippedBusy) {
+        query.prepare(QStringLiteral("SELECT id, outcome, ended, program, reason FROM breaks "
+                                     "ORDER BY ended DESC, id DESC LIMIT 1"));
+        if (!query.exec())
+            return fail();
+        if (query.next() && outcomeOf(query.value(1).toString()) == BreakOutcome::SkippedBusy
+            && query.value(3).toString() == program && query.value(4).toString() == entry.reason) {
+            const qint64 gap = entry.started.toSecsSinceEpoch() - query.value(2).toLongLong();
+            if (gap >= 0 && gap <= BusyStretchGap.count())
+                stretch = query.value(0).toLongLong();
+        }
+        query.finish();
+    }
+    if (stretch >= 0) {
+        query.prepare(QStringLiteral("UPDATE breaks SET ended = ? WHERE id = ?"));
+        query.addBindValue(entry.ended.toSecsSinceEpoch());
+        query.addBindValue(stretch);
+    } else {
+        query.prepare(QStringLiteral("INSERT INTO breaks (outcome, started, ended, reason, "
+                                     "program) VALUES (?, ?, ?, ?, ?)"));
+        query.addBindValue(storedOutcome(entry.outcome));
+        query.addBindValue(entry.started.toSecsSinceEpoch());
+        query.addBindValue(entry.ended.toSecsSinceEpoch());
+        query.addBindValue(entry.reason.isNull() ? QStringLiteral("") : entry.reason);
+        query.addBindValue(program);
+    }
     if (!query.exec())
         return fail();
     const qint64 oldest = entry.ended.toSecsSinceEpoch() - qint64(KeptDays) * 24 * 3600;
@@ -223,7 +246,8 @@ std::optional<SkipRun> longSkipRun(const QDateTime &now, const QString &path)
         return std::nullopt;
     QSqlQuery query(database->connection());
     query.prepare(QStringLiteral(
-        "SELECT outcome, started, program FROM breaks ORDER BY ended DESC, id DESC LIMIT ?"));
+        "SELECT outcome, started, program, ended FROM breaks ORDER BY ended DESC, id DESC "
+        "LIMIT ?"));
     query.addBindValue(LongestRun);
     // A history no writer has brought to the layout with programs yet has
     // none to name.
@@ -236,8 +260,10 @@ std::optional<SkipRun> longSkipRun(const QDateTime &now, const QString &path)
             || (run && program != run->program))
             break;
         const QDateTime started = QDateTime::fromSecsSinceEpoch(query.value(1).toLongLong());
+        // A busy stretch is one record, from its first skip to its last.
         if (!run)
-            run = SkipRun{ program, started, started };
+            run = SkipRun{ program, started,
+                           QDateTime::fromSecsSinceEpoch(query.value(3).toLongLong()) };
         run->since = started;
     }
     if (!run || run->latest.secsTo(now) > HourSeconds

@@ -55,9 +55,15 @@ QString databasePath();
 // busy disk takes a few hundred milliseconds.
 inline constexpr std::chrono::milliseconds LongestWait{ 500 };
 
-// Keeps one record. A database another writer holds for longer than
-// LongestWait (or mostWait) is left, and so is one that cannot be made: the
-// record is not kept, and one line on stderr says so. Never throws.
+// The longest time from one busy skip to the next that keeps them one busy
+// stretch: the retry timer asks again within 4.5 minutes.
+inline constexpr std::chrono::seconds BusyStretchGap{ 10 * 60 };
+
+// Keeps one record; a busy skip that follows the latest record, a busy skip
+// for the same reason, within BusyStretchGap lengthens that record instead,
+// so that a stretch of busy minutes is one break skipped. A database another writer holds for
+// longer than LongestWait (or mostWait) is left, and so is one that cannot be made: the record is
+// not kept, and one line on stderr says so. Never throws.
 bool record(const BreakRecord &entry, const QString &path = databasePath(),
             std::chrono::milliseconds mostWait = LongestWait);
 

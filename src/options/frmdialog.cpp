@@ -1,5 +1,7 @@
 #include "frmdialog.h"
 
+#include "programstart.h"
+
 #include "errorpath.h"
 #include "formwindow.h"
 #include "numbertext.h"
@@ -9,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 
 #include <algorithm>
@@ -162,10 +163,10 @@ void FrmDialog::cmdBreaks_Click()
 {
     withErrorPath(*this, [&] {
         // A program of its own, so that the period and its timers go on
-        // untouched while the user steers the breaks to come.
-        const QString program = programFile(QStringLiteral("pausa"));
-        if (!QProcess::startDetached(program, { QStringLiteral("--breaks") }))
-            raiseError(ErrorNumber::FileNotFound, program);
+        // untouched while the user steers the breaks to come, and one that
+        // outlives the period: a break of the timer's takes its service's
+        // processes with it as it ends.
+        startOnItsOwn(programFile(QStringLiteral("pausa")), { QStringLiteral("--breaks") });
     });
 }
 

@@ -18,6 +18,22 @@ namespace {
 const QString IntervalFileName = QStringLiteral("10-pausa-interval.conf");
 const QString PauseFileName = QStringLiteral("pausa-pause.conf");
 const QString PostponeFileName = QStringLiteral("pausa-postpone.conf");
+// A changed interval for the count under way: named to come before the
+// pause's, which empties it.
+const QString CountFileName = QStringLiteral("pausa-count.conf");
+// A break whose time has passed with a changed interval comes this soon.
+constexpr int PassedBreakSeconds = 5;
+
+QString countDropIn()
+{
+    return qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/systemd/user/pausa.timer.d/")
+        + CountFileName;
+}
+
+QString calendarTime(const QDateTime &at)
+{
+    return at.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" UTC");
+}
 
 // A postponement ends with the break it put off, a pause, or breaks off.
 // Only where there is one is the manager asked.
@@ -80,15 +96,33 @@ std::optional<Pause> readPause()
                   std::clamp(found.captured(2).toInt(), FewestMinutes, MostMinutes) };
 }
 
+// The pause ends at its time on the wall clock, whatever the machine does
+// meanwhile: a suspend stops the session's monotonic clock, and a manager
+// may outlive the session that paused. A calendar trigger in UTC, then,
+// with the interval's own emptied: no break before the pause's end and a
+// whole interval after it.
 void writePause(const Pause &pause)
 {
-    const qint64 left = std::max<qint64>(0, QDateTime::currentDateTime().secsTo(pause.until));
+    const QDateTime firstBreak = pause.until.addSecs(qint64(pause.intervalMinutes) * 60);
     writeFile(pauseDropIn(),
               QStringLiteral("# Pausa's pause: no break until it ends, then the next a whole "
-                             "interval after.\n# until=%1 interval=%2\n")
-                      .arg(pause.until.toSecsSinceEpoch())
-                      .arg(pause.intervalMinutes)
-                  + timerSection(left + qint64(pause.intervalMinutes) * 60));
+                             "interval after.\n# until=%1 interval=%2\n[Timer]\nOnActiveSec=\n"
+                             "OnUnitInactiveSec=\nOnCalendar=\nOnCalendar=%3\n")
+                  .arg(pause.until.toSecsSinceEpoch())
+                  .arg(pause.intervalMinutes)
+                  .arg(calendarTime(firstBreak)));
+}
+
+// A pause whose time is over is only in the way: removed, and the manager
+// told. Returns whether there was one.
+bool removeEndedPause(UserManager &manager)
+{
+    const std::optional<Pause> pause = readPause();
+    if (!pause || pause->until > QDateTime::currentDateTime())
+        return false;
+    QFile::remove(pauseDropIn());
+    manager.reload();
+    return true;
 }
 
 int intervalInForce(const UserManager &manager)
@@ -180,14 +214,24 @@ State read(const UserManager &manager)
     state.intervalMinutes = intervalInForce(manager);
     // While our pause's drop-in is read, the timer's own value is the
     // pause's: the interval is the one the pause keeps.
-    if (const std::optional<Pause> pause = readPause(); pause && state.on) {
+    // Only where the manager has read it: what the window shows is what
+    // the manager will do.
+    const UserManager::TimerReading reading = manager.timer(Timer);
+    if (const std::optional<Pause> pause = readPause();
+        pause && state.on && !reading.calendar.isEmpty()) {
         state.intervalMinutes = pause->intervalMinutes;
         if (pause->until > QDateTime::currentDateTime())
             state.pausedUntil = pause->until;
     }
     if (state.on) {
-        if (const auto next = manager.timer(Timer).nextElapseMonotonicUSec)
-            state.nextBreak = fromMonotonic(*next);
+        if (reading.nextElapseRealtimeUSec)
+            state.nextBreak
+                = QDateTime::fromMSecsSinceEpoch(qint64(*reading.nextElapseRealtimeUSec / 1000));
+        if (reading.nextElapseMonotonicUSec) {
+            const QDateTime monotonic = fromMonotonic(*reading.nextElapseMonotonicUSec);
+            if (!state.nextBreak || monotonic < *state.nextBreak)
+                state.nextBreak = monotonic;
+        }
     }
     // A break put off from its announcement comes on a timer of its own.
     if (state.on && !state.nextBreak
@@ -218,6 +262,7 @@ void turnOn(UserManager &manager)
 void turnOff(UserManager &manager)
 {
     QFile::remove(pauseDropIn());
+    QFile::remove(countDropIn());
     endPostponement(manager);
     if (!manager.disableUnitFile(Timer))
         refused(manager);
@@ -237,12 +282,36 @@ void setInterval(UserManager &manager, int minutes)
         pause->intervalMinutes = minutes;
         writePause(*pause);
     }
-    reloadAndRestart(manager);
+    // Not restarted: the count under way goes on from the last break's end.
+    // A reload alone would count the new interval from the reload, so the
+    // break of this count is set on the wall clock beside it, an interval
+    // (the one in force, whoever set it) from the timer's start; one whose
+    // time has passed comes at once.
+    if (!manager.reload())
+        refused(manager);
+    const UserManager::UnitState timer = manager.unitState(Timer);
+    const std::optional<QDateTime> since = manager.activeSince(Timer);
+    if (timer.activeState != QLatin1String("active") || readPause() || !since)
+        return;
+    const QDateTime soonest = QDateTime::currentDateTime().addSecs(PassedBreakSeconds);
+    const QDateTime due = std::max(since->addSecs(qint64(intervalInForce(manager)) * 60), soonest);
+    writeFile(countDropIn(),
+              QStringLiteral("# Pausa's changed interval, for the count under way: the break an "
+                             "interval after the last.\n[Timer]\nOnCalendar=%1\n")
+                  .arg(calendarTime(due)));
+    if (!manager.reload())
+        refused(manager);
+    // Elapsed already (nobody there when it fired, say): waiting again.
+    if (timer.subState == QLatin1String("elapsed") && !manager.tryRestartUnit(Timer))
+        refused(manager);
 }
 
 void pauseForAnHour(UserManager &manager)
 {
     endPostponement(manager);
+    QFile::remove(countDropIn());
+    // A retry after a busy skip would bring the break into the pause.
+    manager.stopUnit(RetryTimer);
     const std::optional<Pause> earlier = readPause();
     writePause({ QDateTime::currentDateTime().addSecs(PauseMinutes * 60),
                  earlier ? earlier->intervalMinutes : intervalInForce(manager) });
@@ -252,30 +321,25 @@ void pauseForAnHour(UserManager &manager)
 void resume(UserManager &manager)
 {
     QFile::remove(pauseDropIn());
+    QFile::remove(countDropIn());
     reloadAndRestart(manager);
 }
 
 void countFromNow(UserManager &manager)
 {
-    endPostponement(manager);
-    // A pause still running goes on for what is left of it; one that is
-    // over is gone.
-    bool reload = false;
-    if (const std::optional<Pause> pause = readPause()) {
-        if (pause->until > QDateTime::currentDateTime()) {
-            try {
-                writePause(*pause);
-            } catch (const PausaError &) {
-                return; // the pause holds as written
-            }
-        } else {
-            QFile::remove(pauseDropIn());
-        }
-        reload = true;
-    }
-    if (reload)
+    // The timer first: whatever fails after, the next break comes. A pause
+    // still running goes on to its end, which the restart leaves as it is.
+    // A changed interval's break for the count now over goes before.
+    if (QFile::remove(countDropIn()))
         manager.reload();
-    // Where breaks are off the timer is not running, and stays so.
+    manager.tryRestartUnit(Timer);
+    endPostponement(manager);
+    if (removeEndedPause(manager))
+        manager.tryRestartUnit(Timer);
+}
+
+void askAgainAfterBusy(UserManager &manager)
+{
     manager.tryRestartUnit(Timer);
 }
 
@@ -283,16 +347,29 @@ void startAtLogin(UserManager &manager)
 {
     if (!manager.unitState(Timer).unitFileState.startsWith(QLatin1String("enabled")))
         return;
+    // The session's variables replace an earlier session's: a Wayland
+    // display left from yesterday's session would hide today's X display.
+    QStringList names;
     QStringList session;
     for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "XDG_CURRENT_DESKTOP",
                               "XDG_SESSION_TYPE", "SWAYSOCK" }) {
         const QString value = qEnvironmentVariable(name);
-        if (!value.isEmpty())
+        if (value.isEmpty())
+            names << QString::fromLatin1(name);
+        else
             session << QString::fromLatin1(name) + u'=' + value;
     }
-    if (!session.isEmpty())
-        manager.setEnvironment(session);
-    manager.startUnit(Timer);
+    manager.unsetAndSetEnvironment(names, session);
+    removeEndedPause(manager);
+    // A timer that has fired and found nobody (no display, say) waits for
+    // nothing until it is started anew.
+    const UserManager::UnitState timer = manager.unitState(Timer);
+    if (timer.activeState == QLatin1String("active") && timer.subState != QLatin1String("elapsed"))
+        return;
+    if (timer.activeState == QLatin1String("active"))
+        manager.tryRestartUnit(Timer);
+    else
+        manager.startUnit(Timer);
 }
 
 } // namespace BreakSchedule

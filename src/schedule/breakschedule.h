@@ -46,9 +46,11 @@ State read(const UserManager &manager);
 // the manager refuses.
 void turnOn(UserManager &manager);
 void turnOff(UserManager &manager);
-// From now on; the next break a whole new interval from now.
+// Counted from the last break's end, as the timer's own count is: where
+// that is past, the break comes at once.
 void setInterval(UserManager &manager, int minutes);
-// No break for an hour, then the next a whole interval after.
+// No break for an hour, then the next a whole interval after; a retry or a
+// postponement waiting is called off.
 void pauseForAnHour(UserManager &manager);
 // The pause ends now; the next break a whole interval from now.
 void resume(UserManager &manager);
@@ -57,6 +59,11 @@ void resume(UserManager &manager);
 // the next comes a whole interval from now. Nothing where breaks are off.
 // Never throws: a break's end waits on nothing.
 void countFromNow(UserManager &manager);
+
+// After a break skipped for a busy user: the retry timer asks again within
+// minutes, and the timer counts anew as well, so that a break comes even
+// where no retry does.
+void askAgainAfterBusy(UserManager &manager);
 
 // The user put the break off from its announcement: it comes again this
 // many minutes from now, the postponement counted as the given one in a
@@ -67,9 +74,10 @@ void postpone(UserManager &manager, int minutes, int inARow);
 int postponedInARow();
 
 // At a login, from the desktop's autostart: where breaks are on, the
-// session's display reaches the manager (as the desktops that start a
-// graphical session target hand it over themselves), and the timer, which
-// the end of an earlier session may have stopped, runs again.
+// session's display reaches the manager in place of an earlier session's
+// (as the desktops that start a graphical session target hand it over
+// themselves), a pause whose time is over goes, and the timer, which the
+// end of an earlier session may have stopped or left elapsed, runs again.
 void startAtLogin(UserManager &manager);
 
 // The drop-ins' files, as this session's manager reads them.

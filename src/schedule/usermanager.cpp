@@ -3,11 +3,13 @@
 #include "sessionbus.h"
 
 #include <QDBusArgument>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
-#include <QElapsedTimer>
-#include <QThread>
+#include <QEventLoop>
+#include <QSet>
+#include <QTimer>
 
 #include <algorithm>
 #include <limits>
@@ -21,14 +23,80 @@ const QString UnitInterface = QStringLiteral("org.freedesktop.systemd1.Unit");
 const QString TimerInterface = QStringLiteral("org.freedesktop.systemd1.Timer");
 const QString JobInterface = QStringLiteral("org.freedesktop.systemd1.Job");
 
+// The manager says a job is done with its JobRemoved signal, sent to the
+// client that asked for the job. Listened to before the job is asked for,
+// so that a job done at once is not missed.
+class JobWatch : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit JobWatch(QDBusConnection bus)
+        : bus_(std::move(bus))
+    {
+        listening_
+            = bus_.connect(Service, ManagerObject, ManagerInterface, QStringLiteral("JobRemoved"),
+                           this, SLOT(removed(uint, QDBusObjectPath, QString, QString)));
+    }
+    ~JobWatch() override
+    {
+        if (listening_)
+            bus_.disconnect(Service, ManagerObject, ManagerInterface, QStringLiteral("JobRemoved"),
+                            this, SLOT(removed(uint, QDBusObjectPath, QString, QString)));
+    }
+
+    // Past the time allowed the job still runs; it is only no longer waited
+    // for.
+    void waitFor(const QString &job, int timeoutMs)
+    {
+        if (job.isEmpty() || done_.contains(job))
+            return;
+        if (!listening_ || gone(job, timeoutMs))
+            return;
+        waited_ = job;
+        QEventLoop loop;
+        loop_ = &loop;
+        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+        if (!done_.contains(job))
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+        loop_ = nullptr;
+    }
+
+private slots:
+    void removed(uint, const QDBusObjectPath &job, const QString &, const QString &)
+    {
+        done_.insert(job.path());
+        if (loop_ && job.path() == waited_)
+            loop_->quit();
+    }
+
+private:
+    // A job's object is there until the job is done: one done before the
+    // signal was heard is found gone.
+    bool gone(const QString &job, int timeoutMs) const
+    {
+        QDBusMessage get = QDBusMessage::createMethodCall(
+            Service, job, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+        get << JobInterface << QStringLiteral("State");
+        return bus_.call(get, QDBus::Block, timeoutMs).type() != QDBusMessage::ReplyMessage;
+    }
+
+    QDBusConnection bus_;
+    bool listening_ = false;
+    QSet<QString> done_;
+    QString waited_;
+    QEventLoop *loop_ = nullptr;
+};
+
 } // namespace
 
-UserManager::UserManager(QDBusConnection bus, int timeoutMs)
+UserManager::UserManager(QDBusConnection bus, int timeoutMs, int reloadMs)
     : bus_(std::move(bus))
     , timeoutMs_(timeoutMs)
+    , reloadMs_(reloadMs)
 { }
 
-std::optional<UserManager> UserManager::connect(int timeoutMs)
+std::optional<UserManager> UserManager::connect(int timeoutMs, int reloadMs)
 {
     if (!sessionBusKnown())
         return std::nullopt;
@@ -43,7 +111,22 @@ std::optional<UserManager> UserManager::connect(int timeoutMs)
     const QDBusMessage answer = bus.call(question, QDBus::Block, timeoutMs);
     if (answer.type() != QDBusMessage::ReplyMessage || !answer.arguments().value(0).toBool())
         return std::nullopt;
-    return UserManager(bus, timeoutMs);
+    return UserManager(bus, timeoutMs, reloadMs);
+}
+
+QDBusMessage UserManager::ask(const QDBusMessage &message, int timeoutMs) const
+{
+    if (cancelled_ && cancelled_->load())
+        return message.createErrorReply(QDBusError::Other, QStringLiteral("not asked: going away"));
+    if (stalled_)
+        return message.createErrorReply(QDBusError::NoReply,
+                                        QStringLiteral("the manager did not answer"));
+    const QDBusMessage reply = bus_.call(message, QDBus::Block, timeoutMs);
+    if (reply.type() == QDBusMessage::ErrorMessage
+        && (reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply")
+            || reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.Timeout")))
+        stalled_ = true;
+    return reply;
 }
 
 QString UserManager::unitObject(const QString &unit) const
@@ -52,7 +135,7 @@ QString UserManager::unitObject(const QString &unit) const
     QDBusMessage message = QDBusMessage::createMethodCall(Service, ManagerObject, ManagerInterface,
                                                           QStringLiteral("LoadUnit"));
     message << unit;
-    const QDBusMessage reply = bus_.call(message, QDBus::Block, timeoutMs_);
+    const QDBusMessage reply = ask(message, timeoutMs_);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
         lastError_ = reply.errorMessage();
         return {};
@@ -68,7 +151,7 @@ QVariant UserManager::property(const QString &object, const QString &interface,
     QDBusMessage get = QDBusMessage::createMethodCall(
         Service, object, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     get << interface << name;
-    const QDBusMessage reply = bus_.call(get, QDBus::Block, timeoutMs_);
+    const QDBusMessage reply = ask(get, timeoutMs_);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
         lastError_ = reply.errorMessage();
         return {};
@@ -82,6 +165,17 @@ UserManager::UnitState UserManager::unitState(const QString &unit) const
     return { property(object, UnitInterface, QStringLiteral("ActiveState")).toString(),
              property(object, UnitInterface, QStringLiteral("SubState")).toString(),
              property(object, UnitInterface, QStringLiteral("UnitFileState")).toString() };
+}
+
+std::optional<QDateTime> UserManager::activeSince(const QString &unit) const
+{
+    bool isNumber = false;
+    const quint64 usec
+        = property(unitObject(unit), UnitInterface, QStringLiteral("InactiveExitTimestamp"))
+              .toULongLong(&isNumber);
+    if (!isNumber || usec == 0)
+        return std::nullopt;
+    return QDateTime::fromMSecsSinceEpoch(qint64(usec / 1000));
 }
 
 UserManager::TimerReading UserManager::timer(const QString &unit) const
@@ -104,12 +198,33 @@ UserManager::TimerReading UserManager::timer(const QString &unit) const
         }
         list.endArray();
     }
-    bool isNumber = false;
-    const quint64 next = property(object, TimerInterface, QStringLiteral("NextElapseUSecMonotonic"))
-                             .toULongLong(&isNumber);
-    // The manager says "never" with 0 or the largest value.
-    if (isNumber && next != 0 && next != std::numeric_limits<quint64>::max())
-        reading.nextElapseMonotonicUSec = next;
+    // a(sst): the trigger's kind, its calendar and its next elapse.
+    const QVariant calendar = property(object, TimerInterface, QStringLiteral("TimersCalendar"));
+    if (calendar.canConvert<QDBusArgument>()) {
+        const QDBusArgument list = calendar.value<QDBusArgument>();
+        list.beginArray();
+        while (!list.atEnd()) {
+            QString kind;
+            QString spec;
+            quint64 next = 0;
+            list.beginStructure();
+            list >> kind >> spec >> next;
+            list.endStructure();
+            reading.calendar.append(spec);
+        }
+        list.endArray();
+    }
+    const auto elapse = [&](const char *name) -> std::optional<quint64> {
+        bool isNumber = false;
+        const quint64 next
+            = property(object, TimerInterface, QLatin1String(name)).toULongLong(&isNumber);
+        // The manager says "never" with 0 or the largest value.
+        if (isNumber && next != 0 && next != std::numeric_limits<quint64>::max())
+            return next;
+        return std::nullopt;
+    };
+    reading.nextElapseMonotonicUSec = elapse("NextElapseUSecMonotonic");
+    reading.nextElapseRealtimeUSec = elapse("NextElapseUSecRealtime");
     return reading;
 }
 
@@ -119,12 +234,12 @@ QStringList UserManager::unitPath() const
 }
 
 bool UserManager::callManager(const QString &method, const QVariantList &arguments,
-                              QDBusMessage *answer)
+                              QDBusMessage *answer, int timeoutMs)
 {
     QDBusMessage message
         = QDBusMessage::createMethodCall(Service, ManagerObject, ManagerInterface, method);
     message.setArguments(arguments);
-    const QDBusMessage reply = bus_.call(message, QDBus::Block, timeoutMs_);
+    const QDBusMessage reply = ask(message, timeoutMs < 0 ? timeoutMs_ : timeoutMs);
     if (answer)
         *answer = reply;
     if (reply.type() == QDBusMessage::ReplyMessage)
@@ -135,33 +250,15 @@ bool UserManager::callManager(const QString &method, const QVariantList &argumen
 
 bool UserManager::callForJob(const QString &method, const QVariantList &arguments)
 {
+    // The manager answers a start or a stop once it has queued the job, and
+    // a busy manager runs it later: whoever reads the unit's state next must
+    // find it changed.
+    JobWatch watch(bus_);
     QDBusMessage reply;
     if (!callManager(method, arguments, &reply))
         return false;
-    waitForJob(reply.arguments().value(0).value<QDBusObjectPath>().path());
+    watch.waitFor(reply.arguments().value(0).value<QDBusObjectPath>().path(), timeoutMs_);
     return true;
-}
-
-void UserManager::waitForJob(const QString &job) const
-{
-    // The manager answers a start or a stop once it has queued the job, and
-    // a busy manager runs it later: whoever reads the unit's state next must
-    // find it changed. A job's object is there until the job is done. Past
-    // the time allowed the job still runs; it is only no longer waited for.
-    if (job.isEmpty())
-        return;
-    QElapsedTimer waited;
-    waited.start();
-    QDBusMessage get = QDBusMessage::createMethodCall(
-        Service, job, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
-    get << JobInterface << QStringLiteral("State");
-    while (waited.elapsed() < timeoutMs_) {
-        const QDBusMessage reply
-            = bus_.call(get, QDBus::Block, int(std::max<qint64>(1, timeoutMs_ - waited.elapsed())));
-        if (reply.type() != QDBusMessage::ReplyMessage)
-            return; // gone: done
-        QThread::msleep(5);
-    }
 }
 
 bool UserManager::enableUnitFile(const QString &unit)
@@ -192,10 +289,17 @@ bool UserManager::tryRestartUnit(const QString &unit)
 
 bool UserManager::reload()
 {
-    return callManager(QStringLiteral("Reload"), {});
+    return callManager(QStringLiteral("Reload"), {}, nullptr, std::max(timeoutMs_, reloadMs_));
 }
 
 bool UserManager::setEnvironment(const QStringList &assignments)
 {
     return callManager(QStringLiteral("SetEnvironment"), { assignments });
 }
+
+bool UserManager::unsetAndSetEnvironment(const QStringList &names, const QStringList &assignments)
+{
+    return callManager(QStringLiteral("UnsetAndSetEnvironment"), { names, assignments });
+}
+
+#include "usermanager.moc"

@@ -2,22 +2,29 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <optional>
 
 // The systemd user manager, asked over its D-Bus API on the session bus.
-// Every question waits at most the time given when connecting; asking never
-// starts a bus or a service. A call that fails returns false, and
-// lastError() says why in the manager's own words.
+// Every question waits at most the time given when connecting, a reload at
+// most the time given for it; asking never starts a bus or a service. A
+// call that fails returns false, and lastError() says why in the manager's
+// own words. Used from one thread at a time.
 class UserManager
 {
 public:
+    // A reload reads every unit file anew: on a slow disk, or with many
+    // units, it takes seconds, and the manager answers only once it is done.
+    static constexpr int ReloadMs = 10'000;
+
     // The manager of this session, or none: no session bus (another init
     // system, a container) or no manager on it.
-    static std::optional<UserManager> connect(int timeoutMs);
+    static std::optional<UserManager> connect(int timeoutMs, int reloadMs = ReloadMs);
 
     struct UnitState
     {
@@ -26,15 +33,23 @@ public:
         QString unitFileState; // "enabled", "disabled", "static"…
     };
     UnitState unitState(const QString &unit) const;
+    // When the unit last became active, on the wall clock; none while it
+    // never has.
+    std::optional<QDateTime> activeSince(const QString &unit) const;
 
     struct TimerReading
     {
         // Each monotonic trigger: its kind ("OnActiveUSec", "OnUnitInactiveUSec"…)
         // and value in microseconds.
         QList<std::pair<QString, quint64>> monotonic;
-        // When it fires next, in CLOCK_MONOTONIC microseconds; none while it
-        // waits for nothing (stopped, or elapsed).
+        // Each calendar trigger, as the manager normalised it
+        // ("2027-01-02 10:00:00 UTC").
+        QStringList calendar;
+        // When it fires next, in CLOCK_MONOTONIC microseconds for the
+        // monotonic triggers and wall-clock microseconds for the calendar
+        // ones; none while it waits for nothing (stopped, or elapsed).
         std::optional<quint64> nextElapseMonotonicUSec;
+        std::optional<quint64> nextElapseRealtimeUSec;
     };
     TimerReading timer(const QString &unit) const;
 
@@ -54,19 +69,34 @@ public:
     // Sets variables ("NAME=value") in the environment the manager gives
     // the units it starts from now on.
     bool setEnvironment(const QStringList &assignments);
+    // Removes the variables named, then sets the assignments: a session's
+    // environment that replaces an earlier session's.
+    bool unsetAndSetEnvironment(const QStringList &names, const QStringList &assignments);
 
     QString lastError() const { return lastError_; }
 
+    // Whether a question went unanswered in its time. From then on every
+    // question fails at once, so that a stopped manager costs one timeout,
+    // not one for each question, until listenAgain().
+    bool stalled() const { return stalled_; }
+    void listenAgain() { stalled_ = false; }
+    // While the flag is set every question fails at once: the asker is
+    // going away.
+    void setCancelFlag(const std::atomic_bool *cancelled) { cancelled_ = cancelled; }
+
 private:
-    UserManager(QDBusConnection bus, int timeoutMs);
+    UserManager(QDBusConnection bus, int timeoutMs, int reloadMs);
     QString unitObject(const QString &unit) const;
     QVariant property(const QString &object, const QString &interface, const QString &name) const;
+    QDBusMessage ask(const QDBusMessage &message, int timeoutMs) const;
     bool callManager(const QString &method, const QVariantList &arguments,
-                     QDBusMessage *answer = nullptr);
+                     QDBusMessage *answer = nullptr, int timeoutMs = -1);
     bool callForJob(const QString &method, const QVariantList &arguments);
-    void waitForJob(const QString &job) const;
 
     QDBusConnection bus_;
     int timeoutMs_;
+    int reloadMs_;
     mutable QString lastError_;
+    mutable bool stalled_ = false;
+    const std::atomic_bool *cancelled_ = nullptr;
 };

@@ -26,6 +26,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -83,7 +84,13 @@ class TestBreaks : public QObject
     bool show()
     {
         frmBreaks->Show();
-        return QTest::qWaitForWindowActive(window());
+        return QTest::qWaitForWindowActive(window())
+            && QTest::qWaitFor([] { return frmBreaks->hasReadOnce(); }, 5000);
+    }
+    // Every change asked of the manager done, and read back.
+    static bool settled()
+    {
+        return QTest::qWaitFor([] { return !frmBreaks->isAsking(); }, 15'000);
     }
 
 private slots:
@@ -234,6 +241,7 @@ private slots:
 
         pressAccessKey(window(), 'E'); // Take a break &every
         QTRY_VERIFY(frmBreaks->chkBreaks->isChecked());
+        QVERIFY(settled());
         QCOMPARE(systemctl({ QStringLiteral("is-enabled"), BreakSchedule::Timer }),
                  QStringLiteral("enabled"));
         QCOMPARE(systemctl({ QStringLiteral("is-active"), BreakSchedule::Timer }),
@@ -245,6 +253,7 @@ private slots:
         frmBreaks->chkBreaks->setFocus();
         QTest::keyClick(frmBreaks->chkBreaks, Qt::Key_Space);
         QTRY_VERIFY(!frmBreaks->chkBreaks->isChecked());
+        QVERIFY(settled());
         QCOMPARE(systemctl({ QStringLiteral("is-enabled"), BreakSchedule::Timer }),
                  QStringLiteral("disabled"));
         QCOMPARE(systemctl({ QStringLiteral("is-active"), BreakSchedule::Timer }),
@@ -270,36 +279,67 @@ private slots:
         QTRY_COMPARE(systemctl({ QStringLiteral("is-active"), BreakSchedule::Timer }),
                      QStringLiteral("active"));
         QVERIFY(frmBreaks->chkBreaks->isChecked());
+        QVERIFY(settled());
         box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         QTRY_COMPARE(systemctl({ QStringLiteral("is-active"), BreakSchedule::Timer }),
                      QStringLiteral("inactive"));
+        QVERIFY(settled());
         QCOMPARE(frmBreaks->lblNext->text(), QStringLiteral("Breaks are off"));
     }
 
+    // A new interval counts from the last break's end, as the timer's own
+    // count does, not from the change; the box is taken once the user has
+    // finished with it.
     void theIntervalInForceWhoeverSetIt()
     {
         if (!underUserManager())
             QSKIP("no user manager here: the schedule table runs this");
         systemctl({ QStringLiteral("enable"), QStringLiteral("--now"), BreakSchedule::Timer });
+        // A break ends: the timer counts from here.
+        systemctl({ QStringLiteral("restart"), BreakSchedule::Timer });
+        const QDateTime lastBreak = QDateTime::currentDateTime();
         QVERIFY(show());
         QVERIFY(frmBreaks->chkBreaks->isChecked());
+        QTest::qWait(6000);
 
         // Typed in, and taken on Enter: the manager's timer has it, and the
-        // next break is that far from now.
+        // next break is that far from the last.
         pressAccessKey(window(), 'M'); // "min", the spin box's label
         QVERIFY(frmBreaks->spnMinutes->hasFocus());
         frmBreaks->spnMinutes->selectAll();
         QTest::keyClicks(frmBreaks->spnMinutes, QStringLiteral("25"));
         QTest::keyClick(frmBreaks->spnMinutes, Qt::Key_Return);
-        QTRY_VERIFY2(timerSetting(QStringLiteral("TimersMonotonic"))
-                         .contains(QLatin1String("OnActiveUSec=25min")),
-                     qPrintable(timerSetting(QStringLiteral("TimersMonotonic"))));
-        QVERIFY2(near(shownTime(frmBreaks->lblNext->text()),
-                      QDateTime::currentDateTime().addSecs(25 * 60)),
+        const QDateTime changed = QDateTime::currentDateTime();
+        QVERIFY(settled());
+        QVERIFY2(timerSetting(QStringLiteral("TimersMonotonic"))
+                     .contains(QLatin1String("OnActiveUSec=25min")),
+                 qPrintable(timerSetting(QStringLiteral("TimersMonotonic"))));
+        std::optional<UserManager> manager = UserManager::connect(1000);
+        QVERIFY(manager);
+        const std::optional<QDateTime> next = BreakSchedule::read(*manager).nextBreak;
+        QVERIFY(next);
+        const qint64 fromBreak = lastBreak.addSecs(25 * 60).secsTo(*next);
+        QVERIFY2(qAbs(fromBreak) <= 2,
+                 qPrintable(QStringLiteral("%1 s from the last break's count, %2 s from the "
+                                           "change's")
+                                .arg(fromBreak)
+                                .arg(changed.addSecs(25 * 60).secsTo(*next))));
+        QVERIFY2(near(shownTime(frmBreaks->lblNext->text()), lastBreak.addSecs(25 * 60)),
                  qPrintable(frmBreaks->lblNext->text()));
-        QVERIFY2(frmBreaks->lblNext->text().endsWith(QLatin1String("(in 25 minutes)")),
-                 qPrintable(frmBreaks->lblNext->text()));
-        QVERIFY(QFile::exists(BreakSchedule::intervalDropIn(*UserManager::connect(1000))));
+        QVERIFY(QFile::exists(BreakSchedule::intervalDropIn(*manager)));
+
+        // The arrows: each step waits, the last taken a moment later.
+        frmBreaks->spnMinutes->setFocus();
+        for (int step = 0; step < 3; ++step)
+            QTest::keyClick(frmBreaks->spnMinutes, Qt::Key_Up);
+        QVERIFY(frmBreaks->tmrInterval->isActive());
+        QVERIFY(timerSetting(QStringLiteral("TimersMonotonic"))
+                    .contains(QLatin1String("OnActiveUSec=25min")));
+        QTRY_VERIFY(!frmBreaks->tmrInterval->isActive());
+        QVERIFY(settled());
+        QVERIFY2(timerSetting(QStringLiteral("TimersMonotonic"))
+                     .contains(QLatin1String("OnActiveUSec=28min")),
+                 qPrintable(timerSetting(QStringLiteral("TimersMonotonic"))));
 
         // The user's own `systemctl --user edit` comes after and wins: shown.
         const QString own
@@ -311,11 +351,11 @@ private slots:
         override.close();
         systemctl({ QStringLiteral("daemon-reload") });
         frmBreaks->tmrRefresh_Timer();
-        QCOMPARE(frmBreaks->spnMinutes->value(), 33);
+        QTRY_COMPARE(frmBreaks->spnMinutes->value(), 33);
         QFile::remove(override.fileName());
         systemctl({ QStringLiteral("daemon-reload") });
         frmBreaks->tmrRefresh_Timer();
-        QCOMPARE(frmBreaks->spnMinutes->value(), 25);
+        QTRY_COMPARE(frmBreaks->spnMinutes->value(), 28);
     }
 
     void pauseAndResume()
@@ -328,6 +368,7 @@ private slots:
 
         pressAccessKey(window(), 'P'); // &Pause for an Hour
         const QDateTime paused = QDateTime::currentDateTime();
+        QVERIFY(settled());
         QTRY_VERIFY(frmBreaks->lblNext->text().startsWith(QLatin1String("Paused until ")));
         QVERIFY2(near(shownTime(frmBreaks->lblNext->text()), paused.addSecs(3600)),
                  qPrintable(frmBreaks->lblNext->text()));
@@ -339,11 +380,16 @@ private slots:
         QVERIFY(state.nextBreak);
         QVERIFY2(near(*state.nextBreak, paused.addSecs(3600 + interval * 60)),
                  qPrintable(state.nextBreak->toString()));
+        // On the wall clock, so that a suspend or a manager that outlives the
+        // session ends it in time.
+        QVERIFY2(timerSetting(QStringLiteral("TimersCalendar")).contains(QLatin1String("UTC")),
+                 qPrintable(timerSetting(QStringLiteral("TimersCalendar"))));
         // The pause keeps the interval shown.
         QCOMPARE(frmBreaks->spnMinutes->value(), interval);
 
         pressAccessKey(window(), 'R'); // &Resume
         const QDateTime resumed = QDateTime::currentDateTime();
+        QVERIFY(settled());
         QTRY_VERIFY(frmBreaks->lblNext->text().startsWith(QLatin1String("Next break at ")));
         QVERIFY2(near(shownTime(frmBreaks->lblNext->text()), resumed.addSecs(interval * 60)),
                  qPrintable(frmBreaks->lblNext->text()));

@@ -609,8 +609,11 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::newRow("none named (a text login)") << QString() << QString() << 1;
         QTest::newRow("a Wayland display gone") << QStringLiteral("gone") << QString() << 1;
-        QTest::newRow("a Wayland display gone, an X display named")
-            << QStringLiteral("gone") << QStringLiteral("test") << 1;
+        // A name an earlier session left: this session's X display shows breaks.
+        QTest::newRow("a Wayland display gone, an X display that answers")
+            << QStringLiteral("gone") << QStringLiteral("test") << 0;
+        QTest::newRow("a Wayland display gone, an X display gone")
+            << QStringLiteral("gone") << QStringLiteral(":97") << 1;
         QTest::newRow("an X display gone") << QString() << QStringLiteral(":97") << 1;
         QTest::newRow("a Wayland display that answers") << QStringLiteral("test") << QString() << 0;
         QTest::newRow("an X display that answers") << QString() << QStringLiteral("test") << 0;

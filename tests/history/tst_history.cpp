@@ -75,6 +75,55 @@ private slots:
             << QString();
         QTest::newRow("no program named")
             << QList<BreakRecord>{ skip(90, {}), skip(2, {}) } << QString();
+        // Asked again every 4 minutes: one stretch, one record, still a run.
+        QList<BreakRecord> retried;
+        for (int minutesAgo = 70; minutesAgo >= 2; minutesAgo -= 4)
+            retried << skip(minutesAgo, totem);
+        QTest::newRow("a film asked about every 4 minutes") << retried << totem;
+    }
+
+    // A busy moment the retry timer asks about again and again is one
+    // break put off: one record, from the first skip to the last.
+    void aBusyStretchIsOneSkip_data()
+    {
+        QTest::addColumn<QList<int>>("minutes"); // each skip's, from the first
+        QTest::addColumn<QList<QString>>("reasons");
+        QTest::addColumn<bool>("breakBetween"); // a break after the first skip
+        QTest::addColumn<int>("kept");
+        const QString film = QStringLiteral("Not now: the active window fills the screen (mpv).");
+        const QString call = QStringLiteral("Not now: a microphone is in use (Zoom).");
+        QTest::newRow("three retries")
+            << QList<int>{ 0, 4, 8, 12 } << QList<QString>{ film, film, film, film } << false << 1;
+        QTest::newRow("a gap longer than a retry's")
+            << QList<int>{ 0, 4, 20 } << QList<QString>{ film, film, film } << false << 2;
+        QTest::newRow("another reason")
+            << QList<int>{ 0, 4, 8 } << QList<QString>{ film, call, call } << false << 2;
+        QTest::newRow("a break between")
+            << QList<int>{ 0, 4 } << QList<QString>{ film, film } << true << 3;
+    }
+    void aBusyStretchIsOneSkip()
+    {
+        QFETCH(QList<int>, minutes);
+        QFETCH(QList<QString>, reasons);
+        QFETCH(bool, breakBetween);
+        QFETCH(int, kept);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("history.sqlite"));
+        const QDateTime first = QDateTime::currentDateTime().addSecs(-3600);
+        for (int i = 0; i < minutes.size(); ++i) {
+            const QDateTime at = first.addSecs(60 * minutes[i]);
+            QVERIFY(History::record({ BreakOutcome::SkippedBusy, at, at, reasons[i] }, path));
+            if (i == 0 && breakBetween)
+                QVERIFY(History::record({ BreakOutcome::Whole, at.addSecs(30), at.addSecs(90), {} },
+                                        path));
+        }
+        QCOMPARE(rowCount(path), kept);
+        const std::optional<BreakRecord> last = History::latest(path);
+        QVERIFY(last);
+        QCOMPARE(last->ended.toSecsSinceEpoch(),
+                 first.addSecs(60 * minutes.constLast()).toSecsSinceEpoch());
+        if (kept == 1)
+            QCOMPARE(last->started.toSecsSinceEpoch(), first.toSecsSinceEpoch());
     }
     void aLongRunOfSkipsForOneProgram()
     {
@@ -147,12 +196,16 @@ private slots:
                                 path));
         QVERIFY(History::record({ BreakOutcome::SkippedResting, at(today, 8), at(today, 8), {} },
                                 path));
+        // Three busy moments, an hour apart: three breaks skipped.
+        int hour = 10;
         for (const QString &why :
              { QStringLiteral("Not now: a microphone is in use (Firefox)."),
                QStringLiteral("Not now: a microphone is in use (Firefox)."),
-               QStringLiteral("Not now: the active window fills the screen.") })
+               QStringLiteral("Not now: the active window fills the screen.") }) {
             QVERIFY(History::record(
-                { BreakOutcome::SkippedBusy, at(today, 10), at(today, 10), why }, path));
+                { BreakOutcome::SkippedBusy, at(today, hour), at(today, hour), why }, path));
+            ++hour;
+        }
         // Eight days ago: not in this week.
         QVERIFY(History::record(
             { BreakOutcome::Whole, at(today.addDays(-7), 9), at(today.addDays(-7), 9, 10), {} },

@@ -356,6 +356,7 @@ private slots:
         // right to left the minutes stand left of their check box.
         frmDialog->Unload();
         frmBreaks->Show();
+        QTRY_VERIFY(frmBreaks->hasReadOnce());
         QList<QChar> breaksKeys;
         const auto keyOnce = [&](const QString &caption) {
             const QChar key = accessKey(caption);

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "breakschedule.h"
+#include "pausaerror.h"
+
+#include <QObject>
+#include <QThread>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class UserManager;
+
+// The user manager as the Breaks window asks it: from a thread of its own,
+// so that a manager that is slow, busy reloading or stopped never holds the
+// window up. Every answer comes back as a signal on the asker's thread; the
+// questions are asked in the order given.
+class ScheduleClient : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Change { TurnOn, TurnOff, Interval, Pause, Resume };
+
+    // Each question waits this long for the manager; a reload longer.
+    static constexpr int AskMs = 1000;
+
+    explicit ScheduleClient(QObject *parent = nullptr);
+    ~ScheduleClient() override;
+
+    // Looks for the session's manager: found() says whether there is one.
+    void find();
+    // The manager's state: stateRead(), or notAnswering().
+    void read();
+    // A change, then the state as it is after it. TurnOn and Interval take
+    // the minutes the window shows.
+    void change(Change change, int minutes = 0);
+
+    // Whether a question is still to be answered.
+    bool isAsking() const { return asking_ > 0; }
+
+signals:
+    void found(bool there);
+    void stateRead(const BreakSchedule::State &state);
+    void refused(const PausaError &error);
+    // A change has been asked, whatever the manager answered; the state
+    // read after it follows.
+    void changeDone(ScheduleClient::Change change);
+    void notAnswering();
+
+private:
+    void inThread(std::function<void()> work);
+    void back(std::function<void()> answer);
+    void readInThread();
+
+    QThread *thread_;
+    QObject *worker_; // lives in thread_, as manager_ is used there only
+    std::unique_ptr<UserManager> manager_;
+    std::atomic_bool leaving_{ false };
+    std::atomic_bool readQueued_{ false };
+    int asking_ = 0; // on the asker's thread
+};
