@@ -590,6 +590,14 @@
         <source>Skipped by you</source>
         <translation>تخطيتها أنت</translation>
     </message>
+    <message>
+        <source>The systemd user manager is not answering. What the window shows may be out of date, and changes wait for it.</source>
+        <translation>مدير مستخدم systemd لا يجيب. قد يكون ما تعرضه النافذة قديمًا، والتغييرات تنتظره.</translation>
+    </message>
+    <message>
+        <source>Asking the user manager…</source>
+        <translation>جارٍ سؤال مدير المستخدم…</translation>
+    </message>
 </context>
 <context>
     <name>FrmComic</name>

@@ -570,6 +570,14 @@
         <source>Skipped by you</source>
         <translation>Von Ihnen ausgelassen</translation>
     </message>
+    <message>
+        <source>The systemd user manager is not answering. What the window shows may be out of date, and changes wait for it.</source>
+        <translation>Der systemd-Benutzermanager antwortet nicht. Was das Fenster zeigt, ist vielleicht nicht aktuell, und Änderungen warten auf ihn.</translation>
+    </message>
+    <message>
+        <source>Asking the user manager…</source>
+        <translation>Der Benutzermanager wird gefragt…</translation>
+    </message>
 </context>
 <context>
     <name>FrmComic</name>

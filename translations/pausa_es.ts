@@ -570,6 +570,14 @@
         <source>Skipped by you</source>
         <translation>Saltados por ti</translation>
     </message>
+    <message>
+        <source>The systemd user manager is not answering. What the window shows may be out of date, and changes wait for it.</source>
+        <translation>El gestor de usuario de systemd no responde. Lo que muestra la ventana puede no estar al día, y los cambios lo esperan.</translation>
+    </message>
+    <message>
+        <source>Asking the user manager…</source>
+        <translation>Preguntando al gestor de usuario…</translation>
+    </message>
 </context>
 <context>
     <name>FrmComic</name>

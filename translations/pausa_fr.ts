@@ -529,7 +529,7 @@
     </message>
     <message>
         <source>Seconds a break is announced ahead</source>
-        <translation>Secondes d'annonce avant une pause</translation>
+        <translation>Secondes d&apos;annonce avant une pause</translation>
     </message>
     <message>
         <source> min</source>
@@ -542,7 +542,7 @@
     </message>
     <message>
         <source>Minutes a postponement puts a break off</source>
-        <translation>Minutes de report d'une pause</translation>
+        <translation>Minutes de report d&apos;une pause</translation>
     </message>
     <message>
         <source>never</source>
@@ -560,7 +560,7 @@
     </message>
     <message>
         <source>Times in a row a break may be put off</source>
-        <translation>Nombre de reports de suite d'une pause</translation>
+        <translation>Nombre de reports de suite d&apos;une pause</translation>
     </message>
     <message>
         <source>Postponed</source>
@@ -569,6 +569,14 @@
     <message>
         <source>Skipped by you</source>
         <translation>Passées par vous</translation>
+    </message>
+    <message>
+        <source>The systemd user manager is not answering. What the window shows may be out of date, and changes wait for it.</source>
+        <translation>Le gestionnaire utilisateur systemd ne répond pas. Ce que montre la fenêtre n’est peut-être plus à jour, et les changements l’attendent.</translation>
+    </message>
+    <message>
+        <source>Asking the user manager…</source>
+        <translation>Interrogation du gestionnaire utilisateur…</translation>
     </message>
 </context>
 <context>

@@ -570,6 +570,14 @@
         <source>Skipped by you</source>
         <translation>דילגת עליהן</translation>
     </message>
+    <message>
+        <source>The systemd user manager is not answering. What the window shows may be out of date, and changes wait for it.</source>
+        <translation>מנהל המשתמש של systemd אינו עונה. ייתכן שמה שהחלון מציג אינו עדכני, והשינויים ממתינים לו.</translation>
+    </message>
+    <message>
+        <source>Asking the user manager…</source>
+        <translation>שואל את מנהל המשתמש…</translation>
+    </message>
 </context>
 <context>
     <name>FrmComic</name>

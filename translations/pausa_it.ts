@@ -570,6 +570,14 @@
         <source>Skipped by you</source>
         <translation>Saltate da te</translation>
     </message>
+    <message>
+        <source>The systemd user manager is not answering. What the window shows may be out of date, and changes wait for it.</source>
+        <translation>Il gestore utente di systemd non risponde. Ciò che mostra la finestra potrebbe non essere aggiornato, e le modifiche lo aspettano.</translation>
+    </message>
+    <message>
+        <source>Asking the user manager…</source>
+        <translation>Richiesta al gestore utente…</translation>
+    </message>
 </context>
 <context>
     <name>FrmComic</name>

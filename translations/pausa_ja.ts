@@ -565,6 +565,14 @@
         <source>Skipped by you</source>
         <translation>自分でスキップ</translation>
     </message>
+    <message>
+        <source>The systemd user manager is not answering. What the window shows may be out of date, and changes wait for it.</source>
+        <translation>systemd のユーザーマネージャーが応答しません。ウィンドウの表示は古いかもしれません。変更は応答を待ちます。</translation>
+    </message>
+    <message>
+        <source>Asking the user manager…</source>
+        <translation>ユーザーマネージャーに問い合わせ中…</translation>
+    </message>
 </context>
 <context>
     <name>FrmComic</name>

@@ -565,6 +565,14 @@
         <source>Skipped by you</source>
         <translation>직접 건너뜀</translation>
     </message>
+    <message>
+        <source>The systemd user manager is not answering. What the window shows may be out of date, and changes wait for it.</source>
+        <translation>systemd 사용자 관리자가 응답하지 않습니다. 창에 보이는 내용이 최신이 아닐 수 있으며, 변경 사항은 응답을 기다립니다.</translation>
+    </message>
+    <message>
+        <source>Asking the user manager…</source>
+        <translation>사용자 관리자에게 묻는 중…</translation>
+    </message>
 </context>
 <context>
     <name>FrmComic</name>

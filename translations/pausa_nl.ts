@@ -570,6 +570,14 @@
         <source>Skipped by you</source>
         <translation>Door jou overgeslagen</translation>
     </message>
+    <message>
+        <source>The systemd user manager is not answering. What the window shows may be out of date, and changes wait for it.</source>
+        <translation>De systemd-gebruikersbeheerder antwoordt niet. Wat het venster toont is misschien niet actueel, en wijzigingen wachten op hem.</translation>
+    </message>
+    <message>
+        <source>Asking the user manager…</source>
+        <translation>De gebruikersbeheerder wordt gevraagd…</translation>
+    </message>
 </context>
 <context>
     <name>FrmComic</name>

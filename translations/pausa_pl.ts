@@ -575,6 +575,14 @@
         <source>Skipped by you</source>
         <translation>Pominięte przez ciebie</translation>
     </message>
+    <message>
+        <source>The systemd user manager is not answering. What the window shows may be out of date, and changes wait for it.</source>
+        <translation>Menedżer użytkownika systemd nie odpowiada. To, co pokazuje okno, może być nieaktualne, a zmiany na niego czekają.</translation>
+    </message>
+    <message>
+        <source>Asking the user manager…</source>
+        <translation>Pytanie menedżera użytkownika…</translation>
+    </message>
 </context>
 <context>
     <name>FrmComic</name>

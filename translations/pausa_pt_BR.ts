@@ -570,6 +570,14 @@
         <source>Skipped by you</source>
         <translation>Puladas por você</translation>
     </message>
+    <message>
+        <source>The systemd user manager is not answering. What the window shows may be out of date, and changes wait for it.</source>
+        <translation>O gerenciador de usuário do systemd não está respondendo. O que a janela mostra pode estar desatualizado, e as mudanças esperam por ele.</translation>
+    </message>
+    <message>
+        <source>Asking the user manager…</source>
+        <translation>Consultando o gerenciador de usuário…</translation>
+    </message>
 </context>
 <context>
     <name>FrmComic</name>

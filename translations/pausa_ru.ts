@@ -575,6 +575,14 @@
         <source>Skipped by you</source>
         <translation>Пропущены вами</translation>
     </message>
+    <message>
+        <source>The systemd user manager is not answering. What the window shows may be out of date, and changes wait for it.</source>
+        <translation>Пользовательский менеджер systemd не отвечает. То, что показывает окно, может быть устаревшим, а изменения ждут его.</translation>
+    </message>
+    <message>
+        <source>Asking the user manager…</source>
+        <translation>Запрос к пользовательскому менеджеру…</translation>
+    </message>
 </context>
 <context>
     <name>FrmComic</name>

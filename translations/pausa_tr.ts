@@ -565,6 +565,14 @@
         <source>Skipped by you</source>
         <translation>Sizin atladığınız</translation>
     </message>
+    <message>
+        <source>The systemd user manager is not answering. What the window shows may be out of date, and changes wait for it.</source>
+        <translation>systemd kullanıcı yöneticisi yanıt vermiyor. Pencerenin gösterdikleri güncel olmayabilir; değişiklikler onu bekliyor.</translation>
+    </message>
+    <message>
+        <source>Asking the user manager…</source>
+        <translation>Kullanıcı yöneticisine soruluyor…</translation>
+    </message>
 </context>
 <context>
     <name>FrmComic</name>

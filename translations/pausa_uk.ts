@@ -575,6 +575,14 @@
         <source>Skipped by you</source>
         <translation>Пропущені вами</translation>
     </message>
+    <message>
+        <source>The systemd user manager is not answering. What the window shows may be out of date, and changes wait for it.</source>
+        <translation>Користувацький менеджер systemd не відповідає. Те, що показує вікно, може бути застарілим, а зміни чекають на нього.</translation>
+    </message>
+    <message>
+        <source>Asking the user manager…</source>
+        <translation>Запит до користувацького менеджера…</translation>
+    </message>
 </context>
 <context>
     <name>FrmComic</name>

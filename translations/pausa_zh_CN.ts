@@ -565,6 +565,14 @@
         <source>Skipped by you</source>
         <translation>你跳过的</translation>
     </message>
+    <message>
+        <source>The systemd user manager is not answering. What the window shows may be out of date, and changes wait for it.</source>
+        <translation>systemd 用户管理器没有应答。窗口显示的内容可能已过时，更改会等待它。</translation>
+    </message>
+    <message>
+        <source>Asking the user manager…</source>
+        <translation>正在询问用户管理器…</translation>
+    </message>
 </context>
 <context>
     <name>FrmComic</name>

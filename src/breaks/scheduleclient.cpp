@@ -79,11 +79,62 @@ void ScheduleClient::readInThread()
     if (!manager_ || leaving_)
         return;
     manager_->listenAgain();
-    const BreakSchedule::State state = BreakSchedule::read(*manager_);
+    BreakSchedule::State state = BreakSchedule::read(*manager_);
+    // The changes the manager did not answer are made once it answers again.
+    if (!manager_->stalled() && !waitingChanges_.isEmpty()) {
+        makeWaitingChanges();
+        manager_->listenAgain();
+        state = BreakSchedule::read(*manager_);
+    }
     if (manager_->stalled())
         back([this] { emit notAnswering(); });
     else
         back([this, state] { emit stateRead(state); });
+}
+
+void ScheduleClient::makeWaitingChanges()
+{
+    // In the order asked; one the manager does not answer waits again,
+    // with those after it.
+    while (!waitingChanges_.isEmpty()) {
+        const auto [change, minutes] = waitingChanges_.constFirst();
+        if (!changeInThread(change, minutes))
+            return;
+        waitingChanges_.removeFirst();
+    }
+}
+
+bool ScheduleClient::changeInThread(Change change, int minutes)
+{
+    manager_->listenAgain();
+    try {
+        switch (change) {
+        case Change::TurnOn:
+            BreakSchedule::turnOn(*manager_);
+            // The interval the user sees is the one the timer keeps.
+            if (minutes != BreakSchedule::read(*manager_).intervalMinutes)
+                BreakSchedule::setInterval(*manager_, minutes);
+            break;
+        case Change::TurnOff:
+            BreakSchedule::turnOff(*manager_);
+            break;
+        case Change::Interval:
+            BreakSchedule::setInterval(*manager_, minutes);
+            break;
+        case Change::Pause:
+            BreakSchedule::pauseForAnHour(*manager_);
+            break;
+        case Change::Resume:
+            BreakSchedule::resume(*manager_);
+            break;
+        }
+    } catch (const PausaError &error) {
+        if (manager_->stalled())
+            return false;
+        back([this, error] { emit refused(error); });
+    }
+    back([this, change] { emit changeDone(change); });
+    return true;
 }
 
 void ScheduleClient::change(Change change, int minutes)
@@ -91,35 +142,8 @@ void ScheduleClient::change(Change change, int minutes)
     inThread([this, change, minutes] {
         if (!manager_ || leaving_)
             return;
-        manager_->listenAgain();
-        try {
-            switch (change) {
-            case Change::TurnOn:
-                BreakSchedule::turnOn(*manager_);
-                // The interval the user sees is the one the timer keeps.
-                if (minutes != BreakSchedule::read(*manager_).intervalMinutes)
-                    BreakSchedule::setInterval(*manager_, minutes);
-                break;
-            case Change::TurnOff:
-                BreakSchedule::turnOff(*manager_);
-                break;
-            case Change::Interval:
-                BreakSchedule::setInterval(*manager_, minutes);
-                break;
-            case Change::Pause:
-                BreakSchedule::pauseForAnHour(*manager_);
-                break;
-            case Change::Resume:
-                BreakSchedule::resume(*manager_);
-                break;
-            }
-        } catch (const PausaError &error) {
-            if (manager_->stalled())
-                back([this] { emit notAnswering(); });
-            else
-                back([this, error] { emit refused(error); });
-        }
-        back([this, change] { emit changeDone(change); });
+        waitingChanges_.append({ change, minutes });
+        makeWaitingChanges();
         readInThread();
     });
 }

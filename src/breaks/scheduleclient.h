@@ -3,12 +3,15 @@
 #include "breakschedule.h"
 #include "pausaerror.h"
 
+#include <QList>
 #include <QObject>
 #include <QThread>
 
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 class UserManager;
 
@@ -53,10 +56,15 @@ private:
     void inThread(std::function<void()> work);
     void back(std::function<void()> answer);
     void readInThread();
+    // Whether the manager answered (made the change or refused it).
+    bool changeInThread(Change change, int minutes);
+    void makeWaitingChanges();
 
     QThread *thread_;
     QObject *worker_; // lives in thread_, as manager_ is used there only
     std::unique_ptr<UserManager> manager_;
+    // The changes asked while the manager did not answer (thread_'s).
+    QList<std::pair<Change, int>> waitingChanges_;
     std::atomic_bool leaving_{ false };
     std::atomic_bool readQueued_{ false };
     int asking_ = 0; // on the asker's thread

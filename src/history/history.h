@@ -61,9 +61,15 @@ inline constexpr std::chrono::seconds BusyStretchGap{ 10 * 60 };
 
 // Keeps one record; a busy skip that follows the latest record, a busy skip
 // for the same reason, within BusyStretchGap lengthens that record instead,
-// so that a stretch of busy minutes is one break skipped. A database another writer holds for
-// longer than LongestWait (or mostWait) is left, and so is one that cannot be made: the record is
-// not kept, and one line on stderr says so. Never throws.
+// so that a stretch of busy minutes is one break skipped. A database
+// another writer holds for longer than LongestWait (or mostWait) is left,
+// and so is one that cannot be made: the record is not kept, and one line
+// on stderr says so. Never throws.
+//
+// The history's code, and Qt SQL with it, is loaded at the first of these
+// calls, from the module beside the program: a rest period loads none of
+// it before it keeps its record. Where the module cannot be loaded, no
+// record is kept and the history reads as empty, with a line on stderr.
 bool record(const BreakRecord &entry, const QString &path = databasePath(),
             std::chrono::milliseconds mostWait = LongestWait);
 

@@ -65,7 +65,11 @@ decltype(&sqlite3_busy_handler) busyHandlerSetter()
 
 HistoryDatabase::HistoryDatabase(const QString &path, Use use, std::chrono::milliseconds mostWait)
     : path_(path)
-    , name_(QStringLiteral("pausa-history-%1").arg(connectionCount.fetchAndAddRelaxed(1)))
+    // Named apart from another copy of this code in the process as well (a
+    // test that links it beside the module).
+    , name_(QStringLiteral("pausa-history-%1-%2")
+                .arg(quintptr(&connectionCount), 0, 16)
+                .arg(connectionCount.fetchAndAddRelaxed(1)))
     , use_(use)
     , wait_{ mostWait, {} }
 {

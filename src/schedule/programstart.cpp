@@ -3,12 +3,17 @@
 #include "pausaerror.h"
 #include "sessionbus.h"
 
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusMetaType>
+#include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
+#include <QFile>
 #include <QProcess>
+
+#include <cstdio>
 
 namespace {
 
@@ -84,8 +89,18 @@ void startOnItsOwn(const QString &program, const QStringList &arguments)
         QStringLiteral("org.freedesktop.systemd1.Manager"), QStringLiteral("StartTransientUnit"));
     message << QStringLiteral("app-org.pausa.Pausa-%1.scope").arg(pid) << QStringLiteral("fail")
             << QVariant::fromValue(properties) << QVariant::fromValue(QList<AuxiliaryUnit>{});
-    // Sent, not waited for: no manager, or one that refuses, leaves the
-    // program where it was started, which is where it would be without one.
+    // Not waited for: no manager, or one that refuses, leaves the program
+    // where it was started, which is where it would be without one, with a
+    // line on stderr.
     message.setAutoStartService(false);
-    bus.send(message);
+    auto *watcher
+        = new QDBusPendingCallWatcher(bus.asyncCall(message), QCoreApplication::instance());
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished,
+                     [program](QDBusPendingCallWatcher *call) {
+                         if (call->isError())
+                             std::fprintf(stderr, "pausa: %s runs within this program's unit: %s\n",
+                                          QFile::encodeName(program).constData(),
+                                          call->error().message().toUtf8().constData());
+                         call->deleteLater();
+                     });
 }

@@ -16,17 +16,24 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusReply>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+
+#include <csignal>
 
 namespace {
 
@@ -395,6 +402,58 @@ private slots:
                  qPrintable(frmBreaks->lblNext->text()));
         QVERIFY(!QFile::exists(BreakSchedule::pauseDropIn()));
         QCOMPARE(frmBreaks->cmdPause->text(), QStringLiteral("&Pause for an Hour"));
+    }
+
+    // The manager stopped while the window is open: every input is answered
+    // at once, the window says the manager does not answer, and catches up
+    // once it does.
+    void aStoppedManagerHoldsNothingUp()
+    {
+        if (!underUserManager())
+            QSKIP("no user manager here: the schedule table runs this");
+        systemctl({ QStringLiteral("enable"), QStringLiteral("--now"), BreakSchedule::Timer });
+        QVERIFY(show());
+        QVERIFY(settled());
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        const QDBusReply<uint> pid
+            = bus.interface()->servicePid(QStringLiteral("org.freedesktop.systemd1"));
+        QVERIFY(pid.isValid());
+        QCOMPARE(::kill(pid_t(pid.value()), SIGSTOP), 0);
+        const auto resume = qScopeGuard([&] { ::kill(pid_t(pid.value()), SIGCONT); });
+
+        // The longest the event loop goes unanswered while the window asks,
+        // is turned off and on, and a number is typed.
+        QElapsedTimer clock;
+        qint64 longest = 0;
+        qint64 last = 0;
+        QTimer beat;
+        beat.setInterval(10);
+        connect(&beat, &QTimer::timeout, [&] {
+            longest = std::max(longest, clock.elapsed() - last);
+            last = clock.elapsed();
+        });
+        clock.start();
+        beat.start();
+        frmBreaks->tmrRefresh_Timer();
+        pressAccessKey(window(), 'E'); // Take a break &every: off
+        QTRY_VERIFY_WITH_TIMEOUT(frmBreaks->lblNotAnswering->isVisible(), 5000);
+        QVERIFY(!frmBreaks->chkBreaks->isChecked());
+        frmBreaks->spnNotice->setFocus();
+        QTest::keyClick(frmBreaks->spnNotice, Qt::Key_Up);
+        QCOMPARE(BreakSettings::noticeSeconds(), frmBreaks->spnNotice->value());
+        QTest::qWait(2500);
+        beat.stop();
+        QVERIFY2(longest < 100, qPrintable(QString::number(longest)));
+        qInfo("the manager stopped: the longest the window went unanswered was %lld ms", longest);
+
+        // Going on: the change asked for is made, and shown.
+        ::kill(pid_t(pid.value()), SIGCONT);
+        QTRY_VERIFY_WITH_TIMEOUT(!frmBreaks->lblNotAnswering->isVisible(), 15'000);
+        QVERIFY(settled());
+        QTRY_COMPARE(systemctl({ QStringLiteral("is-active"), BreakSchedule::Timer }),
+                     QStringLiteral("inactive"));
+        QCOMPARE(frmBreaks->lblNext->text(), QStringLiteral("Breaks are off"));
+        QFile::remove(settingsFilePath(ProductName()));
     }
 
     // A break put off from its announcement waits on its own timer; a

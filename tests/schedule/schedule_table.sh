@@ -159,7 +159,7 @@ fake=$!
 wait_for 20 grep -q ready "$work/fake"
 as_user systemctl --user start pausa.service 2>/dev/null
 busy_line="Not now: the active window fills the screen (fakedesktop)."
-wait_for 20 bash -c "(( \$(um_journal pausa.service | grep -c 'fills the screen') >= 2 ))"
+wait_for 30 bash -c "(( \$(um_journal pausa.service | grep -c 'fills the screen') >= 4 ))"
 asked=$(um_journal pausa.service | grep -c 'fills the screen')
 retry=$(state pausa-retry.timer)
 kill "$fake"
@@ -167,7 +167,7 @@ wait "$fake" 2>/dev/null
 fake=
 gone=$(now)
 if wait_for 15 bash -c '[[ -n $(xdotool search --onlyvisible --name "^Pausa$" 2>/dev/null) ]]' &&
-    [[ $(said) == "$busy_line" ]] && ((asked >= 2)); then
+    [[ $(said) == "$busy_line" ]] && ((asked >= 4)); then
     say PASS "busy: a full-screen window" "\"$busy_line\" $asked times (pausa.service failed, pausa-retry.timer $retry); the window gone, the break came $(elapsed "$gone") s later"
 else
     say FAIL "busy: a full-screen window" "asked $asked times, retry $retry, \"$(said)\""
@@ -232,8 +232,8 @@ fi
 # What the history holds of all this, as the user's own database has it.
 history=$um_home/.local/state/pausa/history.sqlite
 counts=$(sqlite3 "$history" "SELECT outcome, count(*) FROM breaks GROUP BY outcome ORDER BY outcome" | tr '\n' ' ')
-if [[ $counts == *"cut-short|"* && $counts == *"skipped-busy|"* && $counts == *"skipped-resting|1"* ]]; then
-    say PASS "the history" "$counts"
+if [[ $counts == *"cut-short|"* && $counts == *"skipped-busy|1 "* && $counts == *"skipped-resting|1"* ]]; then
+    say PASS "the history" "$counts: the busy stretch, asked $asked times, one skipped break"
 else
     say FAIL "the history" "$counts"
 fi
@@ -247,7 +247,7 @@ rm -rf "$um_home/.config/systemd/user/pausa.timer.d" "$um_home/.config/systemd/u
 as_user systemctl --user daemon-reload
 if UM_EXTRA_ENV="QT_QPA_PLATFORM=offscreen PAUSA_TEST_USER_MANAGER=1 XDG_STATE_HOME=$work/breaks-state" \
     as_user "$build/tests/tst_breaks" >"$work/tst_breaks" 2>&1; then
-    say PASS "the Breaks window" "$(grep -c '^PASS' "$work/tst_breaks") checks passed: on and off, the interval typed in, a user's own drop-in shown, pause and resume"
+    say PASS "the Breaks window" "$(grep -c '^PASS' "$work/tst_breaks") checks passed: on and off, through the accessibility action too, the interval typed in and counted from the last break, a user's own drop-in shown, pause and resume, the manager stopped ($(grep -o 'the longest .* ms' "$work/tst_breaks"))"
 else
     say FAIL "the Breaks window" "$(grep -E '^(FAIL|   Loc)' "$work/tst_breaks" | head -n4 | tr '\n' ' ')"
 fi
@@ -272,7 +272,7 @@ else
     say FAIL "Take a Break Now" "no rest window"
 fi
 close_rest_windows
-kill "$breaks" 2>/dev/null
+pkill -u "$um_user" -f "$program_folder/pausa --breaks"
 wait "$breaks" 2>/dev/null
 
 
@@ -388,6 +388,131 @@ kill "$fake" "$typist" 2>/dev/null
 wait "$fake" "$typist" 2>/dev/null
 fake=
 close_rest_windows
+
+# 12. The Breaks window open when the timer fires: it is no rest period,
+# and the break comes.
+printf '[Breaks]\nNotice=0\n' >"$um_home/.config/Pausa/Pausa.ini"
+chown -R "$um_user:" "$um_home/.config"
+as_user "$program_folder/pausa" --breaks >/dev/null 2>&1 &
+breaks=$!
+wait_for 20 bash -c '[[ -n $(xdotool search --onlyvisible --name "^Breaks$" 2>/dev/null) ]]'
+short_interval 3
+as_user systemctl --user restart pausa.timer
+if wait_for 15 bash -c '[[ -n $(xdotool search --onlyvisible --name "^Pausa$" 2>/dev/null) ]]'; then
+    say PASS "the Breaks window open as the timer fires" "the rest window came; the Breaks window is no open Pausa"
+else
+    say FAIL "the Breaks window open as the timer fires" "\"$(said)\""
+fi
+close_rest_windows
+pkill -u "$um_user" -f "$program_folder/pausa --breaks"
+wait "$breaks" 2>/dev/null
+
+# 13. No display when the timer fires, then a new login with one: the skip
+# counted anew, and the login's autostart brings the break.
+short_interval 600
+as_user systemctl --user enable --now pausa.timer >/dev/null 2>&1
+as_user systemctl --user unset-environment DISPLAY
+as_user systemctl --user start pausa.service
+sleep 1
+skipped_state=$(as_user systemctl --user show -p SubState --value pausa.timer)
+short_interval 3
+as_user systemctl --user stop pausa.timer
+UM_EXTRA_ENV="XDG_SESSION_TYPE=x11" as_user "$work/prefix/bin/pausa" --login
+start=$(now)
+if wait_for 15 bash -c '[[ -n $(xdotool search --onlyvisible --name "^Pausa$" 2>/dev/null) ]]' &&
+    [[ $skipped_state == waiting ]]; then
+    say PASS "no display, then a login with one" "after the skip pausa.timer $skipped_state (counting anew); pausa --login, display back: the rest window $(elapsed "$start") s later"
+else
+    say FAIL "no display, then a login with one" "after the skip pausa.timer $skipped_state; timer $(state pausa.timer) $(as_user systemctl --user show -p SubState --value pausa.timer); \"$(said)\""
+fi
+close_rest_windows
+
+# 14. A Wayland display an earlier session left in the manager, and this
+# session's X display: the break comes; the login puts the session's own
+# variables in their place.
+short_interval 600
+as_user systemctl --user set-environment WAYLAND_DISPLAY=wayland-gone
+as_user systemctl --user start pausa.service
+if wait_for 15 bash -c '[[ -n $(xdotool search --onlyvisible --name "^Pausa$" 2>/dev/null) ]]'; then
+    came=yes
+else
+    came=no
+fi
+close_rest_windows
+as_user "$work/prefix/bin/pausa" --login
+if [[ $came == yes ]] && ! as_user systemctl --user show-environment | grep -q '^WAYLAND_DISPLAY='; then
+    say PASS "a stale WAYLAND_DISPLAY, a good DISPLAY" "the break came; pausa --login took WAYLAND_DISPLAY out of the manager's environment"
+else
+    say FAIL "a stale WAYLAND_DISPLAY, a good DISPLAY" "came: $came; $(as_user systemctl --user show-environment | grep DISPLAY | tr '\n' ' ')"
+    as_user systemctl --user unset-environment WAYLAND_DISPLAY
+fi
+
+# 15. The Breaks window opened from a scheduled break's Options outlives
+# the break.
+as_user systemctl --user start pausa.service
+wait_for 15 bash -c '[[ -n $(xdotool search --onlyvisible --name "^Pausa$" 2>/dev/null) ]]'
+rest=$(visible_windows Pausa | head -n1)
+# The wide button, across the top of the window's inner area.
+read -r bx by bw < <(xwininfo -id "${rest:-0}" 2>/dev/null |
+    awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} /Width/ {w = $NF} END {print x + 0, y + 0, w + 0}')
+sleep 0.5
+xdotool mousemove $((bx + bw / 2)) $((by + 15)) click 1 2>/dev/null
+wait_for 10 bash -c '[[ -n $(xdotool search --onlyvisible --name "^Options$" 2>/dev/null) ]]'
+options=$(visible_windows Options | wc -l)
+# Shift+Tab from the first box: the last in the order, Breaks….
+xdotool search --onlyvisible --name "^Options$" windowactivate --sync 2>/dev/null
+xdotool key --clearmodifiers shift+Tab space 2>/dev/null
+wait_for 15 bash -c '[[ -n $(xdotool search --onlyvisible --name "^Breaks$" 2>/dev/null) ]]'
+opened=$(visible_windows Breaks | wc -l)
+breaks_pid=$(pgrep -n -u "$um_user" -f "$program_folder/pausa --breaks")
+# Options closed by its close box: a key would go to the Breaks window.
+for id in $(visible_windows Options); do wmctrl -i -c "$id" 2>/dev/null; done
+close_rest_windows
+wait_for 15 service_over
+sleep 1
+# The unit the manager counts it in.
+group=$([[ -n $breaks_pid ]] && as_user busctl --user call org.freedesktop.systemd1 /org/freedesktop/systemd1 \
+    org.freedesktop.systemd1.Manager GetUnitByPID u "$breaks_pid" 2>&1 | grep -o 'app_2dorg_2epausa_2ePausa_2d[0-9]*_2escope')
+if [[ -n $(visible_windows Breaks) && -n $group ]]; then
+    say PASS "the Breaks window from a break's Options" "the break over (pausa.service $(state pausa.service)), the Breaks window still open, in a scope of its own ($group)"
+else
+    say FAIL "the Breaks window from a break's Options" "Options $options, Breaks $opened then $(visible_windows Breaks | wc -l), pid ${breaks_pid:-none}, $(as_user busctl --user call org.freedesktop.systemd1 /org/freedesktop/systemd1 org.freedesktop.systemd1.Manager GetUnitByPID u "${breaks_pid:-0}" 2>&1)"
+fi
+pkill -u "$um_user" -f "$program_folder/pausa --breaks"
+
+# 16. A pause over a waiting retry: the retry is called off, and no break
+# comes in the pause.
+QT_QPA_PLATFORM=xcb "$build/tests/fakedesktop" --window fullscreen >"$work/fake" 2>/dev/null &
+fake=$!
+wait_for 20 grep -q ready "$work/fake"
+as_user systemctl --user start pausa.service 2>/dev/null
+wait_state() { # UNIT STATE SECONDS
+    local end=$((SECONDS + $3))
+    until [[ $(state "$1") == "$2" ]] || ((SECONDS >= end)); do sleep 0.2; done
+}
+wait_state pausa-retry.timer active 10
+before=$(state pausa-retry.timer)
+kill "$fake"
+wait "$fake" 2>/dev/null
+fake=
+as_user "$program_folder/pausa" --breaks >/dev/null 2>&1 &
+breaks=$!
+wait_for 20 bash -c '[[ -n $(xdotool search --onlyvisible --name "^Breaks$" 2>/dev/null) ]]'
+xdotool search --onlyvisible --name "^Breaks$" windowactivate --sync 2>/dev/null
+sleep 1
+xdotool key --clearmodifiers alt+p
+wait_state pausa-retry.timer inactive 10
+sleep 6
+if [[ $before == active && $(state pausa-retry.timer) == inactive && -z $(visible_windows Pausa) ]] &&
+    as_user systemctl --user show -p TimersCalendar --value pausa.timer | grep -q UTC; then
+    say PASS "a pause over a waiting retry" "pausa-retry.timer $before, then $(state pausa-retry.timer) on the pause; no break in the 4 s retry's time; pausa.timer on the wall clock: $(as_user systemctl --user show -p TimersCalendar --value pausa.timer)"
+else
+    say FAIL "a pause over a waiting retry" "retry $before then $(state pausa-retry.timer), windows $(rest_windows), $(as_user systemctl --user show -p TimersCalendar --value pausa.timer)"
+fi
+pkill -u "$um_user" -f "$program_folder/pausa --breaks"
+wait "$breaks" 2>/dev/null
+close_rest_windows
+rm -f /run/user/"$um_uid"/systemd/user/pausa.timer.d/pausa-pause.conf
 
 echo "RESULT $failures"
 exit $((failures > 0))
