@@ -276,12 +276,12 @@ void FrmBreaks::Form_Load()
         managerAnswered_ = false;
         weekRead_ = false;
         intervalsInFlight_ = 0;
-        // The week's days, empty, until the history is read: the window
-        // has its size from the start.
+        // The week's days without their counts until the history is read:
+        // the window has nearly its size from the start, at little cost.
         QList<DaySummary> days;
         for (int back = 6; back >= 0; --back)
             days << DaySummary{ QDate::currentDate().addDays(-back) };
-        fillWeek(days);
+        fillWeek(days, false);
         lblNext->setText(tr("Asking the user manager…"));
         // The window maps first; the manager and the history are read once
         // it has.
@@ -431,10 +431,10 @@ void FrmBreaks::showSchedule(const BreakSchedule::State &state)
 
 void FrmBreaks::showWeek()
 {
-    fillWeek(History::week(QDate::currentDate()));
+    fillWeek(History::week(QDate::currentDate()), true);
 }
 
-void FrmBreaks::fillWeek(const QList<DaySummary> &week)
+void FrmBreaks::fillWeek(const QList<DaySummary> &week, bool withCounts)
 {
     chtWeek->setWeek(week);
     const QLocale locale;
@@ -452,7 +452,7 @@ void FrmBreaks::fillWeek(const QList<DaySummary> &week)
                                  busy,
                                  locale.toString(day.postponed),
                                  locale.toString(day.skippedByYou) };
-        for (int column = 0; column < cells.size(); ++column) {
+        for (int column = 0; column < (withCounts ? cells.size() : 1); ++column) {
             auto *item = new QTableWidgetItem(cells[column]);
             if (column == 4 && !day.busyReasons.isEmpty()) {
                 // The reasons, for the eye on hovering and read with the cell.

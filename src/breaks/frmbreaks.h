@@ -98,7 +98,7 @@ private:
     void showSchedule(const BreakSchedule::State &state);
     void showNotAnswering();
     void showWeek();
-    void fillWeek(const QList<DaySummary> &week);
+    void fillWeek(const QList<DaySummary> &week, bool withCounts);
     void showSkipping();
     void readAfterMapping();
 
