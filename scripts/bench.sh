@@ -80,13 +80,15 @@ mkdir -p "$work/state-one" "$work/state-year"
 year=$((runs == 1 ? 500 : 5000))
 "$build/tests/historywriter" "$work/state-one/pausa/history.sqlite" 1 bench 2>/dev/null
 "$build/tests/historywriter" "$work/state-year/pausa/history.sqlite" "$year" bench 2>/dev/null
-: >"$work/start-breaks" && : >"$work/start-breaks-year"
+: >"$work/start-breaks" && : >"$work/start-breaks-year" && : >"$work/start-bare-text"
 for ((i = 0; i < runs; i++)); do
+    start_ms Bare "$bare" --sized-by-text >>"$work/start-bare-text"
     start_ms Breaks env LANG=C XDG_STATE_HOME="$work/state-one" "$pausa" --breaks >>"$work/start-breaks"
     start_ms Breaks env LANG=C XDG_STATE_HOME="$work/state-year" "$pausa" --breaks >>"$work/start-breaks-year"
 done
 start_breaks=$(median <"$work/start-breaks")
 start_breaks_year=$(median <"$work/start-breaks-year")
+start_bare_text=$(median <"$work/start-bare-text")
 start_bare=$(median <"$work/start-bare")
 start_pausa=$(median <"$work/start-pausa")
 pss_bare=$(median <"$work/pss-bare")
@@ -180,6 +182,7 @@ table=$(cat <<TABLE
 | 1b | the same in German (LANG=de_DE.UTF-8, its translation loaded) | ${start_german} ms | ${start_bare} ms | $(ratio "$start_german" "$start_bare") | ≤ 1.15× | $(check "$(ratio "$start_german" "$start_bare")" 1.15) |
 | 1c | \`pausa --breaks\` to its first mapped window, one record in the history | ${start_breaks} ms | ${start_bare} ms | $(ratio "$start_breaks" "$start_bare") | ≤ 1.3× | $(check "$(ratio "$start_breaks" "$start_bare")" 1.3) |
 | 1d | the same with ${year} records in the history | ${start_breaks_year} ms | one record: ${start_breaks} ms | $(ratio "$start_breaks_year" "$start_breaks") | ≤ 1.05× | $(check "$(ratio "$start_breaks_year" "$start_breaks")" 1.05) |
+| 1e | the same with ${year} records, beside the bare window sized by its text (its fonts set up before it maps, as in any window laid out by its texts) | ${start_breaks_year} ms | ${start_bare_text} ms | $(ratio "$start_breaks_year" "$start_bare_text") | ≤ 1.3× | $(check "$(ratio "$start_breaks_year" "$start_bare_text")" 1.3) |
 | 2 | proportional memory (PSS) ${settle} s after start, each alone (median of $runs) | ${pss_pausa} KB | ${pss_bare} KB | $(ratio "$pss_pausa" "$pss_bare") | ≤ 1.2× | $(check "$(ratio "$pss_pausa" "$pss_bare")" 1.2) |
 | 2b | the same in German | ${pss_german} KB | ${pss_bare} KB | $(ratio "$pss_german" "$pss_bare") | ≤ 1.2× | $(check "$(ratio "$pss_german" "$pss_bare")" 1.2) |
 | 3a | processor while the clip loops, under openbox (median of $cpu_rounds × ${cpu_seconds} s) | ${cpu_loop} % | QMovie: ${cpu_movie} % | $(ratio "$cpu_loop" "$cpu_movie") | ≤ 0.6× and ≤ 0.25 % | $(awk -v r="$(ratio "$cpu_loop" "$cpu_movie")" -v c="$cpu_loop" 'BEGIN {print (r <= 0.6 && c <= 0.25) ? "met" : "MISSED"}') |
