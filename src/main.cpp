@@ -1,7 +1,7 @@
 // pausa: one rest period. With --scheduled, one the timer brings, whose
 // windows leave the keyboard where it is. With --breaks, the Breaks window
 // instead; with --login, what the desktop's autostart runs at each login,
-// with no window.
+// with no window; --help and --version as any Qt program's.
 #include "announcement.h"
 #include "breakschedule.h"
 #include "breaksettings.h"
@@ -18,6 +18,7 @@
 #include "platformchoice.h"
 #include "programicon.h"
 #include "programinfo.h"
+#include "programmode.h"
 #include "sessionbus.h"
 #include "usermanager.h"
 #include "versionrecord.h"
@@ -27,7 +28,6 @@
 #include <QProcess>
 
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -41,6 +41,19 @@ int startBreaksAtLogin(int argc, char *argv[])
     if (std::optional<UserManager> manager = UserManager::connect(ManagerMs))
         BreakSchedule::startAtLogin(*manager);
     return 0;
+}
+
+// The help, the version, or a mistaken line: on the terminal, in the
+// user's language, with no window.
+int answerWithoutAWindow(int argc, char *argv[], const ProgramMode &mode,
+                         const QStringList &arguments)
+{
+    neverLaunchASessionBus();
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(ProductName());
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(VersionRecord::FileVersion));
+    Language::loadTranslations(ProgramFolder() + QStringLiteral("/translations"));
+    return answerOnTheTerminal(mode, arguments);
 }
 
 // After the window has closed: the next break comes a whole interval from
@@ -137,14 +150,17 @@ int announce()
 
 int main(int argc, char *argv[])
 {
-    const bool breaksWindow = argc == 2 && std::strcmp(argv[1], "--breaks") == 0;
-    const bool scheduled = argc == 2 && std::strcmp(argv[1], "--scheduled") == 0;
-    if (argc == 2 && std::strcmp(argv[1], "--login") == 0)
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const ProgramMode mode = programMode(arguments);
+    if (mode.kind == ProgramMode::Login)
         return startBreaksAtLogin(argc, argv);
-    if (argc > 1 && !breaksWindow && !scheduled) {
-        std::fprintf(stderr, "usage: pausa [--breaks | --login | --scheduled]\n");
-        return 2;
-    }
+    if (mode.kind == ProgramMode::Help || mode.kind == ProgramMode::Version
+        || mode.kind == ProgramMode::Mistaken)
+        return answerWithoutAWindow(argc, argv, mode, arguments);
+    const bool breaksWindow = mode.kind == ProgramMode::BreaksWindow;
+    const bool scheduled = mode.kind == ProgramMode::Scheduled;
     neverLaunchASessionBus();
     preferX11ForWindowPlacement(argc, argv);
     sendPaintsOverTheConnection();

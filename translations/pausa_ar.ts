@@ -306,6 +306,10 @@
             <numerusform>مثبطات الخمول الخاصة بمستخدمين آخرين التي تم تجاوزها: %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not now: outside your hours.</source>
+        <translation>ليس الآن: خارج ساعاتك.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -597,6 +601,28 @@
     <message>
         <source>Asking the user manager…</source>
         <translation>جارٍ سؤال مدير المستخدم…</translation>
+    </message>
+    <message>
+        <source>Breaks only from</source>
+        <translation>فترات الراحة فقط من</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <extracomment>between the two times of day breaks may come in</extracomment>
+        <translation>إلى</translation>
+    </message>
+    <message>
+        <source>Breaks only until</source>
+        <translation>فترات الراحة فقط حتى</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <extracomment>before the days breaks may come on</extracomment>
+        <translation>في</translation>
+    </message>
+    <message>
+        <source>Only &amp;from</source>
+        <translation>فقط من (&amp;F)</translation>
     </message>
 </context>
 <context>
@@ -925,6 +951,33 @@
     <message>
         <source>not a metafile</source>
         <translation>ليس ملفًا وصفيًا</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramMode</name>
+    <message>
+        <source>A rest break: a window counts the minutes down, with an animation and, in the last minutes, a slideshow of your pictures.</source>
+        <translation>استراحة: نافذة تعدّ الدقائق تنازليًا، مع رسم متحرك، وفي الدقائق الأخيرة عرض لصورك.</translation>
+    </message>
+    <message>
+        <source>A break of the timer&apos;s: announced first, and its windows leave the keyboard with whoever is typing.</source>
+        <translation>استراحة المؤقِّت: يُعلَن عنها أولًا، ونوافذها تترك لوحة المفاتيح لمن يكتب.</translation>
+    </message>
+    <message>
+        <source>The Breaks window: breaks that come by themselves, and the week.</source>
+        <translation>نافذة فترات الراحة: فترات الراحة التي تأتي من تلقاء نفسها، والأسبوع.</translation>
+    </message>
+    <message>
+        <source>At a login: breaks that are on start again.</source>
+        <translation>عند تسجيل الدخول: تبدأ فترات الراحة المفعّلة من جديد.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>وسيط غير متوقع &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Only one of its options at a time.</source>
+        <translation>خيار واحد فقط من خياراته في كل مرة.</translation>
     </message>
 </context>
 <context>

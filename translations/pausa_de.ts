@@ -290,6 +290,10 @@
             <numerusform>übergangene Leerlaufsperren anderer Benutzer: %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not now: outside your hours.</source>
+        <translation>Nicht jetzt: außerhalb Ihrer Zeiten.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -577,6 +581,28 @@
     <message>
         <source>Asking the user manager…</source>
         <translation>Der Benutzermanager wird gefragt…</translation>
+    </message>
+    <message>
+        <source>Breaks only from</source>
+        <translation>Pausen nur ab</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <extracomment>between the two times of day breaks may come in</extracomment>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>Breaks only until</source>
+        <translation>Pausen nur bis</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <extracomment>before the days breaks may come on</extracomment>
+        <translation>am</translation>
+    </message>
+    <message>
+        <source>Only &amp;from</source>
+        <translation>N&amp;ur von</translation>
     </message>
 </context>
 <context>
@@ -897,6 +923,33 @@
     <message>
         <source>not a metafile</source>
         <translation>keine Metadatei</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramMode</name>
+    <message>
+        <source>A rest break: a window counts the minutes down, with an animation and, in the last minutes, a slideshow of your pictures.</source>
+        <translation>Eine Pause: Ein Fenster zählt die Minuten herunter, mit einer Animation und in den letzten Minuten einer Diaschau Ihrer Bilder.</translation>
+    </message>
+    <message>
+        <source>A break of the timer&apos;s: announced first, and its windows leave the keyboard with whoever is typing.</source>
+        <translation>Eine Pause des Timers: zuerst angekündigt, und ihre Fenster lassen die Tastatur bei dem, der gerade tippt.</translation>
+    </message>
+    <message>
+        <source>The Breaks window: breaks that come by themselves, and the week.</source>
+        <translation>Das Pausen-Fenster: Pausen, die von selbst kommen, und die Woche.</translation>
+    </message>
+    <message>
+        <source>At a login: breaks that are on start again.</source>
+        <translation>Bei einer Anmeldung: Eingeschaltete Pausen beginnen wieder.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>Only one of its options at a time.</source>
+        <translation>Nur eine seiner Optionen auf einmal.</translation>
     </message>
 </context>
 <context>

@@ -290,6 +290,10 @@
             <numerusform>bloqueos de inactividad de otros usuarios omitidos: %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not now: outside your hours.</source>
+        <translation>Ahora no: fuera de tu horario.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -577,6 +581,28 @@
     <message>
         <source>Asking the user manager…</source>
         <translation>Preguntando al gestor de usuario…</translation>
+    </message>
+    <message>
+        <source>Breaks only from</source>
+        <translation>Descansos solo desde</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <extracomment>between the two times of day breaks may come in</extracomment>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>Breaks only until</source>
+        <translation>Descansos solo hasta</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <extracomment>before the days breaks may come on</extracomment>
+        <translation>los</translation>
+    </message>
+    <message>
+        <source>Only &amp;from</source>
+        <translation>So&amp;lo de</translation>
     </message>
 </context>
 <context>
@@ -897,6 +923,33 @@
     <message>
         <source>not a metafile</source>
         <translation>no es un metarchivo</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramMode</name>
+    <message>
+        <source>A rest break: a window counts the minutes down, with an animation and, in the last minutes, a slideshow of your pictures.</source>
+        <translation>Un descanso: una ventana cuenta los minutos hacia atrás, con una animación y, en los últimos minutos, una presentación de tus imágenes.</translation>
+    </message>
+    <message>
+        <source>A break of the timer&apos;s: announced first, and its windows leave the keyboard with whoever is typing.</source>
+        <translation>Un descanso del temporizador: se anuncia antes, y sus ventanas dejan el teclado a quien esté escribiendo.</translation>
+    </message>
+    <message>
+        <source>The Breaks window: breaks that come by themselves, and the week.</source>
+        <translation>La ventana de descansos: los descansos que llegan solos, y la semana.</translation>
+    </message>
+    <message>
+        <source>At a login: breaks that are on start again.</source>
+        <translation>Al iniciar sesión: los descansos activados empiezan de nuevo.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado «%1».</translation>
+    </message>
+    <message>
+        <source>Only one of its options at a time.</source>
+        <translation>Solo una de sus opciones a la vez.</translation>
     </message>
 </context>
 <context>

@@ -290,6 +290,10 @@
             <numerusform>inhibiteurs de veille d’autres utilisateurs ignorés : %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not now: outside your hours.</source>
+        <translation>Pas maintenant : en dehors de vos heures.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -577,6 +581,28 @@
     <message>
         <source>Asking the user manager…</source>
         <translation>Interrogation du gestionnaire utilisateur…</translation>
+    </message>
+    <message>
+        <source>Breaks only from</source>
+        <translation>Pauses seulement à partir de</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <extracomment>between the two times of day breaks may come in</extracomment>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>Breaks only until</source>
+        <translation>Pauses seulement jusqu’à</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <extracomment>before the days breaks may come on</extracomment>
+        <translation>le</translation>
+    </message>
+    <message>
+        <source>Only &amp;from</source>
+        <translation>Seu&amp;lement de</translation>
     </message>
 </context>
 <context>
@@ -897,6 +923,33 @@
     <message>
         <source>not a metafile</source>
         <translation>pas un métafichier</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramMode</name>
+    <message>
+        <source>A rest break: a window counts the minutes down, with an animation and, in the last minutes, a slideshow of your pictures.</source>
+        <translation>Une pause : une fenêtre décompte les minutes, avec une animation et, dans les dernières minutes, un diaporama de vos images.</translation>
+    </message>
+    <message>
+        <source>A break of the timer&apos;s: announced first, and its windows leave the keyboard with whoever is typing.</source>
+        <translation>Une pause du minuteur : annoncée d’abord, et ses fenêtres laissent le clavier à qui est en train de taper.</translation>
+    </message>
+    <message>
+        <source>The Breaks window: breaks that come by themselves, and the week.</source>
+        <translation>La fenêtre des pauses : les pauses qui viennent d’elles-mêmes, et la semaine.</translation>
+    </message>
+    <message>
+        <source>At a login: breaks that are on start again.</source>
+        <translation>À l’ouverture d’une session : les pauses activées reprennent.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu « %1 ».</translation>
+    </message>
+    <message>
+        <source>Only one of its options at a time.</source>
+        <translation>Une seule de ses options à la fois.</translation>
     </message>
 </context>
 <context>

@@ -290,6 +290,10 @@
             <numerusform>מעכבי המתנה של משתמשים אחרים שדולגו: %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not now: outside your hours.</source>
+        <translation>לא עכשיו: מחוץ לשעות שלך.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -577,6 +581,28 @@
     <message>
         <source>Asking the user manager…</source>
         <translation>שואל את מנהל המשתמש…</translation>
+    </message>
+    <message>
+        <source>Breaks only from</source>
+        <translation>הפסקות רק החל מ־</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <extracomment>between the two times of day breaks may come in</extracomment>
+        <translation>עד</translation>
+    </message>
+    <message>
+        <source>Breaks only until</source>
+        <translation>הפסקות רק עד</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <extracomment>before the days breaks may come on</extracomment>
+        <translation>בימים</translation>
+    </message>
+    <message>
+        <source>Only &amp;from</source>
+        <translation>רק מ־ (&amp;F)</translation>
     </message>
 </context>
 <context>
@@ -897,6 +923,33 @@
     <message>
         <source>not a metafile</source>
         <translation>אינו קובץ מטא</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramMode</name>
+    <message>
+        <source>A rest break: a window counts the minutes down, with an animation and, in the last minutes, a slideshow of your pictures.</source>
+        <translation>הפסקה: חלון סופר את הדקות לאחור, עם הנפשה, ובדקות האחרונות מצגת של התמונות שלך.</translation>
+    </message>
+    <message>
+        <source>A break of the timer&apos;s: announced first, and its windows leave the keyboard with whoever is typing.</source>
+        <translation>הפסקה של הטיימר: מוכרזת קודם, והחלונות שלה משאירים את המקלדת אצל מי שמקליד.</translation>
+    </message>
+    <message>
+        <source>The Breaks window: breaks that come by themselves, and the week.</source>
+        <translation>חלון ההפסקות: הפסקות שמגיעות מעצמן, והשבוע.</translation>
+    </message>
+    <message>
+        <source>At a login: breaks that are on start again.</source>
+        <translation>בכניסה למערכת: הפסקות פעילות מתחילות שוב.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>ארגומנט לא צפוי &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Only one of its options at a time.</source>
+        <translation>רק אחת מהאפשרויות שלו בכל פעם.</translation>
     </message>
 </context>
 <context>

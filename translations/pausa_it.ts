@@ -290,6 +290,10 @@
             <numerusform>inibitori di inattività di altri utenti ignorati: %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not now: outside your hours.</source>
+        <translation>Non ora: fuori dai tuoi orari.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -577,6 +581,28 @@
     <message>
         <source>Asking the user manager…</source>
         <translation>Richiesta al gestore utente…</translation>
+    </message>
+    <message>
+        <source>Breaks only from</source>
+        <translation>Pause solo dalle</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <extracomment>between the two times of day breaks may come in</extracomment>
+        <translation>alle</translation>
+    </message>
+    <message>
+        <source>Breaks only until</source>
+        <translation>Pause solo fino alle</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <extracomment>before the days breaks may come on</extracomment>
+        <translation>il</translation>
+    </message>
+    <message>
+        <source>Only &amp;from</source>
+        <translation>Solo &amp;dalle</translation>
     </message>
 </context>
 <context>
@@ -897,6 +923,33 @@
     <message>
         <source>not a metafile</source>
         <translation>non è un metafile</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramMode</name>
+    <message>
+        <source>A rest break: a window counts the minutes down, with an animation and, in the last minutes, a slideshow of your pictures.</source>
+        <translation>Una pausa: una finestra conta i minuti alla rovescia, con un&apos;animazione e, negli ultimi minuti, una presentazione delle tue immagini.</translation>
+    </message>
+    <message>
+        <source>A break of the timer&apos;s: announced first, and its windows leave the keyboard with whoever is typing.</source>
+        <translation>Una pausa del timer: annunciata prima, e le sue finestre lasciano la tastiera a chi sta scrivendo.</translation>
+    </message>
+    <message>
+        <source>The Breaks window: breaks that come by themselves, and the week.</source>
+        <translation>La finestra delle pause: le pause che arrivano da sole, e la settimana.</translation>
+    </message>
+    <message>
+        <source>At a login: breaks that are on start again.</source>
+        <translation>All&apos;accesso: le pause attive ricominciano.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argomento inatteso «%1».</translation>
+    </message>
+    <message>
+        <source>Only one of its options at a time.</source>
+        <translation>Solo una delle sue opzioni alla volta.</translation>
     </message>
 </context>
 <context>

@@ -286,6 +286,10 @@
             <numerusform>無視した他のユーザーのアイドル抑止: %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not now: outside your hours.</source>
+        <translation>今はしません：設定した時間帯の外です。</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -572,6 +576,28 @@
     <message>
         <source>Asking the user manager…</source>
         <translation>ユーザーマネージャーに問い合わせ中…</translation>
+    </message>
+    <message>
+        <source>Breaks only from</source>
+        <translation>休憩の開始時刻</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <extracomment>between the two times of day breaks may come in</extracomment>
+        <translation>から</translation>
+    </message>
+    <message>
+        <source>Breaks only until</source>
+        <translation>休憩の終了時刻</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <extracomment>before the days breaks may come on</extracomment>
+        <translation>曜日</translation>
+    </message>
+    <message>
+        <source>Only &amp;from</source>
+        <translation>時間帯 (&amp;F)</translation>
     </message>
 </context>
 <context>
@@ -890,6 +916,33 @@
     <message>
         <source>not a metafile</source>
         <translation>メタファイルではありません</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramMode</name>
+    <message>
+        <source>A rest break: a window counts the minutes down, with an animation and, in the last minutes, a slideshow of your pictures.</source>
+        <translation>休憩：ウィンドウが分をカウントダウンし、アニメーションが流れ、最後の数分には画像のスライドショーが表示されます。</translation>
+    </message>
+    <message>
+        <source>A break of the timer&apos;s: announced first, and its windows leave the keyboard with whoever is typing.</source>
+        <translation>タイマーによる休憩：最初に予告され、そのウィンドウは入力中の人からキーボードを奪いません。</translation>
+    </message>
+    <message>
+        <source>The Breaks window: breaks that come by themselves, and the week.</source>
+        <translation>休憩ウィンドウ：自動で来る休憩と、今週の記録。</translation>
+    </message>
+    <message>
+        <source>At a login: breaks that are on start again.</source>
+        <translation>ログイン時：オンになっている休憩を再び開始します。</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>予期しない引数 &apos;%1&apos;。</translation>
+    </message>
+    <message>
+        <source>Only one of its options at a time.</source>
+        <translation>オプションは一度に一つだけです。</translation>
     </message>
 </context>
 <context>

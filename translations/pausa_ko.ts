@@ -286,6 +286,10 @@
             <numerusform>건너뛴 다른 사용자의 유휴 억제: %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not now: outside your hours.</source>
+        <translation>지금은 아님: 정한 시간 밖입니다.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -572,6 +576,28 @@
     <message>
         <source>Asking the user manager…</source>
         <translation>사용자 관리자에게 묻는 중…</translation>
+    </message>
+    <message>
+        <source>Breaks only from</source>
+        <translation>휴식 시작 시각</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <extracomment>between the two times of day breaks may come in</extracomment>
+        <translation>부터</translation>
+    </message>
+    <message>
+        <source>Breaks only until</source>
+        <translation>휴식 끝 시각</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <extracomment>before the days breaks may come on</extracomment>
+        <translation>요일</translation>
+    </message>
+    <message>
+        <source>Only &amp;from</source>
+        <translation>시간대 (&amp;F)</translation>
     </message>
 </context>
 <context>
@@ -890,6 +916,33 @@
     <message>
         <source>not a metafile</source>
         <translation>메타파일이 아닙니다</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramMode</name>
+    <message>
+        <source>A rest break: a window counts the minutes down, with an animation and, in the last minutes, a slideshow of your pictures.</source>
+        <translation>휴식: 창이 남은 분을 세고, 애니메이션이 나오며, 마지막 몇 분에는 사진 슬라이드쇼가 나옵니다.</translation>
+    </message>
+    <message>
+        <source>A break of the timer&apos;s: announced first, and its windows leave the keyboard with whoever is typing.</source>
+        <translation>타이머 휴식: 먼저 알리고, 그 창은 입력 중인 사람에게서 키보드를 빼앗지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The Breaks window: breaks that come by themselves, and the week.</source>
+        <translation>휴식 창: 자동으로 오는 휴식과 이번 주 기록.</translation>
+    </message>
+    <message>
+        <source>At a login: breaks that are on start again.</source>
+        <translation>로그인할 때: 켜져 있는 휴식을 다시 시작합니다.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>예상치 못한 인수 &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Only one of its options at a time.</source>
+        <translation>옵션은 한 번에 하나만 쓸 수 있습니다.</translation>
     </message>
 </context>
 <context>

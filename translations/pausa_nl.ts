@@ -290,6 +290,10 @@
             <numerusform>inactiviteitsremmers van andere gebruikers overgeslagen: %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not now: outside your hours.</source>
+        <translation>Niet nu: buiten je uren.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -577,6 +581,28 @@
     <message>
         <source>Asking the user manager…</source>
         <translation>De gebruikersbeheerder wordt gevraagd…</translation>
+    </message>
+    <message>
+        <source>Breaks only from</source>
+        <translation>Pauzes alleen vanaf</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <extracomment>between the two times of day breaks may come in</extracomment>
+        <translation>tot</translation>
+    </message>
+    <message>
+        <source>Breaks only until</source>
+        <translation>Pauzes alleen tot</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <extracomment>before the days breaks may come on</extracomment>
+        <translation>op</translation>
+    </message>
+    <message>
+        <source>Only &amp;from</source>
+        <translation>&amp;Alleen van</translation>
     </message>
 </context>
 <context>
@@ -897,6 +923,33 @@
     <message>
         <source>not a metafile</source>
         <translation>geen metabestand</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramMode</name>
+    <message>
+        <source>A rest break: a window counts the minutes down, with an animation and, in the last minutes, a slideshow of your pictures.</source>
+        <translation>Een pauze: een venster telt de minuten af, met een animatie en in de laatste minuten een diavoorstelling van je afbeeldingen.</translation>
+    </message>
+    <message>
+        <source>A break of the timer&apos;s: announced first, and its windows leave the keyboard with whoever is typing.</source>
+        <translation>Een pauze van de timer: eerst aangekondigd, en de vensters laten het toetsenbord bij wie aan het typen is.</translation>
+    </message>
+    <message>
+        <source>The Breaks window: breaks that come by themselves, and the week.</source>
+        <translation>Het pauzevenster: pauzes die vanzelf komen, en de week.</translation>
+    </message>
+    <message>
+        <source>At a login: breaks that are on start again.</source>
+        <translation>Bij het aanmelden: ingeschakelde pauzes beginnen opnieuw.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Onverwacht argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Only one of its options at a time.</source>
+        <translation>Slechts één van de opties tegelijk.</translation>
     </message>
 </context>
 <context>

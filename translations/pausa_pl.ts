@@ -294,6 +294,10 @@
             <numerusform>pominięte blokady bezczynności innych użytkowników: %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not now: outside your hours.</source>
+        <translation>Nie teraz: poza Twoimi godzinami.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -582,6 +586,28 @@
     <message>
         <source>Asking the user manager…</source>
         <translation>Pytanie menedżera użytkownika…</translation>
+    </message>
+    <message>
+        <source>Breaks only from</source>
+        <translation>Przerwy tylko od</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <extracomment>between the two times of day breaks may come in</extracomment>
+        <translation>do</translation>
+    </message>
+    <message>
+        <source>Breaks only until</source>
+        <translation>Przerwy tylko do</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <extracomment>before the days breaks may come on</extracomment>
+        <translation>w</translation>
+    </message>
+    <message>
+        <source>Only &amp;from</source>
+        <translation>Ty&amp;lko od</translation>
     </message>
 </context>
 <context>
@@ -904,6 +930,33 @@
     <message>
         <source>not a metafile</source>
         <translation>to nie jest metaplik</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramMode</name>
+    <message>
+        <source>A rest break: a window counts the minutes down, with an animation and, in the last minutes, a slideshow of your pictures.</source>
+        <translation>Przerwa: okno odlicza minuty, z animacją, a w ostatnich minutach z pokazem Twoich obrazów.</translation>
+    </message>
+    <message>
+        <source>A break of the timer&apos;s: announced first, and its windows leave the keyboard with whoever is typing.</source>
+        <translation>Przerwa od czasomierza: najpierw zapowiedziana, a jej okna zostawiają klawiaturę temu, kto pisze.</translation>
+    </message>
+    <message>
+        <source>The Breaks window: breaks that come by themselves, and the week.</source>
+        <translation>Okno przerw: przerwy, które przychodzą same, i tydzień.</translation>
+    </message>
+    <message>
+        <source>At a login: breaks that are on start again.</source>
+        <translation>Przy logowaniu: włączone przerwy zaczynają się znowu.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Nieoczekiwany argument „%1”.</translation>
+    </message>
+    <message>
+        <source>Only one of its options at a time.</source>
+        <translation>Tylko jedna z jego opcji naraz.</translation>
     </message>
 </context>
 <context>

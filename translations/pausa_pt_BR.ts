@@ -290,6 +290,10 @@
             <numerusform>inibidores de inatividade de outros usuários ignorados: %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not now: outside your hours.</source>
+        <translation>Agora não: fora do seu horário.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -577,6 +581,28 @@
     <message>
         <source>Asking the user manager…</source>
         <translation>Consultando o gerenciador de usuário…</translation>
+    </message>
+    <message>
+        <source>Breaks only from</source>
+        <translation>Pausas só a partir das</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <extracomment>between the two times of day breaks may come in</extracomment>
+        <translation>às</translation>
+    </message>
+    <message>
+        <source>Breaks only until</source>
+        <translation>Pausas só até as</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <extracomment>before the days breaks may come on</extracomment>
+        <translation>em</translation>
+    </message>
+    <message>
+        <source>Only &amp;from</source>
+        <translation>S&amp;ó das</translation>
     </message>
 </context>
 <context>
@@ -897,6 +923,33 @@
     <message>
         <source>not a metafile</source>
         <translation>não é um metarquivo</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramMode</name>
+    <message>
+        <source>A rest break: a window counts the minutes down, with an animation and, in the last minutes, a slideshow of your pictures.</source>
+        <translation>Uma pausa: uma janela conta os minutos regressivamente, com uma animação e, nos últimos minutos, uma apresentação das suas imagens.</translation>
+    </message>
+    <message>
+        <source>A break of the timer&apos;s: announced first, and its windows leave the keyboard with whoever is typing.</source>
+        <translation>Uma pausa do temporizador: anunciada antes, e suas janelas deixam o teclado com quem está digitando.</translation>
+    </message>
+    <message>
+        <source>The Breaks window: breaks that come by themselves, and the week.</source>
+        <translation>A janela de pausas: as pausas que vêm sozinhas, e a semana.</translation>
+    </message>
+    <message>
+        <source>At a login: breaks that are on start again.</source>
+        <translation>Ao entrar na sessão: as pausas ligadas começam de novo.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Only one of its options at a time.</source>
+        <translation>Apenas uma de suas opções por vez.</translation>
     </message>
 </context>
 <context>

@@ -294,6 +294,10 @@
             <numerusform>пропущено блокировок простоя других пользователей: %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not now: outside your hours.</source>
+        <translation>Не сейчас: вне ваших часов.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -582,6 +586,28 @@
     <message>
         <source>Asking the user manager…</source>
         <translation>Запрос к пользовательскому менеджеру…</translation>
+    </message>
+    <message>
+        <source>Breaks only from</source>
+        <translation>Перерывы только с</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <extracomment>between the two times of day breaks may come in</extracomment>
+        <translation>до</translation>
+    </message>
+    <message>
+        <source>Breaks only until</source>
+        <translation>Перерывы только до</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <extracomment>before the days breaks may come on</extracomment>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Only &amp;from</source>
+        <translation>Тол&amp;ько с</translation>
     </message>
 </context>
 <context>
@@ -904,6 +930,33 @@
     <message>
         <source>not a metafile</source>
         <translation>не метафайл</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramMode</name>
+    <message>
+        <source>A rest break: a window counts the minutes down, with an animation and, in the last minutes, a slideshow of your pictures.</source>
+        <translation>Перерыв: окно отсчитывает минуты, с анимацией, а в последние минуты — с показом ваших картинок.</translation>
+    </message>
+    <message>
+        <source>A break of the timer&apos;s: announced first, and its windows leave the keyboard with whoever is typing.</source>
+        <translation>Перерыв по таймеру: сначала объявляется, а его окна оставляют клавиатуру тому, кто печатает.</translation>
+    </message>
+    <message>
+        <source>The Breaks window: breaks that come by themselves, and the week.</source>
+        <translation>Окно перерывов: перерывы, которые наступают сами, и неделя.</translation>
+    </message>
+    <message>
+        <source>At a login: breaks that are on start again.</source>
+        <translation>При входе в систему: включённые перерывы начинаются снова.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Неожиданный аргумент «%1».</translation>
+    </message>
+    <message>
+        <source>Only one of its options at a time.</source>
+        <translation>Только один из его параметров за раз.</translation>
     </message>
 </context>
 <context>

@@ -286,6 +286,10 @@
             <numerusform>atlanan diğer kullanıcıların boşta kalma engelleri: %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not now: outside your hours.</source>
+        <translation>Şimdi değil: saatlerinizin dışında.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -572,6 +576,28 @@
     <message>
         <source>Asking the user manager…</source>
         <translation>Kullanıcı yöneticisine soruluyor…</translation>
+    </message>
+    <message>
+        <source>Breaks only from</source>
+        <translation>Molalar yalnızca şu saatten</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <extracomment>between the two times of day breaks may come in</extracomment>
+        <translation>ile</translation>
+    </message>
+    <message>
+        <source>Breaks only until</source>
+        <translation>Molalar yalnızca şu saate kadar</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <extracomment>before the days breaks may come on</extracomment>
+        <translation>günleri</translation>
+    </message>
+    <message>
+        <source>Only &amp;from</source>
+        <translation>&amp;Yalnızca</translation>
     </message>
 </context>
 <context>
@@ -890,6 +916,33 @@
     <message>
         <source>not a metafile</source>
         <translation>bir meta dosya değil</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramMode</name>
+    <message>
+        <source>A rest break: a window counts the minutes down, with an animation and, in the last minutes, a slideshow of your pictures.</source>
+        <translation>Bir mola: bir pencere dakikaları geri sayar, bir animasyonla ve son dakikalarda resimlerinizin bir slayt gösterisiyle.</translation>
+    </message>
+    <message>
+        <source>A break of the timer&apos;s: announced first, and its windows leave the keyboard with whoever is typing.</source>
+        <translation>Zamanlayıcının molası: önce duyurulur ve pencereleri klavyeyi yazan kişide bırakır.</translation>
+    </message>
+    <message>
+        <source>The Breaks window: breaks that come by themselves, and the week.</source>
+        <translation>Molalar penceresi: kendiliğinden gelen molalar ve hafta.</translation>
+    </message>
+    <message>
+        <source>At a login: breaks that are on start again.</source>
+        <translation>Oturum açılırken: açık olan molalar yeniden başlar.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Beklenmeyen bağımsız değişken &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Only one of its options at a time.</source>
+        <translation>Seçeneklerinden aynı anda yalnızca biri.</translation>
     </message>
 </context>
 <context>

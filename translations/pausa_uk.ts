@@ -294,6 +294,10 @@
             <numerusform>пропущено блокувань простою інших користувачів: %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not now: outside your hours.</source>
+        <translation>Не зараз: поза вашими годинами.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -582,6 +586,28 @@
     <message>
         <source>Asking the user manager…</source>
         <translation>Запит до користувацького менеджера…</translation>
+    </message>
+    <message>
+        <source>Breaks only from</source>
+        <translation>Перерви лише з</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <extracomment>between the two times of day breaks may come in</extracomment>
+        <translation>до</translation>
+    </message>
+    <message>
+        <source>Breaks only until</source>
+        <translation>Перерви лише до</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <extracomment>before the days breaks may come on</extracomment>
+        <translation>у</translation>
+    </message>
+    <message>
+        <source>Only &amp;from</source>
+        <translation>&amp;Лише з</translation>
     </message>
 </context>
 <context>
@@ -904,6 +930,33 @@
     <message>
         <source>not a metafile</source>
         <translation>не метафайл</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramMode</name>
+    <message>
+        <source>A rest break: a window counts the minutes down, with an animation and, in the last minutes, a slideshow of your pictures.</source>
+        <translation>Перерва: вікно відлічує хвилини, з анімацією, а в останні хвилини — з показом ваших зображень.</translation>
+    </message>
+    <message>
+        <source>A break of the timer&apos;s: announced first, and its windows leave the keyboard with whoever is typing.</source>
+        <translation>Перерва за таймером: спершу оголошується, а її вікна залишають клавіатуру тому, хто друкує.</translation>
+    </message>
+    <message>
+        <source>The Breaks window: breaks that come by themselves, and the week.</source>
+        <translation>Вікно перерв: перерви, які настають самі, і тиждень.</translation>
+    </message>
+    <message>
+        <source>At a login: breaks that are on start again.</source>
+        <translation>Під час входу: увімкнені перерви починаються знову.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Неочікуваний аргумент «%1».</translation>
+    </message>
+    <message>
+        <source>Only one of its options at a time.</source>
+        <translation>Лише один з його параметрів за раз.</translation>
     </message>
 </context>
 <context>

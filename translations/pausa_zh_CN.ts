@@ -286,6 +286,10 @@
             <numerusform>已跳过的其他用户的空闲抑制：%n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not now: outside your hours.</source>
+        <translation>现在不行：不在你设定的时间内。</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -572,6 +576,28 @@
     <message>
         <source>Asking the user manager…</source>
         <translation>正在询问用户管理器…</translation>
+    </message>
+    <message>
+        <source>Breaks only from</source>
+        <translation>休息仅从</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <extracomment>between the two times of day breaks may come in</extracomment>
+        <translation>至</translation>
+    </message>
+    <message>
+        <source>Breaks only until</source>
+        <translation>休息仅到</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <extracomment>before the days breaks may come on</extracomment>
+        <translation>于</translation>
+    </message>
+    <message>
+        <source>Only &amp;from</source>
+        <translation>仅在 (&amp;F)</translation>
     </message>
 </context>
 <context>
@@ -890,6 +916,33 @@
     <message>
         <source>not a metafile</source>
         <translation>不是图元文件</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramMode</name>
+    <message>
+        <source>A rest break: a window counts the minutes down, with an animation and, in the last minutes, a slideshow of your pictures.</source>
+        <translation>休息：一个窗口倒数分钟，播放动画，并在最后几分钟放映你的图片。</translation>
+    </message>
+    <message>
+        <source>A break of the timer&apos;s: announced first, and its windows leave the keyboard with whoever is typing.</source>
+        <translation>计时器带来的休息：先行通知，其窗口不会从正在打字的人那里夺走键盘。</translation>
+    </message>
+    <message>
+        <source>The Breaks window: breaks that come by themselves, and the week.</source>
+        <translation>休息窗口：自动到来的休息，以及本周记录。</translation>
+    </message>
+    <message>
+        <source>At a login: breaks that are on start again.</source>
+        <translation>登录时：重新开始已开启的休息。</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>意外的参数“%1”。</translation>
+    </message>
+    <message>
+        <source>Only one of its options at a time.</source>
+        <translation>一次只能使用其中一个选项。</translation>
     </message>
 </context>
 <context>
