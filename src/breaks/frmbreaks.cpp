@@ -25,6 +25,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTimeEdit>
 #include <QTimer>
 
 #include <cmath>
@@ -122,6 +123,48 @@ void FrmBreaks::createControls(FormWindow &window)
     lblInARow->setObjectName(QStringLiteral("lblInARow"));
     spnPostpones->setAccessibleName(tr("Times in a row a break may be put off"));
 
+    // The hours breaks may come in: none set, at any time.
+    const BreakSettings::Hours hours = BreakSettings::hours();
+    chkHours = new QCheckBox(tr("Only &from"), &window);
+    chkHours->setObjectName(QStringLiteral("chkHours"));
+    chkHours->setChecked(!hours.anyTime());
+    const QString timeFormat = [] {
+        QString format = QLocale().timeFormat(QLocale::ShortFormat);
+        format.remove(QLatin1String(":ss"));
+        return format;
+    }();
+    const auto timeBox = [&](const char *name, const QTime &time, const QString &accessible) {
+        auto *box = new QTimeEdit(time, &window);
+        box->setObjectName(QLatin1String(name));
+        box->setDisplayFormat(timeFormat);
+        box->setKeyboardTracking(false);
+        box->setAccessibleName(accessible);
+        return box;
+    };
+    tmeFrom = timeBox("tmeFrom", hours.from.value_or(QTime(9, 0)), tr("Breaks only from"));
+    //: between the two times of day breaks may come in
+    lblTo = new QLabel(tr("to"), &window);
+    lblTo->setObjectName(QStringLiteral("lblTo"));
+    tmeTo = timeBox("tmeTo", hours.to.value_or(QTime(18, 0)), tr("Breaks only until"));
+    //: before the days breaks may come on
+    lblOn = new QLabel(tr("on"), &window);
+    lblOn->setObjectName(QStringLiteral("lblOn"));
+    // The days in the user's own names and week order.
+    const QLocale locale;
+    chkDays.clear();
+    const QList<Qt::DayOfWeek> weekdays{ Qt::Monday, Qt::Tuesday, Qt::Wednesday, Qt::Thursday,
+                                         Qt::Friday };
+    for (int step = 0; step < 7; ++step) {
+        const auto day = Qt::DayOfWeek((int(locale.firstDayOfWeek()) - 1 + step) % 7 + 1);
+        auto *box = new QCheckBox(locale.standaloneDayName(day, QLocale::ShortFormat), &window);
+        box->setObjectName(QStringLiteral("chkDay%1").arg(int(day)));
+        box->setAccessibleName(locale.standaloneDayName(day, QLocale::LongFormat));
+        box->setChecked(hours.days.isEmpty() ? (hours.anyTime() ? weekdays.contains(day) : true)
+                                             : hours.days.contains(day));
+        box->setProperty("day", int(day));
+        chkDays.append(box);
+    }
+
     lblNext = new QLabel(&window);
     lblNext->setObjectName(QStringLiteral("lblNext"));
     lblNext->setWordWrap(true);
@@ -178,6 +221,12 @@ void FrmBreaks::createControls(FormWindow &window)
          QList<QWidget *>{ lblPostpone, spnPostpone, lblPostpones, spnPostpones, lblInARow })
         postponing->addWidget(control);
     postponing->addStretch();
+    auto *hoursRow = new QHBoxLayout;
+    for (QWidget *control : QList<QWidget *>{ chkHours, tmeFrom, lblTo, tmeTo, lblOn })
+        hoursRow->addWidget(control);
+    for (QCheckBox *day : std::as_const(chkDays))
+        hoursRow->addWidget(day);
+    hoursRow->addStretch();
     auto *actions = new QHBoxLayout;
     actions->addWidget(cmdPause);
     actions->addWidget(cmdTakeBreak);
@@ -194,6 +243,7 @@ void FrmBreaks::createControls(FormWindow &window)
     layout->addLayout(every);
     layout->addLayout(announcing);
     layout->addLayout(postponing);
+    layout->addLayout(hoursRow);
     layout->addWidget(lblNext);
     layout->addLayout(actions);
     layout->addWidget(lblSkipping);
@@ -209,7 +259,15 @@ void FrmBreaks::createControls(FormWindow &window)
     QWidget::setTabOrder(spnMinutes, spnNotice);
     QWidget::setTabOrder(spnNotice, spnPostpone);
     QWidget::setTabOrder(spnPostpone, spnPostpones);
-    QWidget::setTabOrder(spnPostpones, cmdPause);
+    QWidget::setTabOrder(spnPostpones, chkHours);
+    QWidget::setTabOrder(chkHours, tmeFrom);
+    QWidget::setTabOrder(tmeFrom, tmeTo);
+    QWidget *previous = tmeTo;
+    for (QCheckBox *day : std::as_const(chkDays)) {
+        QWidget::setTabOrder(previous, day);
+        previous = day;
+    }
+    QWidget::setTabOrder(previous, cmdPause);
     QWidget::setTabOrder(cmdPause, cmdTakeBreak);
     QWidget::setTabOrder(cmdTakeBreak, cmdIgnore);
     QWidget::setTabOrder(cmdIgnore, tblWeek);
@@ -237,6 +295,12 @@ void FrmBreaks::createControls(FormWindow &window)
     connect(spnNotice, &QSpinBox::valueChanged, this, &FrmBreaks::spnNotice_Change);
     connect(spnPostpone, &QSpinBox::valueChanged, this, &FrmBreaks::spnPostpone_Change);
     connect(spnPostpones, &QSpinBox::valueChanged, this, &FrmBreaks::spnPostpones_Change);
+    connect(chkHours, &QCheckBox::toggled, this, &FrmBreaks::chkHours_Click);
+    connect(tmeFrom, &QTimeEdit::timeChanged, this, &FrmBreaks::chkHours_Click);
+    connect(tmeTo, &QTimeEdit::timeChanged, this, &FrmBreaks::chkHours_Click);
+    for (QCheckBox *day : std::as_const(chkDays))
+        connect(day, &QCheckBox::toggled, this, &FrmBreaks::chkHours_Click);
+    showHoursEnabled();
     connect(cmdPause, &QPushButton::clicked, this, &FrmBreaks::cmdPause_Click);
     connect(cmdTakeBreak, &QPushButton::clicked, this, &FrmBreaks::cmdTakeBreak_Click);
     connect(cmdIgnore, &QPushButton::clicked, this, &FrmBreaks::cmdIgnore_Click);
@@ -539,6 +603,33 @@ void FrmBreaks::spnPostpone_Change()
 void FrmBreaks::spnPostpones_Change()
 {
     withErrorPath(*this, [&] { BreakSettings::setPostponesInARow(spnPostpones->value()); });
+}
+
+void FrmBreaks::showHoursEnabled()
+{
+    for (QWidget *control : QList<QWidget *>{ tmeFrom, lblTo, tmeTo, lblOn })
+        control->setEnabled(chkHours->isChecked());
+    for (QCheckBox *day : std::as_const(chkDays))
+        day->setEnabled(chkHours->isChecked());
+}
+
+void FrmBreaks::chkHours_Click()
+{
+    withErrorPath(*this, [&] {
+        showHoursEnabled();
+        BreakSettings::Hours hours;
+        if (chkHours->isChecked()) {
+            hours.from = tmeFrom->time();
+            hours.to = tmeTo->time();
+            for (QCheckBox *day : std::as_const(chkDays))
+                if (day->isChecked())
+                    hours.days << Qt::DayOfWeek(day->property("day").toInt());
+            // Every day ticked is every day.
+            if (hours.days.size() == 7)
+                hours.days.clear();
+        }
+        BreakSettings::setHours(hours);
+    });
 }
 
 void FrmBreaks::cmdIgnore_Click()

@@ -11,6 +11,7 @@ class QLabel;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
+class QTimeEdit;
 class QTimer;
 class QDBusServiceWatcher;
 class ScheduleClient;
@@ -43,6 +44,7 @@ public:
     void spnNotice_Change();
     void spnPostpone_Change();
     void spnPostpones_Change();
+    void chkHours_Click();
     void cmdPause_Click();
     void cmdTakeBreak_Click();
     void cmdIgnore_Click();
@@ -69,6 +71,12 @@ public:
     QPointer<QLabel> lblPostpones;
     QPointer<QSpinBox> spnPostpones;
     QPointer<QLabel> lblInARow;
+    QPointer<QCheckBox> chkHours;
+    QPointer<QTimeEdit> tmeFrom;
+    QPointer<QLabel> lblTo;
+    QPointer<QTimeEdit> tmeTo;
+    QPointer<QLabel> lblOn;
+    QList<QPointer<QCheckBox>> chkDays; // in the user's week order
     QPointer<QLabel> lblNext;
     QPointer<QPushButton> cmdPause;
     QPointer<QPushButton> cmdTakeBreak;
@@ -101,6 +109,7 @@ private:
     void fillWeek(const QList<DaySummary> &week, bool withCounts);
     void showSkipping();
     void readAfterMapping();
+    void showHoursEnabled();
 
     std::unique_ptr<ScheduleClient> manager_;
     QPointer<QDBusServiceWatcher> managerWatch_;

@@ -2,7 +2,8 @@
 // before Pausa (ExecCondition=): exit 0 lets Pausa start. Any other answer
 // skips this break, with one line on stderr that the journal keeps: exit 1
 // where the user is resting already (a Pausa open, the screen locked,
-// nobody at the computer for as long as a break), so that the next break
+// nobody at the computer for as long as a break), where there is no display
+// or where it is outside the hours the user chose, so that the next break
 // waits a whole interval; exit 255 where the user is busy (a program keeps
 // the screen on, a microphone is in use, the active window fills the
 // screen, do-not-disturb is on), which the user manager counts as the
@@ -17,6 +18,7 @@
 // skipped break is kept in the history, and one skipped for a resting user
 // makes the next break count a whole interval from now.
 
+#include "breakhours.h"
 #include "breakschedule.h"
 #include "desktopservices.h"
 #include "display.h"
@@ -76,6 +78,8 @@ std::vector<Source> sources(const QString &program)
     // Resting first: a user away from a film that holds the screen on has
     // had the break.
     return {
+        plainSource(QStringLiteral("your hours"),
+                    [] { return BreakHours::outside(QDateTime::currentDateTime()); }),
         plainSource(QStringLiteral("display"), [] { return Display::missing(); }),
         plainSource(QStringLiteral("Pausa open"),
                     [program] { return OpenPausa::alreadyOpen(program); }),
@@ -114,8 +118,9 @@ std::vector<Source> sources(const QString &program)
 // slow history costs a record at most, never the breaks to come. For a
 // user resting already, or no display, the next break comes a whole
 // interval from now; for a busy user the retry timer asks again within
-// minutes, and the timer counts anew as well. A missing display is not a
-// break the user had, and is not kept.
+// minutes, and the timer counts anew as well. A missing display, or a
+// moment outside the user's hours, is not a break the user had, and is not
+// kept.
 void keepSkip(const Reason &reason, std::chrono::steady_clock::time_point deadline)
 {
     using Clock = std::chrono::steady_clock;
@@ -131,7 +136,8 @@ void keepSkip(const Reason &reason, std::chrono::steady_clock::time_point deadli
         else
             BreakSchedule::countFromNow(*manager);
     }
-    if (reason.kind == Reason::NoDisplay || left().count() <= 0)
+    if (reason.kind == Reason::NoDisplay || reason.kind == Reason::OutsideHours
+        || left().count() <= 0)
         return;
     const QDateTime now = QDateTime::currentDateTime();
     // No wait for another writer is longer than the time left to the bound.

@@ -9,10 +9,11 @@
 // locked, a Pausa open), so the next break waits a whole interval; or busy
 // (a presentation, a film, a call, a full-screen window, do-not-disturb), so
 // the break comes back soon after that ends. Where there is no display at
-// all, the break is skipped as for a resting user, and kept in no history.
+// all, or it is outside the hours the user chose for breaks, the break is
+// skipped as for a resting user, and kept in no history.
 struct Reason
 {
-    enum Kind { Resting, Busy, NoDisplay };
+    enum Kind { Resting, Busy, NoDisplay, OutsideHours };
     Kind kind;
     QString line;
     QString program = {}; // who keeps the user busy, as the line names it; may be unknown

@@ -2,7 +2,9 @@
 
 #include <QSettings>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace BreakSettings {
 
@@ -85,6 +87,110 @@ void setIgnoredPrograms(const QStringList &programs)
 {
     settingsFile().setValue(QStringLiteral("Condition/Ignore"),
                             programs.join(QStringLiteral(", ")));
+}
+
+} // namespace BreakSettings
+
+namespace BreakSettings {
+
+namespace {
+
+const char *const DayNames[] = { "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun" };
+
+bool onDay(const QList<Qt::DayOfWeek> &days, const QDate &day)
+{
+    return days.isEmpty() || days.contains(Qt::DayOfWeek(day.dayOfWeek()));
+}
+
+} // namespace
+
+bool Hours::includes(const QDateTime &local) const
+{
+    const QDate day = local.date();
+    if (!from || !to)
+        return onDay(days, day);
+    const QTime time = local.time();
+    if (*from == *to) // all day
+        return onDay(days, day);
+    if (*from < *to)
+        return time >= *from && time < *to && onDay(days, day);
+    // Past midnight: the small hours are the evening's before.
+    if (time >= *from)
+        return onDay(days, day);
+    return time < *to && onDay(days, day.addDays(-1));
+}
+
+QString hoursText(const Hours &hours)
+{
+    if (!hours.from || !hours.to)
+        return {};
+    return hours.from->toString(QStringLiteral("HH:mm")) + u'-'
+        + hours.to->toString(QStringLiteral("HH:mm"));
+}
+
+QString daysText(const Hours &hours)
+{
+    QStringList names;
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
+        if (hours.days.contains(Qt::DayOfWeek(day)))
+            names << QLatin1String(DayNames[day - 1]);
+    return names.join(u',');
+}
+
+std::optional<Hours> hoursFrom(const QString &hoursText, const QString &daysText)
+{
+    Hours read;
+    if (const QString span = hoursText.trimmed(); !span.isEmpty()) {
+        const QStringList ends = span.split(u'-');
+        if (ends.size() != 2)
+            return std::nullopt;
+        const QTime from = QTime::fromString(ends[0].trimmed(), QStringLiteral("H:mm"));
+        const QTime to = QTime::fromString(ends[1].trimmed(), QStringLiteral("H:mm"));
+        if (!from.isValid() || !to.isValid())
+            return std::nullopt;
+        read.from = from;
+        read.to = to;
+    }
+    for (const QString &name : daysText.split(u',', Qt::SkipEmptyParts)) {
+        const auto found
+            = std::find_if(std::begin(DayNames), std::end(DayNames), [&](const char *day) {
+                  return name.trimmed().compare(QLatin1String(day), Qt::CaseInsensitive) == 0;
+              });
+        if (found == std::end(DayNames))
+            return std::nullopt;
+        const auto day = Qt::DayOfWeek(found - std::begin(DayNames) + 1);
+        if (!read.days.contains(day))
+            read.days << day;
+    }
+    // Every day named is every day.
+    if (read.days.size() == 7)
+        read.days.clear();
+    return read;
+}
+
+Hours hours()
+{
+    QSettings file = settingsFile();
+    const QString span = file.value(QStringLiteral("Breaks/Hours")).toString();
+    // A list by hand reads as one, as the Ignore list does.
+    const QVariant days = file.value(QStringLiteral("Breaks/Days"));
+    const QString dayText = days.typeId() == QMetaType::QStringList ? days.toStringList().join(u',')
+                                                                    : days.toString();
+    if (const std::optional<Hours> read = hoursFrom(span, dayText))
+        return *read;
+    std::fprintf(stderr,
+                 "pausa: Breaks/Hours \"%s\" and Breaks/Days \"%s\" in %s are not hours "
+                 "(09:00-18:00) and days (Mon,Tue,Wed,Thu,Fri); breaks may come at any time\n",
+                 span.toUtf8().constData(), dayText.toUtf8().constData(),
+                 file.fileName().toUtf8().constData());
+    return {};
+}
+
+void setHours(const Hours &hours)
+{
+    QSettings file = settingsFile();
+    file.setValue(QStringLiteral("Breaks/Hours"), hoursText(hours));
+    file.setValue(QStringLiteral("Breaks/Days"), daysText(hours));
 }
 
 } // namespace BreakSettings

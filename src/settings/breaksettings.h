@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTime>
+
+#include <optional>
 
 // The keys of Pausa's settings file (~/.config/Pausa/Pausa.ini) that steer
 // the breaks coming by themselves. A value that is not a number, or out of
@@ -37,5 +42,27 @@ void setPostponesInARow(int count);
 // Breaks window).
 QStringList ignoredPrograms();
 void setIgnoredPrograms(const QStringList &programs);
+
+// [Breaks] Hours ("09:00-18:00") and [Breaks] Days ("Mon,Tue,Wed,Thu,Fri",
+// English day names as the file keeps them whatever the language): the
+// hours breaks of either kind may come in, in the user's own time zone.
+// Either empty, or missing, is at any time or on any day. Hours that pass
+// midnight ("22:00-06:00") belong to the day they begin on.
+struct Hours
+{
+    std::optional<QTime> from; // both, or neither
+    std::optional<QTime> to;
+    QList<Qt::DayOfWeek> days; // none: every day
+
+    bool anyTime() const { return !from && days.isEmpty(); }
+    bool includes(const QDateTime &local) const;
+};
+Hours hours();
+void setHours(const Hours &hours);
+
+// The texts as the file keeps them, and back; a text that is not one is none.
+QString hoursText(const Hours &hours);
+QString daysText(const Hours &hours);
+std::optional<Hours> hoursFrom(const QString &hoursText, const QString &daysText);
 
 } // namespace BreakSettings

@@ -35,7 +35,7 @@ mkdir -p "$XDG_CONFIG_HOME/Pausa" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_
 # The program folder without the condition: what is checked here is the
 # announcement, not the moment.
 mkdir -p "$work/folder"
-cp "$program" "$(dirname "$program")"/{startpau.wav,endpau.wav,pausa.avi} "$work/folder/"
+cp "$program" "$(dirname "$program")"/{startpau.wav,endpau.wav,pausa.avi,pausa-history.so} "$work/folder/"
 # dunst's context menu is a dmenu: this one keeps what it was offered and
 # picks the line with the words the test has written in its file.
 cat >"$work/pick" <<'PICK'

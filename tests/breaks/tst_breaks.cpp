@@ -31,6 +31,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimeEdit>
 #include <QTimer>
 
 #include <csignal>
@@ -180,6 +181,38 @@ private slots:
         frmBreaks->spnPostpones->setValue(0);
         QCOMPARE(BreakSettings::postponesInARow(), 0);
         QCOMPARE(frmBreaks->lblNotice->buddy(), frmBreaks->spnNotice.data());
+        QFile::remove(settingsFilePath(ProductName()));
+    }
+
+    // The hours breaks may come in: none until the box is ticked, then the
+    // office's on weekdays, each change kept at once.
+    void theHoursAreSetHere()
+    {
+        QFile::remove(settingsFilePath(ProductName()));
+        QVERIFY(show());
+        QVERIFY(!frmBreaks->chkHours->isChecked());
+        QVERIFY(!frmBreaks->tmeFrom->isEnabled());
+        QCOMPARE(frmBreaks->chkDays.size(), 7);
+        frmBreaks->chkHours->setFocus();
+        QTest::keyClick(frmBreaks->chkHours, Qt::Key_Space);
+        QVERIFY(frmBreaks->tmeFrom->isEnabled());
+        QCOMPARE(BreakSettings::hoursText(BreakSettings::hours()), QStringLiteral("09:00-18:00"));
+        QCOMPARE(BreakSettings::daysText(BreakSettings::hours()),
+                 QStringLiteral("Mon,Tue,Wed,Thu,Fri"));
+        frmBreaks->tmeTo->setTime(QTime(17, 30));
+        for (QCheckBox *day : std::as_const(frmBreaks->chkDays))
+            if (day->property("day").toInt() == Qt::Wednesday)
+                day->setChecked(false);
+        QCOMPARE(BreakSettings::hoursText(BreakSettings::hours()), QStringLiteral("09:00-17:30"));
+        QCOMPARE(BreakSettings::daysText(BreakSettings::hours()),
+                 QStringLiteral("Mon,Tue,Thu,Fri"));
+        // Read back as the user left them.
+        frmBreaks->Unload();
+        QVERIFY(show());
+        QVERIFY(frmBreaks->chkHours->isChecked());
+        QCOMPARE(frmBreaks->tmeTo->time(), QTime(17, 30));
+        QTest::keyClick(frmBreaks->chkHours, Qt::Key_Space);
+        QVERIFY(BreakSettings::hours().anyTime());
         QFile::remove(settingsFilePath(ProductName()));
     }
 

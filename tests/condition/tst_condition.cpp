@@ -151,7 +151,8 @@ class TestCondition : public QObject
     // The condition run once in the environment given, timed; its row of
     // the table printed: the row (the data tag unless given), the exit
     // code, the line, the time.
-    static Answer ask(QProcessEnvironment environment, const QString &row = {})
+    static Answer ask(QProcessEnvironment environment, const QString &row = {},
+                      const QStringList &arguments = {})
     {
         if (!environment.contains(QStringLiteral("DISPLAY"))
             && !environment.contains(QStringLiteral("WAYLAND_DISPLAY")))
@@ -160,7 +161,7 @@ class TestCondition : public QObject
         condition.setProcessEnvironment(environment);
         QElapsedTimer clock;
         clock.start();
-        condition.start(QStringLiteral(PAUSA_CONDITION), QStringList());
+        condition.start(QStringLiteral(PAUSA_CONDITION), arguments);
         Answer answer;
         if (!condition.waitForFinished(10000))
             return answer;
@@ -382,12 +383,13 @@ private slots:
         QCOMPARE(condition.exitStatus(), QProcess::NormalExit);
         QVERIFY2(took < BoundMs, qPrintable(QString::number(took)));
         // One line a source, in the order asked, each with its time.
-        QCOMPARE(lines.size(), 15);
+        QCOMPARE(lines.size(), 16);
         const QRegularExpression sourceLine(QStringLiteral("^[A-Za-z0-9 ]+: .+ \\(\\d+ ms\\)$"));
-        for (const QString &line : lines.mid(0, 14))
+        for (const QString &line : lines.mid(0, 15))
             QVERIFY2(sourceLine.match(line).hasMatch(), qPrintable(line));
-        QVERIFY2(lines.at(0).startsWith(QLatin1String("display: ")), qPrintable(lines.at(0)));
-        QVERIFY2(lines.at(1).startsWith(QLatin1String("Pausa open: ")), qPrintable(lines.at(1)));
+        QVERIFY2(lines.at(0).startsWith(QLatin1String("your hours: ")), qPrintable(lines.at(0)));
+        QVERIFY2(lines.at(1).startsWith(QLatin1String("display: ")), qPrintable(lines.at(1)));
+        QVERIFY2(lines.at(2).startsWith(QLatin1String("Pausa open: ")), qPrintable(lines.at(2)));
         QVERIFY(lines.contains(QRegularExpression(u'^' + QRegularExpression::escape(source)
                                                   + QStringLiteral(": ") + said
                                                   + QStringLiteral(" \\(\\d+ ms\\)$"))));
@@ -648,6 +650,54 @@ private slots:
                      ? QString()
                      : QStringLiteral("Not now: there is no display to show a break on.\n"));
         QVERIFY2(answer.tookMs < BoundMs, qPrintable(QString::number(answer.tookMs)));
+    }
+
+    // Outside the hours the user chose, the break is left out quietly:
+    // exit 1 with its line, and nothing kept.
+    void outsideYourHours_data()
+    {
+        QTest::addColumn<int>("fromHoursAgo"); // the hours' start, from now
+        QTest::addColumn<int>("toHoursAhead"); // their end, from now
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("within them") << 1 << 1 << 0;
+        QTest::newRow("before them") << -2 << 3 << 1;
+        QTest::newRow("across midnight, within") << 1 << -2 << 0;
+        QTest::newRow("across midnight, between") << -1 << -2 << 1;
+    }
+    void outsideYourHours()
+    {
+        QFETCH(int, fromHoursAgo);
+        QFETCH(int, toHoursAhead);
+        QFETCH(int, exitCode);
+        const QTime now = QTime::currentTime();
+        const QTime from = now.addSecs(-3600 * fromHoursAgo);
+        const QTime to = now.addSecs(3600 * toHoursAhead);
+        const QString config = dir_.filePath(QStringLiteral("hours-config"));
+        QDir(config).removeRecursively();
+        QDir().mkpath(config + QStringLiteral("/Pausa"));
+        QFile settings(config + QStringLiteral("/Pausa/Pausa.ini"));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write(
+            QStringLiteral("[Breaks]\nHours=%1-%2\n")
+                .arg(from.toString(QStringLiteral("HH:mm")), to.toString(QStringLiteral("HH:mm")))
+                .toUtf8());
+        settings.close();
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+        const QString noBus
+            = QStringLiteral("unix:path=") + dir_.filePath(QStringLiteral("no-bus"));
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), noBus);
+        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), noBus);
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        const QString state = dir_.filePath(QStringLiteral("hours-state"));
+        environment.insert(QStringLiteral("XDG_STATE_HOME"), state);
+        // As the service asks: a skip it would keep is kept there.
+        const Answer answer = ask(environment, {}, { QStringLiteral("--scheduled") });
+        QVERIFY(answer.normalExit);
+        QCOMPARE(answer.exitCode, exitCode);
+        QCOMPARE(answer.said,
+                 exitCode == 0 ? QString() : QStringLiteral("Not now: outside your hours.\n"));
+        QVERIFY(!QFile::exists(state + QStringLiteral("/pausa/history.sqlite")));
     }
 
     void answers_data()

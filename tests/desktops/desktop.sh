@@ -262,7 +262,7 @@ not_shown() { [[ -z $(window_of "$1") ]]; }
 # --- A whole period ---------------------------------------------------------
 
 mkdir -p "$work/folder"
-cp "$program" "$(dirname "$program")"/{pausa-decoder,startpau.wav,endpau.wav,pausa.avi,comic1-stretch.bmp} "$work/folder/"
+cp "$program" "$(dirname "$program")"/{pausa-decoder,pausa-history.so,startpau.wav,endpau.wav,pausa.avi,comic1-stretch.bmp} "$work/folder/"
 # A minute in two seconds: the comic window then lives six seconds, long
 # enough for a look at the window manager's tree (under i3 and sway a client
 # of their socket, then python), for a decoder to start and for the checks'

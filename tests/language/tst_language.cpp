@@ -374,8 +374,14 @@ private slots:
         keyOnce(frmBreaks->lblNotice->text());
         keyOnce(frmBreaks->lblPostpone->text());
         keyOnce(frmBreaks->lblPostpones->text());
-        for (QWidget *control : QList<QWidget *>{ frmBreaks->lblNoManager, frmBreaks->cmdTakeBreak,
-                                                  frmBreaks->lblWeek, frmBreaks->cmdClose })
+        keyOnce(frmBreaks->chkHours->text());
+        QList<QWidget *> whole{ frmBreaks->lblNoManager, frmBreaks->cmdTakeBreak,
+                                frmBreaks->lblWeek,      frmBreaks->cmdClose,
+                                frmBreaks->chkHours,     frmBreaks->lblTo,
+                                frmBreaks->lblOn };
+        for (QCheckBox *day : std::as_const(frmBreaks->chkDays))
+            whole << day;
+        for (QWidget *control : std::as_const(whole))
             QVERIFY2(control->width() >= control->minimumSizeHint().width(),
                      qPrintable(control->objectName()));
         QTableWidget *table = frmBreaks->tblWeek;

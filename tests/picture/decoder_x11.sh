@@ -88,7 +88,7 @@ run() {
     local row=$1 kind=$2 decoder=$3 speed=$4 boxes=$5 period=$6
     local folder=$work/${row// /-}
     mkdir -p "$folder/config"
-    cp "$program" "$source_folder"/{startpau.wav,endpau.wav,pausa.avi} "$folder/"
+    cp "$program" "$source_folder"/{startpau.wav,endpau.wav,pausa.avi,pausa-history.so} "$folder/"
     if [[ $decoder == real ]]; then
         cp "$source_folder/pausa-decoder" "$folder/"
     else

@@ -47,7 +47,7 @@ run() { # ROW KIND EXPECTED-SIZE
     local row=$1 kind=$2 size=$3
     local folder=$work/$kind
     mkdir -p "$folder/config"
-    cp "$program" "$source_folder"/{startpau.wav,endpau.wav,pausa.avi,pausa-decoder} "$folder/"
+    cp "$program" "$source_folder"/{startpau.wav,endpau.wav,pausa.avi,pausa-decoder,pausa-history.so} "$folder/"
     local name=0-photo.jpg
     make_photo "$kind" "$folder/$name"
     convert "$folder/$name" -auto-orient -profile "$srgb" "$folder/expected.ppm"

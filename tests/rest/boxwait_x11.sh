@@ -30,7 +30,7 @@ run_with_bad_picture() {
     local name=$2
     local folder=$work/$kind
     mkdir -p "$folder/config"
-    cp "$program" "$source_folder/pausa-decoder" "$folder/"
+    cp "$program" "$source_folder"/{pausa-decoder,pausa-history.so} "$folder/"
     cp "$source_folder"/{startpau.wav,endpau.wav,pausa.avi,comic1-stretch.bmp} "$folder/"
     python3 - "$kind" "$folder/$name" <<'EOF'
 import random, struct, sys

@@ -514,5 +514,40 @@ wait "$breaks" 2>/dev/null
 close_rest_windows
 rm -f /run/user/"$um_uid"/systemd/user/pausa.timer.d/pausa-pause.conf
 
+# 17. The hours the user chose: outside them the break is left out quietly
+# (its line in the journal, nothing in the history, the timer counting on),
+# within them it comes; hours that pass midnight too.
+hours_at() { date -d "$1" +%H:%M; }
+short_interval 600
+as_user systemctl --user enable --now pausa.timer >/dev/null 2>&1
+for row in "office hours, now outside|+2 hours|+3 hours|no" "office hours, now within|-1 hours|+1 hours|yes" \
+    "across midnight, now outside|+1 hours|-2 hours|no" "across midnight, now within|-1 hours|-2 hours|yes"; do
+    IFS='|' read -r name from to comes <<<"$row"
+    span="$(hours_at "$from")-$(hours_at "$to")"
+    printf '[Breaks]\nNotice=0\nHours=%s\n' "$span" >"$um_home/.config/Pausa/Pausa.ini"
+    chown -R "$um_user:" "$um_home/.config"
+    records=$(sqlite3 "$history" "SELECT count(*) FROM breaks")
+    as_user systemctl --user start pausa.service
+    if [[ $comes == yes ]]; then
+        if wait_for 15 bash -c '[[ -n $(xdotool search --onlyvisible --name "^Pausa$" 2>/dev/null) ]]'; then
+            say PASS "hours: $name" "Hours=$span at $(date +%H:%M): the rest window came"
+        else
+            say FAIL "hours: $name" "Hours=$span at $(date +%H:%M): no rest window, \"$(said)\""
+        fi
+        close_rest_windows
+    else
+        wait_for 15 service_over
+        sleep 0.5
+        if [[ $(said) == "Not now: outside your hours." && -z $(visible_windows Pausa) &&
+            $(sqlite3 "$history" "SELECT count(*) FROM breaks") == "$records" &&
+            $(as_user systemctl --user show -p SubState --value pausa.timer) == waiting ]]; then
+            say PASS "hours: $name" "Hours=$span at $(date +%H:%M): \"$(said)\", no rest window, nothing kept, pausa.timer waiting"
+        else
+            say FAIL "hours: $name" "Hours=$span at $(date +%H:%M): \"$(said)\", windows $(rest_windows), records $records then $(sqlite3 "$history" "SELECT count(*) FROM breaks")"
+        fi
+    fi
+done
+printf '[Breaks]\nNotice=0\n' >"$um_home/.config/Pausa/Pausa.ini"
+
 echo "RESULT $failures"
 exit $((failures > 0))
