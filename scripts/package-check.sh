@@ -83,7 +83,9 @@ check_metadata() {
 # Each ELF file of the package: PIE, stack protector, fortified functions,
 # read-only relocations, immediate binding, each of which must be there. A
 # file that calls no function that can be fortified says "unknown" there,
-# which is no fault. Stack clash protection and control-flow protection are
+# which is no fault; a shared library (the history's module) is position
+# independent by its kind, and hardening-check says "no, regular shared
+# library (ignored)" there. Stack clash protection and control-flow protection are
 # shown as hardening-check finds them; Debian's flags for this release do
 # not ask for them.
 check_hardening() {
@@ -94,7 +96,7 @@ check_hardening() {
         file PIE stack fortify RELRO BIND_NOW "stack clash" "control flow"
     while IFS= read -r file; do
         { hardening-check "$file" || true; } | awk -F': ' -v name="${file#"$root"}" '
-            /Position Independent Executable/ {pie = $2}
+            /Position Independent Executable/ {pie = $2; if (pie ~ /regular shared library/) pie = "lib"}
             /Stack protected/ {stack = $2}
             /Fortify Source functions/ {fortify = $2}
             /Read-only relocations/ {relro = $2}
@@ -105,7 +107,7 @@ check_hardening() {
             END {
                 printf "%-32s %-4s %-6s %-8s %-6s %-9s %-12s %s\n", name, first(pie), first(stack),
                     first(fortify), first(relro), first(now), first(clash), first(cf)
-                if (pie !~ /^yes/ || stack !~ /^yes/ || relro !~ /^yes/ || now !~ /^yes/ || fortify ~ /^no/)
+                if (pie !~ /^(yes|lib)/ || stack !~ /^yes/ || relro !~ /^yes/ || now !~ /^yes/ || fortify ~ /^no/)
                     exit 1
             }' || failed=1
     done < <(find "$root" -type f -exec sh -c 'head -c 4 "$1" | grep -q "^.ELF" && echo "$1"' _ {} \; | sort)
