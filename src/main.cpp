@@ -12,6 +12,7 @@
 #include "frmcomic.h"
 #include "frmdialog.h"
 #include "frmpausa.h"
+#include "frmshort.h"
 #include "history.h"
 #include "language.h"
 #include "pausaerror.h"
@@ -26,6 +27,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QProcess>
+#include <QThread>
 
 #include <cstdio>
 
@@ -33,6 +35,8 @@ namespace {
 
 // A question to the user manager at a break's end or a login waits no longer.
 constexpr int ManagerMs = 1000;
+// How long a short break's end cue plays.
+constexpr unsigned long EndCueMs = 1500;
 
 int startBreaksAtLogin(int argc, char *argv[])
 {
@@ -62,9 +66,24 @@ int answerWithoutAWindow(int argc, char *argv[], const ProgramMode &mode,
 void keepBreak(const QDateTime &started)
 {
     const QDateTime ended = QDateTime::currentDateTime();
-    if (std::optional<UserManager> manager = UserManager::connect(ManagerMs))
+    if (std::optional<UserManager> manager = UserManager::connect(ManagerMs)) {
         BreakSchedule::countFromNow(*manager);
+        // A rest period starts the short breaks' count again.
+        BreakSchedule::countShortFromNow(*manager);
+    }
     History::record({ frmPausa->periodOver ? BreakOutcome::Whole : BreakOutcome::CutShort,
+                      started,
+                      ended,
+                      {} });
+}
+
+// After a short break: the next counts from now, and this one is kept.
+void keepShortBreak(const QDateTime &started)
+{
+    const QDateTime ended = QDateTime::currentDateTime();
+    if (std::optional<UserManager> manager = UserManager::connect(ManagerMs))
+        BreakSchedule::countShortFromNow(*manager);
+    History::record({ frmShort->periodOver ? BreakOutcome::Short : BreakOutcome::ShortCutShort,
                       started,
                       ended,
                       {} });
@@ -161,6 +180,7 @@ int main(int argc, char *argv[])
         return answerWithoutAWindow(argc, argv, mode, arguments);
     const bool breaksWindow = mode.kind == ProgramMode::BreaksWindow;
     const bool scheduled = mode.kind == ProgramMode::Scheduled;
+    const bool shortBreak = mode.kind == ProgramMode::ShortBreak;
     neverLaunchASessionBus();
     preferX11ForWindowPlacement(argc, argv);
     sendPaintsOverTheConnection();
@@ -176,7 +196,7 @@ int main(int argc, char *argv[])
     // The program ends when none of its windows is loaded, not when the
     // last visible one closes.
     QApplication::setQuitOnLastWindowClosed(false);
-    Form::setLeavingTheKeyboard(scheduled);
+    Form::setLeavingTheKeyboard(scheduled || shortBreak);
     if (scheduled) {
         if (const int answer = announce(); answer != BreakMayCome)
             return answer < 0 ? 0 : answer;
@@ -188,6 +208,9 @@ int main(int argc, char *argv[])
 
     if (breaksWindow) {
         frmBreaks->Show();
+    } else if (shortBreak) {
+        frmShort->lngSecondsLeft = BreakSettings::shortSeconds();
+        frmShort->Load();
     } else {
         // The rest window is the startup window: loading it runs the period.
         frmPausa->Load();
@@ -200,12 +223,20 @@ int main(int argc, char *argv[])
         result = QApplication::exec();
 
     // No window may outlive the application object.
+    const bool shortBreakOver = frmShort->periodOver;
+    frmShort->Unload();
     frmBreaks->Unload();
     frmDialog->Unload();
     frmComic->Unload();
     frmPausa->Unload();
     Form::destroyRetiredWindows();
-    if (!breaksWindow)
+    if (shortBreak) {
+        keepShortBreak(started);
+        // The end's cue plays to its end, from this process's stream.
+        if (shortBreakOver)
+            QThread::msleep(EndCueMs);
+    } else if (!breaksWindow) {
         keepBreak(started);
+    }
     return result;
 }

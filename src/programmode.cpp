@@ -10,6 +10,7 @@ namespace {
 struct Options
 {
     QCommandLineOption scheduled;
+    QCommandLineOption shortBreak;
     QCommandLineOption breaks;
     QCommandLineOption login;
 };
@@ -28,6 +29,11 @@ Options describe(QCommandLineParser &parser)
                                         "A break of the timer's: announced first, and its "
                                         "windows leave the keyboard with whoever is typing.")),
         QCommandLineOption(
+            QStringLiteral("short"),
+            QCoreApplication::translate("ProgramMode",
+                                        "A short break for the eyes, of its timer's: its "
+                                        "window leaves the keyboard with whoever is typing.")),
+        QCommandLineOption(
             QStringLiteral("breaks"),
             QCoreApplication::translate(
                 "ProgramMode", "The Breaks window: breaks that come by themselves, and the week.")),
@@ -35,7 +41,7 @@ Options describe(QCommandLineParser &parser)
                            QCoreApplication::translate(
                                "ProgramMode", "At a login: breaks that are on start again.")),
     };
-    parser.addOptions({ options.scheduled, options.breaks, options.login });
+    parser.addOptions({ options.scheduled, options.shortBreak, options.breaks, options.login });
     parser.addHelpOption();
     parser.addVersionOption();
     return options;
@@ -57,13 +63,15 @@ ProgramMode programMode(const QStringList &arguments)
         return { ProgramMode::Mistaken,
                  QCoreApplication::translate("ProgramMode", "Unexpected argument '%1'.")
                      .arg(parser.positionalArguments().constFirst()) };
-    const int chosen = int(parser.isSet(options.scheduled)) + int(parser.isSet(options.breaks))
-        + int(parser.isSet(options.login));
+    const int chosen = int(parser.isSet(options.scheduled)) + int(parser.isSet(options.shortBreak))
+        + int(parser.isSet(options.breaks)) + int(parser.isSet(options.login));
     if (chosen > 1)
         return { ProgramMode::Mistaken,
                  QCoreApplication::translate("ProgramMode", "Only one of its options at a time.") };
     if (parser.isSet(options.scheduled))
         return { ProgramMode::Scheduled, {} };
+    if (parser.isSet(options.shortBreak))
+        return { ProgramMode::ShortBreak, {} };
     if (parser.isSet(options.breaks))
         return { ProgramMode::BreaksWindow, {} };
     if (parser.isSet(options.login))

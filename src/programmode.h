@@ -7,12 +7,13 @@
 //   pausa               one rest period
 //   pausa --scheduled   one the timer brings, announced, leaving the keyboard
 //   pausa --breaks      the Breaks window
+//   pausa --short       a short break, as its timer brings it
 //   pausa --login       what the desktop's autostart runs at each login
 //   pausa --help, --version
 // read by Qt's own command-line parser, its texts in the user's language.
 struct ProgramMode
 {
-    enum Kind { RestPeriod, Scheduled, BreaksWindow, Login, Help, Version, Mistaken };
+    enum Kind { RestPeriod, Scheduled, ShortBreak, BreaksWindow, Login, Help, Version, Mistaken };
     Kind kind = RestPeriod;
     QString mistake; // what is wrong with the line, for Mistaken
 };

@@ -310,6 +310,17 @@
         <source>Not now: outside your hours.</source>
         <translation>ليس الآن: خارج ساعاتك.</translation>
     </message>
+    <message numerus="yes">
+        <source>Not now: a rest break comes within %n minutes.</source>
+        <translation>
+            <numerusform>ليس الآن: تأتي استراحة خلال %n دقيقة.</numerusform>
+            <numerusform>ليس الآن: تأتي استراحة خلال %n دقيقة.</numerusform>
+            <numerusform>ليس الآن: تأتي استراحة خلال %n دقيقة.</numerusform>
+            <numerusform>ليس الآن: تأتي استراحة خلال %n دقائق.</numerusform>
+            <numerusform>ليس الآن: تأتي استراحة خلال %n دقيقة.</numerusform>
+            <numerusform>ليس الآن: تأتي استراحة خلال %n دقيقة.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -624,6 +635,37 @@
         <source>Only &amp;from</source>
         <translation>فقط من (&amp;F)</translation>
     </message>
+    <message>
+        <source>S&amp;hort breaks every</source>
+        <translation>استراحات قصيرة كل (&amp;H)</translation>
+    </message>
+    <message>
+        <source>Minutes between short breaks</source>
+        <translation>الدقائق بين الاستراحات القصيرة</translation>
+    </message>
+    <message>
+        <source>min for</source>
+        <extracomment>between the minutes between short breaks and the seconds each lasts</extracomment>
+        <translation>دقيقة لمدة</translation>
+    </message>
+    <message>
+        <source>Seconds each short break lasts</source>
+        <translation>مدة كل استراحة قصيرة بالثواني</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <extracomment>after the seconds each short break lasts</extracomment>
+        <translation>ث</translation>
+    </message>
+    <message>
+        <source>Short breaks</source>
+        <translation>استراحات قصيرة</translation>
+    </message>
+    <message>
+        <source>Next short break at %1</source>
+        <extracomment>%1 is a time of day</extracomment>
+        <translation>الاستراحة القصيرة التالية عند %1</translation>
+    </message>
 </context>
 <context>
     <name>FrmComic</name>
@@ -719,6 +761,36 @@
             <numerusform>تبقى %n دقيقة</numerusform>
             <numerusform>تبقى %n دقيقة</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>FrmShort</name>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation>
+            <numerusform>%n ثانية متبقية</numerusform>
+            <numerusform>%n ثانية متبقية</numerusform>
+            <numerusform>%n ثانية متبقية</numerusform>
+            <numerusform>%n ثوانٍ متبقية</numerusform>
+            <numerusform>%n ثانية متبقية</numerusform>
+            <numerusform>%n ثانية متبقية</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Short Break</source>
+        <translation>استراحة قصيرة</translation>
+    </message>
+    <message>
+        <source>Stopwatch</source>
+        <translation>ساعة إيقاف</translation>
+    </message>
+    <message>
+        <source>Look at something far away</source>
+        <translation>انظر إلى شيء بعيد</translation>
+    </message>
+    <message>
+        <source>&amp;End Now</source>
+        <translation>إنهاء الآن (&amp;E)</translation>
     </message>
 </context>
 <context>
@@ -978,6 +1050,10 @@
     <message>
         <source>Only one of its options at a time.</source>
         <translation>خيار واحد فقط من خياراته في كل مرة.</translation>
+    </message>
+    <message>
+        <source>A short break for the eyes, of its timer&apos;s: its window leaves the keyboard with whoever is typing.</source>
+        <translation>استراحة قصيرة للعينين من مؤقِّتها: نافذتها تترك لوحة المفاتيح لمن يكتب.</translation>
     </message>
 </context>
 <context>

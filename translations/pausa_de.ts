@@ -294,6 +294,13 @@
         <source>Not now: outside your hours.</source>
         <translation>Nicht jetzt: außerhalb Ihrer Zeiten.</translation>
     </message>
+    <message numerus="yes">
+        <source>Not now: a rest break comes within %n minutes.</source>
+        <translation>
+            <numerusform>Nicht jetzt: In %n Minute kommt eine Pause.</numerusform>
+            <numerusform>Nicht jetzt: In %n Minuten kommt eine Pause.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -604,6 +611,37 @@
         <source>Only &amp;from</source>
         <translation>N&amp;ur von</translation>
     </message>
+    <message>
+        <source>S&amp;hort breaks every</source>
+        <translation>&amp;Kurze Pausen alle</translation>
+    </message>
+    <message>
+        <source>Minutes between short breaks</source>
+        <translation>Minuten zwischen kurzen Pausen</translation>
+    </message>
+    <message>
+        <source>min for</source>
+        <extracomment>between the minutes between short breaks and the seconds each lasts</extracomment>
+        <translation>Min. für</translation>
+    </message>
+    <message>
+        <source>Seconds each short break lasts</source>
+        <translation>Sekunden jeder kurzen Pause</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <extracomment>after the seconds each short break lasts</extracomment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Short breaks</source>
+        <translation>Kurze Pausen</translation>
+    </message>
+    <message>
+        <source>Next short break at %1</source>
+        <extracomment>%1 is a time of day</extracomment>
+        <translation>Nächste kurze Pause um %1</translation>
+    </message>
 </context>
 <context>
     <name>FrmComic</name>
@@ -695,6 +733,32 @@
             <numerusform>Noch %n Minute</numerusform>
             <numerusform>Noch %n Minuten</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>FrmShort</name>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation>
+            <numerusform>Noch %n Sekunde</numerusform>
+            <numerusform>Noch %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Short Break</source>
+        <translation>Kurze Pause</translation>
+    </message>
+    <message>
+        <source>Stopwatch</source>
+        <translation>Stoppuhr</translation>
+    </message>
+    <message>
+        <source>Look at something far away</source>
+        <translation>Schauen Sie auf etwas in der Ferne</translation>
+    </message>
+    <message>
+        <source>&amp;End Now</source>
+        <translation>&amp;Jetzt beenden</translation>
     </message>
 </context>
 <context>
@@ -950,6 +1014,10 @@
     <message>
         <source>Only one of its options at a time.</source>
         <translation>Nur eine seiner Optionen auf einmal.</translation>
+    </message>
+    <message>
+        <source>A short break for the eyes, of its timer&apos;s: its window leaves the keyboard with whoever is typing.</source>
+        <translation>Eine kurze Pause für die Augen, von ihrem Timer: Ihr Fenster lässt die Tastatur bei dem, der gerade tippt.</translation>
     </message>
 </context>
 <context>

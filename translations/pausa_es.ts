@@ -294,6 +294,13 @@
         <source>Not now: outside your hours.</source>
         <translation>Ahora no: fuera de tu horario.</translation>
     </message>
+    <message numerus="yes">
+        <source>Not now: a rest break comes within %n minutes.</source>
+        <translation>
+            <numerusform>Ahora no: un descanso llega en %n minuto.</numerusform>
+            <numerusform>Ahora no: un descanso llega en %n minutos.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -604,6 +611,37 @@
         <source>Only &amp;from</source>
         <translation>So&amp;lo de</translation>
     </message>
+    <message>
+        <source>S&amp;hort breaks every</source>
+        <translation>Descansos &amp;breves cada</translation>
+    </message>
+    <message>
+        <source>Minutes between short breaks</source>
+        <translation>Minutos entre descansos breves</translation>
+    </message>
+    <message>
+        <source>min for</source>
+        <extracomment>between the minutes between short breaks and the seconds each lasts</extracomment>
+        <translation>min durante</translation>
+    </message>
+    <message>
+        <source>Seconds each short break lasts</source>
+        <translation>Segundos que dura cada descanso breve</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <extracomment>after the seconds each short break lasts</extracomment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Short breaks</source>
+        <translation>Descansos breves</translation>
+    </message>
+    <message>
+        <source>Next short break at %1</source>
+        <extracomment>%1 is a time of day</extracomment>
+        <translation>Próximo descanso breve a las %1</translation>
+    </message>
 </context>
 <context>
     <name>FrmComic</name>
@@ -695,6 +733,32 @@
             <numerusform>Queda %n minuto</numerusform>
             <numerusform>Quedan %n minutos</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>FrmShort</name>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation>
+            <numerusform>Queda %n segundo</numerusform>
+            <numerusform>Quedan %n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Short Break</source>
+        <translation>Descanso breve</translation>
+    </message>
+    <message>
+        <source>Stopwatch</source>
+        <translation>Cronómetro</translation>
+    </message>
+    <message>
+        <source>Look at something far away</source>
+        <translation>Mira algo lejano</translation>
+    </message>
+    <message>
+        <source>&amp;End Now</source>
+        <translation>&amp;Terminar ahora</translation>
     </message>
 </context>
 <context>
@@ -950,6 +1014,10 @@
     <message>
         <source>Only one of its options at a time.</source>
         <translation>Solo una de sus opciones a la vez.</translation>
+    </message>
+    <message>
+        <source>A short break for the eyes, of its timer&apos;s: its window leaves the keyboard with whoever is typing.</source>
+        <translation>Un descanso breve para los ojos, de su temporizador: su ventana deja el teclado a quien esté escribiendo.</translation>
     </message>
 </context>
 <context>

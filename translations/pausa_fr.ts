@@ -294,6 +294,13 @@
         <source>Not now: outside your hours.</source>
         <translation>Pas maintenant : en dehors de vos heures.</translation>
     </message>
+    <message numerus="yes">
+        <source>Not now: a rest break comes within %n minutes.</source>
+        <translation>
+            <numerusform>Pas maintenant : une pause arrive dans %n minute.</numerusform>
+            <numerusform>Pas maintenant : une pause arrive dans %n minutes.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -604,6 +611,37 @@
         <source>Only &amp;from</source>
         <translation>Seu&amp;lement de</translation>
     </message>
+    <message>
+        <source>S&amp;hort breaks every</source>
+        <translation>Pauses &amp;courtes toutes les</translation>
+    </message>
+    <message>
+        <source>Minutes between short breaks</source>
+        <translation>Minutes entre les pauses courtes</translation>
+    </message>
+    <message>
+        <source>min for</source>
+        <extracomment>between the minutes between short breaks and the seconds each lasts</extracomment>
+        <translation>min pendant</translation>
+    </message>
+    <message>
+        <source>Seconds each short break lasts</source>
+        <translation>Secondes de chaque pause courte</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <extracomment>after the seconds each short break lasts</extracomment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Short breaks</source>
+        <translation>Pauses courtes</translation>
+    </message>
+    <message>
+        <source>Next short break at %1</source>
+        <extracomment>%1 is a time of day</extracomment>
+        <translation>Prochaine pause courte à %1</translation>
+    </message>
 </context>
 <context>
     <name>FrmComic</name>
@@ -695,6 +733,32 @@
             <numerusform>Encore %n minute</numerusform>
             <numerusform>Encore %n minutes</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>FrmShort</name>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation>
+            <numerusform>%n seconde restante</numerusform>
+            <numerusform>%n secondes restantes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Short Break</source>
+        <translation>Pause courte</translation>
+    </message>
+    <message>
+        <source>Stopwatch</source>
+        <translation>Chronomètre</translation>
+    </message>
+    <message>
+        <source>Look at something far away</source>
+        <translation>Regardez quelque chose au loin</translation>
+    </message>
+    <message>
+        <source>&amp;End Now</source>
+        <translation>&amp;Terminer maintenant</translation>
     </message>
 </context>
 <context>
@@ -950,6 +1014,10 @@
     <message>
         <source>Only one of its options at a time.</source>
         <translation>Une seule de ses options à la fois.</translation>
+    </message>
+    <message>
+        <source>A short break for the eyes, of its timer&apos;s: its window leaves the keyboard with whoever is typing.</source>
+        <translation>Une pause courte pour les yeux, de son minuteur : sa fenêtre laisse le clavier à qui est en train de taper.</translation>
     </message>
 </context>
 <context>

@@ -294,6 +294,13 @@
         <source>Not now: outside your hours.</source>
         <translation>לא עכשיו: מחוץ לשעות שלך.</translation>
     </message>
+    <message numerus="yes">
+        <source>Not now: a rest break comes within %n minutes.</source>
+        <translation>
+            <numerusform>לא עכשיו: הפסקה מגיעה בתוך %n דקה.</numerusform>
+            <numerusform>לא עכשיו: הפסקה מגיעה בתוך %n דקות.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -604,6 +611,37 @@
         <source>Only &amp;from</source>
         <translation>רק מ־ (&amp;F)</translation>
     </message>
+    <message>
+        <source>S&amp;hort breaks every</source>
+        <translation>הפסקות קצרות כל (&amp;H)</translation>
+    </message>
+    <message>
+        <source>Minutes between short breaks</source>
+        <translation>דקות בין הפסקות קצרות</translation>
+    </message>
+    <message>
+        <source>min for</source>
+        <extracomment>between the minutes between short breaks and the seconds each lasts</extracomment>
+        <translation>דק׳ למשך</translation>
+    </message>
+    <message>
+        <source>Seconds each short break lasts</source>
+        <translation>שניות לכל הפסקה קצרה</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <extracomment>after the seconds each short break lasts</extracomment>
+        <translation>שנ׳</translation>
+    </message>
+    <message>
+        <source>Short breaks</source>
+        <translation>הפסקות קצרות</translation>
+    </message>
+    <message>
+        <source>Next short break at %1</source>
+        <extracomment>%1 is a time of day</extracomment>
+        <translation>ההפסקה הקצרה הבאה ב־%1</translation>
+    </message>
 </context>
 <context>
     <name>FrmComic</name>
@@ -695,6 +733,32 @@
             <numerusform>נותרה %n דקה</numerusform>
             <numerusform>נותרו %n דקות</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>FrmShort</name>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation>
+            <numerusform>נותרה %n שנייה</numerusform>
+            <numerusform>נותרו %n שניות</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Short Break</source>
+        <translation>הפסקה קצרה</translation>
+    </message>
+    <message>
+        <source>Stopwatch</source>
+        <translation>שעון עצר</translation>
+    </message>
+    <message>
+        <source>Look at something far away</source>
+        <translation>הביטו במשהו רחוק</translation>
+    </message>
+    <message>
+        <source>&amp;End Now</source>
+        <translation>סיום עכשיו (&amp;E)</translation>
     </message>
 </context>
 <context>
@@ -950,6 +1014,10 @@
     <message>
         <source>Only one of its options at a time.</source>
         <translation>רק אחת מהאפשרויות שלו בכל פעם.</translation>
+    </message>
+    <message>
+        <source>A short break for the eyes, of its timer&apos;s: its window leaves the keyboard with whoever is typing.</source>
+        <translation>הפסקה קצרה לעיניים מהטיימר שלה: החלון שלה משאיר את המקלדת אצל מי שמקליד.</translation>
     </message>
 </context>
 <context>

@@ -294,6 +294,13 @@
         <source>Not now: outside your hours.</source>
         <translation>Non ora: fuori dai tuoi orari.</translation>
     </message>
+    <message numerus="yes">
+        <source>Not now: a rest break comes within %n minutes.</source>
+        <translation>
+            <numerusform>Non ora: una pausa arriva entro %n minuto.</numerusform>
+            <numerusform>Non ora: una pausa arriva entro %n minuti.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -604,6 +611,37 @@
         <source>Only &amp;from</source>
         <translation>Solo &amp;dalle</translation>
     </message>
+    <message>
+        <source>S&amp;hort breaks every</source>
+        <translation>Pa&amp;use brevi ogni</translation>
+    </message>
+    <message>
+        <source>Minutes between short breaks</source>
+        <translation>Minuti tra le pause brevi</translation>
+    </message>
+    <message>
+        <source>min for</source>
+        <extracomment>between the minutes between short breaks and the seconds each lasts</extracomment>
+        <translation>min per</translation>
+    </message>
+    <message>
+        <source>Seconds each short break lasts</source>
+        <translation>Secondi di ogni pausa breve</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <extracomment>after the seconds each short break lasts</extracomment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Short breaks</source>
+        <translation>Pause brevi</translation>
+    </message>
+    <message>
+        <source>Next short break at %1</source>
+        <extracomment>%1 is a time of day</extracomment>
+        <translation>Prossima pausa breve alle %1</translation>
+    </message>
 </context>
 <context>
     <name>FrmComic</name>
@@ -695,6 +733,32 @@
             <numerusform>Manca %n minuto</numerusform>
             <numerusform>Mancano %n minuti</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>FrmShort</name>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation>
+            <numerusform>Manca %n secondo</numerusform>
+            <numerusform>Mancano %n secondi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Short Break</source>
+        <translation>Pausa breve</translation>
+    </message>
+    <message>
+        <source>Stopwatch</source>
+        <translation>Cronometro</translation>
+    </message>
+    <message>
+        <source>Look at something far away</source>
+        <translation>Guarda qualcosa di lontano</translation>
+    </message>
+    <message>
+        <source>&amp;End Now</source>
+        <translation>&amp;Termina ora</translation>
     </message>
 </context>
 <context>
@@ -950,6 +1014,10 @@
     <message>
         <source>Only one of its options at a time.</source>
         <translation>Solo una delle sue opzioni alla volta.</translation>
+    </message>
+    <message>
+        <source>A short break for the eyes, of its timer&apos;s: its window leaves the keyboard with whoever is typing.</source>
+        <translation>Una pausa breve per gli occhi, del suo timer: la sua finestra lascia la tastiera a chi sta scrivendo.</translation>
     </message>
 </context>
 <context>

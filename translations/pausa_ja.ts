@@ -290,6 +290,12 @@
         <source>Not now: outside your hours.</source>
         <translation>今はしません：設定した時間帯の外です。</translation>
     </message>
+    <message numerus="yes">
+        <source>Not now: a rest break comes within %n minutes.</source>
+        <translation>
+            <numerusform>今はしません：%n 分以内に休憩が来ます。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -599,6 +605,37 @@
         <source>Only &amp;from</source>
         <translation>時間帯 (&amp;F)</translation>
     </message>
+    <message>
+        <source>S&amp;hort breaks every</source>
+        <translation>短い休憩の間隔 (&amp;H)</translation>
+    </message>
+    <message>
+        <source>Minutes between short breaks</source>
+        <translation>短い休憩の間隔（分）</translation>
+    </message>
+    <message>
+        <source>min for</source>
+        <extracomment>between the minutes between short breaks and the seconds each lasts</extracomment>
+        <translation>分ごと、長さ</translation>
+    </message>
+    <message>
+        <source>Seconds each short break lasts</source>
+        <translation>短い休憩の長さ（秒）</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <extracomment>after the seconds each short break lasts</extracomment>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Short breaks</source>
+        <translation>短い休憩</translation>
+    </message>
+    <message>
+        <source>Next short break at %1</source>
+        <extracomment>%1 is a time of day</extracomment>
+        <translation>次の短い休憩は %1</translation>
+    </message>
 </context>
 <context>
     <name>FrmComic</name>
@@ -689,6 +726,31 @@
         <translation>
             <numerusform>残り %n 分</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>FrmShort</name>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation>
+            <numerusform>残り %n 秒</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Short Break</source>
+        <translation>短い休憩</translation>
+    </message>
+    <message>
+        <source>Stopwatch</source>
+        <translation>ストップウォッチ</translation>
+    </message>
+    <message>
+        <source>Look at something far away</source>
+        <translation>遠くのものを見てください</translation>
+    </message>
+    <message>
+        <source>&amp;End Now</source>
+        <translation>今すぐ終了(&amp;E)</translation>
     </message>
 </context>
 <context>
@@ -943,6 +1005,10 @@
     <message>
         <source>Only one of its options at a time.</source>
         <translation>オプションは一度に一つだけです。</translation>
+    </message>
+    <message>
+        <source>A short break for the eyes, of its timer&apos;s: its window leaves the keyboard with whoever is typing.</source>
+        <translation>タイマーによる目のための短い休憩：そのウィンドウは入力中の人からキーボードを奪いません。</translation>
     </message>
 </context>
 <context>

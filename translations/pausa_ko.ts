@@ -290,6 +290,12 @@
         <source>Not now: outside your hours.</source>
         <translation>지금은 아님: 정한 시간 밖입니다.</translation>
     </message>
+    <message numerus="yes">
+        <source>Not now: a rest break comes within %n minutes.</source>
+        <translation>
+            <numerusform>지금은 아님: %n분 안에 휴식이 옵니다.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -599,6 +605,37 @@
         <source>Only &amp;from</source>
         <translation>시간대 (&amp;F)</translation>
     </message>
+    <message>
+        <source>S&amp;hort breaks every</source>
+        <translation>짧은 휴식 간격 (&amp;H)</translation>
+    </message>
+    <message>
+        <source>Minutes between short breaks</source>
+        <translation>짧은 휴식 사이의 분</translation>
+    </message>
+    <message>
+        <source>min for</source>
+        <extracomment>between the minutes between short breaks and the seconds each lasts</extracomment>
+        <translation>분마다, 길이</translation>
+    </message>
+    <message>
+        <source>Seconds each short break lasts</source>
+        <translation>짧은 휴식 한 번의 초</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <extracomment>after the seconds each short break lasts</extracomment>
+        <translation>초</translation>
+    </message>
+    <message>
+        <source>Short breaks</source>
+        <translation>짧은 휴식</translation>
+    </message>
+    <message>
+        <source>Next short break at %1</source>
+        <extracomment>%1 is a time of day</extracomment>
+        <translation>다음 짧은 휴식: %1</translation>
+    </message>
 </context>
 <context>
     <name>FrmComic</name>
@@ -689,6 +726,31 @@
         <translation>
             <numerusform>%n분 남음</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>FrmShort</name>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation>
+            <numerusform>%n초 남음</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Short Break</source>
+        <translation>짧은 휴식</translation>
+    </message>
+    <message>
+        <source>Stopwatch</source>
+        <translation>스톱워치</translation>
+    </message>
+    <message>
+        <source>Look at something far away</source>
+        <translation>먼 곳을 바라보세요</translation>
+    </message>
+    <message>
+        <source>&amp;End Now</source>
+        <translation>지금 끝내기(&amp;E)</translation>
     </message>
 </context>
 <context>
@@ -943,6 +1005,10 @@
     <message>
         <source>Only one of its options at a time.</source>
         <translation>옵션은 한 번에 하나만 쓸 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>A short break for the eyes, of its timer&apos;s: its window leaves the keyboard with whoever is typing.</source>
+        <translation>타이머가 가져오는 눈을 위한 짧은 휴식: 그 창은 입력 중인 사람에게서 키보드를 빼앗지 않습니다.</translation>
     </message>
 </context>
 <context>

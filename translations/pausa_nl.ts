@@ -294,6 +294,13 @@
         <source>Not now: outside your hours.</source>
         <translation>Niet nu: buiten je uren.</translation>
     </message>
+    <message numerus="yes">
+        <source>Not now: a rest break comes within %n minutes.</source>
+        <translation>
+            <numerusform>Niet nu: binnen %n minuut komt een pauze.</numerusform>
+            <numerusform>Niet nu: binnen %n minuten komt een pauze.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -604,6 +611,37 @@
         <source>Only &amp;from</source>
         <translation>&amp;Alleen van</translation>
     </message>
+    <message>
+        <source>S&amp;hort breaks every</source>
+        <translation>&amp;Korte pauzes elke</translation>
+    </message>
+    <message>
+        <source>Minutes between short breaks</source>
+        <translation>Minuten tussen korte pauzes</translation>
+    </message>
+    <message>
+        <source>min for</source>
+        <extracomment>between the minutes between short breaks and the seconds each lasts</extracomment>
+        <translation>min voor</translation>
+    </message>
+    <message>
+        <source>Seconds each short break lasts</source>
+        <translation>Seconden per korte pauze</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <extracomment>after the seconds each short break lasts</extracomment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Short breaks</source>
+        <translation>Korte pauzes</translation>
+    </message>
+    <message>
+        <source>Next short break at %1</source>
+        <extracomment>%1 is a time of day</extracomment>
+        <translation>Volgende korte pauze om %1</translation>
+    </message>
 </context>
 <context>
     <name>FrmComic</name>
@@ -695,6 +733,32 @@
             <numerusform>Nog %n minuut</numerusform>
             <numerusform>Nog %n minuten</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>FrmShort</name>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation>
+            <numerusform>Nog %n seconde</numerusform>
+            <numerusform>Nog %n seconden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Short Break</source>
+        <translation>Korte pauze</translation>
+    </message>
+    <message>
+        <source>Stopwatch</source>
+        <translation>Stopwatch</translation>
+    </message>
+    <message>
+        <source>Look at something far away</source>
+        <translation>Kijk naar iets in de verte</translation>
+    </message>
+    <message>
+        <source>&amp;End Now</source>
+        <translation>Nu &amp;beëindigen</translation>
     </message>
 </context>
 <context>
@@ -950,6 +1014,10 @@
     <message>
         <source>Only one of its options at a time.</source>
         <translation>Slechts één van de opties tegelijk.</translation>
+    </message>
+    <message>
+        <source>A short break for the eyes, of its timer&apos;s: its window leaves the keyboard with whoever is typing.</source>
+        <translation>Een korte pauze voor de ogen, van de eigen timer: het venster laat het toetsenbord bij wie aan het typen is.</translation>
     </message>
 </context>
 <context>

@@ -298,6 +298,14 @@
         <source>Not now: outside your hours.</source>
         <translation>Nie teraz: poza Twoimi godzinami.</translation>
     </message>
+    <message numerus="yes">
+        <source>Not now: a rest break comes within %n minutes.</source>
+        <translation>
+            <numerusform>Nie teraz: przerwa przyjdzie w ciągu %n minuty.</numerusform>
+            <numerusform>Nie teraz: przerwa przyjdzie w ciągu %n minut.</numerusform>
+            <numerusform>Nie teraz: przerwa przyjdzie w ciągu %n minut.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -609,6 +617,37 @@
         <source>Only &amp;from</source>
         <translation>Ty&amp;lko od</translation>
     </message>
+    <message>
+        <source>S&amp;hort breaks every</source>
+        <translation>&amp;Krótkie przerwy co</translation>
+    </message>
+    <message>
+        <source>Minutes between short breaks</source>
+        <translation>Minuty między krótkimi przerwami</translation>
+    </message>
+    <message>
+        <source>min for</source>
+        <extracomment>between the minutes between short breaks and the seconds each lasts</extracomment>
+        <translation>min przez</translation>
+    </message>
+    <message>
+        <source>Seconds each short break lasts</source>
+        <translation>Sekundy każdej krótkiej przerwy</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <extracomment>after the seconds each short break lasts</extracomment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Short breaks</source>
+        <translation>Krótkie przerwy</translation>
+    </message>
+    <message>
+        <source>Next short break at %1</source>
+        <extracomment>%1 is a time of day</extracomment>
+        <translation>Następna krótka przerwa o %1</translation>
+    </message>
 </context>
 <context>
     <name>FrmComic</name>
@@ -701,6 +740,33 @@
             <numerusform>Zostały %n minuty</numerusform>
             <numerusform>Zostało %n minut</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>FrmShort</name>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation>
+            <numerusform>Została %n sekunda</numerusform>
+            <numerusform>Zostały %n sekundy</numerusform>
+            <numerusform>Zostało %n sekund</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Short Break</source>
+        <translation>Krótka przerwa</translation>
+    </message>
+    <message>
+        <source>Stopwatch</source>
+        <translation>Stoper</translation>
+    </message>
+    <message>
+        <source>Look at something far away</source>
+        <translation>Popatrz na coś daleko</translation>
+    </message>
+    <message>
+        <source>&amp;End Now</source>
+        <translation>&amp;Zakończ teraz</translation>
     </message>
 </context>
 <context>
@@ -957,6 +1023,10 @@
     <message>
         <source>Only one of its options at a time.</source>
         <translation>Tylko jedna z jego opcji naraz.</translation>
+    </message>
+    <message>
+        <source>A short break for the eyes, of its timer&apos;s: its window leaves the keyboard with whoever is typing.</source>
+        <translation>Krótka przerwa dla oczu od jej czasomierza: jej okno zostawia klawiaturę temu, kto pisze.</translation>
     </message>
 </context>
 <context>

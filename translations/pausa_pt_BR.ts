@@ -294,6 +294,13 @@
         <source>Not now: outside your hours.</source>
         <translation>Agora não: fora do seu horário.</translation>
     </message>
+    <message numerus="yes">
+        <source>Not now: a rest break comes within %n minutes.</source>
+        <translation>
+            <numerusform>Agora não: uma pausa vem em %n minuto.</numerusform>
+            <numerusform>Agora não: uma pausa vem em %n minutos.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -604,6 +611,37 @@
         <source>Only &amp;from</source>
         <translation>S&amp;ó das</translation>
     </message>
+    <message>
+        <source>S&amp;hort breaks every</source>
+        <translation>Pausas cur&amp;tas a cada</translation>
+    </message>
+    <message>
+        <source>Minutes between short breaks</source>
+        <translation>Minutos entre pausas curtas</translation>
+    </message>
+    <message>
+        <source>min for</source>
+        <extracomment>between the minutes between short breaks and the seconds each lasts</extracomment>
+        <translation>min por</translation>
+    </message>
+    <message>
+        <source>Seconds each short break lasts</source>
+        <translation>Segundos de cada pausa curta</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <extracomment>after the seconds each short break lasts</extracomment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Short breaks</source>
+        <translation>Pausas curtas</translation>
+    </message>
+    <message>
+        <source>Next short break at %1</source>
+        <extracomment>%1 is a time of day</extracomment>
+        <translation>Próxima pausa curta às %1</translation>
+    </message>
 </context>
 <context>
     <name>FrmComic</name>
@@ -695,6 +733,32 @@
             <numerusform>Falta %n minuto</numerusform>
             <numerusform>Faltam %n minutos</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>FrmShort</name>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation>
+            <numerusform>Falta %n segundo</numerusform>
+            <numerusform>Faltam %n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Short Break</source>
+        <translation>Pausa curta</translation>
+    </message>
+    <message>
+        <source>Stopwatch</source>
+        <translation>Cronômetro</translation>
+    </message>
+    <message>
+        <source>Look at something far away</source>
+        <translation>Olhe para algo distante</translation>
+    </message>
+    <message>
+        <source>&amp;End Now</source>
+        <translation>&amp;Encerrar agora</translation>
     </message>
 </context>
 <context>
@@ -950,6 +1014,10 @@
     <message>
         <source>Only one of its options at a time.</source>
         <translation>Apenas uma de suas opções por vez.</translation>
+    </message>
+    <message>
+        <source>A short break for the eyes, of its timer&apos;s: its window leaves the keyboard with whoever is typing.</source>
+        <translation>Uma pausa curta para os olhos, do seu temporizador: sua janela deixa o teclado com quem está digitando.</translation>
     </message>
 </context>
 <context>

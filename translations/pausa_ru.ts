@@ -298,6 +298,14 @@
         <source>Not now: outside your hours.</source>
         <translation>Не сейчас: вне ваших часов.</translation>
     </message>
+    <message numerus="yes">
+        <source>Not now: a rest break comes within %n minutes.</source>
+        <translation>
+            <numerusform>Не сейчас: в течение %n минуты будет перерыв.</numerusform>
+            <numerusform>Не сейчас: в течение %n минут будет перерыв.</numerusform>
+            <numerusform>Не сейчас: в течение %n минут будет перерыв.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -609,6 +617,37 @@
         <source>Only &amp;from</source>
         <translation>Тол&amp;ько с</translation>
     </message>
+    <message>
+        <source>S&amp;hort breaks every</source>
+        <translation>Ко&amp;роткие перерывы каждые</translation>
+    </message>
+    <message>
+        <source>Minutes between short breaks</source>
+        <translation>Минуты между короткими перерывами</translation>
+    </message>
+    <message>
+        <source>min for</source>
+        <extracomment>between the minutes between short breaks and the seconds each lasts</extracomment>
+        <translation>мин на</translation>
+    </message>
+    <message>
+        <source>Seconds each short break lasts</source>
+        <translation>Секунды каждого короткого перерыва</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <extracomment>after the seconds each short break lasts</extracomment>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>Short breaks</source>
+        <translation>Короткие перерывы</translation>
+    </message>
+    <message>
+        <source>Next short break at %1</source>
+        <extracomment>%1 is a time of day</extracomment>
+        <translation>Следующий короткий перерыв в %1</translation>
+    </message>
 </context>
 <context>
     <name>FrmComic</name>
@@ -701,6 +740,33 @@
             <numerusform>Осталось %n минуты</numerusform>
             <numerusform>Осталось %n минут</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>FrmShort</name>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation>
+            <numerusform>Осталась %n секунда</numerusform>
+            <numerusform>Осталось %n секунды</numerusform>
+            <numerusform>Осталось %n секунд</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Short Break</source>
+        <translation>Короткий перерыв</translation>
+    </message>
+    <message>
+        <source>Stopwatch</source>
+        <translation>Секундомер</translation>
+    </message>
+    <message>
+        <source>Look at something far away</source>
+        <translation>Посмотрите на что-нибудь вдали</translation>
+    </message>
+    <message>
+        <source>&amp;End Now</source>
+        <translation>&amp;Закончить сейчас</translation>
     </message>
 </context>
 <context>
@@ -957,6 +1023,10 @@
     <message>
         <source>Only one of its options at a time.</source>
         <translation>Только один из его параметров за раз.</translation>
+    </message>
+    <message>
+        <source>A short break for the eyes, of its timer&apos;s: its window leaves the keyboard with whoever is typing.</source>
+        <translation>Короткий перерыв для глаз по своему таймеру: его окно оставляет клавиатуру тому, кто печатает.</translation>
     </message>
 </context>
 <context>

@@ -290,6 +290,12 @@
         <source>Not now: outside your hours.</source>
         <translation>Şimdi değil: saatlerinizin dışında.</translation>
     </message>
+    <message numerus="yes">
+        <source>Not now: a rest break comes within %n minutes.</source>
+        <translation>
+            <numerusform>Şimdi değil: %n dakika içinde bir mola geliyor.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -599,6 +605,37 @@
         <source>Only &amp;from</source>
         <translation>&amp;Yalnızca</translation>
     </message>
+    <message>
+        <source>S&amp;hort breaks every</source>
+        <translation>K&amp;ısa molalar her</translation>
+    </message>
+    <message>
+        <source>Minutes between short breaks</source>
+        <translation>Kısa molalar arasındaki dakika</translation>
+    </message>
+    <message>
+        <source>min for</source>
+        <extracomment>between the minutes between short breaks and the seconds each lasts</extracomment>
+        <translation>dakikada bir,</translation>
+    </message>
+    <message>
+        <source>Seconds each short break lasts</source>
+        <translation>Her kısa molanın saniyesi</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <extracomment>after the seconds each short break lasts</extracomment>
+        <translation>sn</translation>
+    </message>
+    <message>
+        <source>Short breaks</source>
+        <translation>Kısa molalar</translation>
+    </message>
+    <message>
+        <source>Next short break at %1</source>
+        <extracomment>%1 is a time of day</extracomment>
+        <translation>Sonraki kısa mola: %1</translation>
+    </message>
 </context>
 <context>
     <name>FrmComic</name>
@@ -689,6 +726,31 @@
         <translation>
             <numerusform>%n dakika kaldı</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>FrmShort</name>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation>
+            <numerusform>%n saniye kaldı</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Short Break</source>
+        <translation>Kısa mola</translation>
+    </message>
+    <message>
+        <source>Stopwatch</source>
+        <translation>Kronometre</translation>
+    </message>
+    <message>
+        <source>Look at something far away</source>
+        <translation>Uzaktaki bir şeye bakın</translation>
+    </message>
+    <message>
+        <source>&amp;End Now</source>
+        <translation>Şimdi &amp;bitir</translation>
     </message>
 </context>
 <context>
@@ -943,6 +1005,10 @@
     <message>
         <source>Only one of its options at a time.</source>
         <translation>Seçeneklerinden aynı anda yalnızca biri.</translation>
+    </message>
+    <message>
+        <source>A short break for the eyes, of its timer&apos;s: its window leaves the keyboard with whoever is typing.</source>
+        <translation>Kendi zamanlayıcısından gözler için kısa bir mola: penceresi klavyeyi yazan kişide bırakır.</translation>
     </message>
 </context>
 <context>

@@ -298,6 +298,14 @@
         <source>Not now: outside your hours.</source>
         <translation>Не зараз: поза вашими годинами.</translation>
     </message>
+    <message numerus="yes">
+        <source>Not now: a rest break comes within %n minutes.</source>
+        <translation>
+            <numerusform>Не зараз: протягом %n хвилини буде перерва.</numerusform>
+            <numerusform>Не зараз: протягом %n хвилин буде перерва.</numerusform>
+            <numerusform>Не зараз: протягом %n хвилин буде перерва.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -609,6 +617,37 @@
         <source>Only &amp;from</source>
         <translation>&amp;Лише з</translation>
     </message>
+    <message>
+        <source>S&amp;hort breaks every</source>
+        <translation>Ко&amp;роткі перерви кожні</translation>
+    </message>
+    <message>
+        <source>Minutes between short breaks</source>
+        <translation>Хвилини між короткими перервами</translation>
+    </message>
+    <message>
+        <source>min for</source>
+        <extracomment>between the minutes between short breaks and the seconds each lasts</extracomment>
+        <translation>хв на</translation>
+    </message>
+    <message>
+        <source>Seconds each short break lasts</source>
+        <translation>Секунди кожної короткої перерви</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <extracomment>after the seconds each short break lasts</extracomment>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>Short breaks</source>
+        <translation>Короткі перерви</translation>
+    </message>
+    <message>
+        <source>Next short break at %1</source>
+        <extracomment>%1 is a time of day</extracomment>
+        <translation>Наступна коротка перерва о %1</translation>
+    </message>
 </context>
 <context>
     <name>FrmComic</name>
@@ -701,6 +740,33 @@
             <numerusform>Залишилось %n хвилини</numerusform>
             <numerusform>Залишилось %n хвилин</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>FrmShort</name>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation>
+            <numerusform>Залишилася %n секунда</numerusform>
+            <numerusform>Залишилося %n секунди</numerusform>
+            <numerusform>Залишилося %n секунд</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Short Break</source>
+        <translation>Коротка перерва</translation>
+    </message>
+    <message>
+        <source>Stopwatch</source>
+        <translation>Секундомір</translation>
+    </message>
+    <message>
+        <source>Look at something far away</source>
+        <translation>Подивіться на щось удалині</translation>
+    </message>
+    <message>
+        <source>&amp;End Now</source>
+        <translation>&amp;Завершити зараз</translation>
     </message>
 </context>
 <context>
@@ -957,6 +1023,10 @@
     <message>
         <source>Only one of its options at a time.</source>
         <translation>Лише один з його параметрів за раз.</translation>
+    </message>
+    <message>
+        <source>A short break for the eyes, of its timer&apos;s: its window leaves the keyboard with whoever is typing.</source>
+        <translation>Коротка перерва для очей за своїм таймером: її вікно залишає клавіатуру тому, хто друкує.</translation>
     </message>
 </context>
 <context>

@@ -290,6 +290,12 @@
         <source>Not now: outside your hours.</source>
         <translation>现在不行：不在你设定的时间内。</translation>
     </message>
+    <message numerus="yes">
+        <source>Not now: a rest break comes within %n minutes.</source>
+        <translation>
+            <numerusform>现在不行：%n 分钟内会有休息。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>
@@ -599,6 +605,37 @@
         <source>Only &amp;from</source>
         <translation>仅在 (&amp;F)</translation>
     </message>
+    <message>
+        <source>S&amp;hort breaks every</source>
+        <translation>短暂休息每隔 (&amp;H)</translation>
+    </message>
+    <message>
+        <source>Minutes between short breaks</source>
+        <translation>短暂休息之间的分钟数</translation>
+    </message>
+    <message>
+        <source>min for</source>
+        <extracomment>between the minutes between short breaks and the seconds each lasts</extracomment>
+        <translation>分钟，每次</translation>
+    </message>
+    <message>
+        <source>Seconds each short break lasts</source>
+        <translation>每次短暂休息的秒数</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <extracomment>after the seconds each short break lasts</extracomment>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Short breaks</source>
+        <translation>短暂休息</translation>
+    </message>
+    <message>
+        <source>Next short break at %1</source>
+        <extracomment>%1 is a time of day</extracomment>
+        <translation>下次短暂休息：%1</translation>
+    </message>
 </context>
 <context>
     <name>FrmComic</name>
@@ -689,6 +726,31 @@
         <translation>
             <numerusform>剩余 %n 分钟</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>FrmShort</name>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation>
+            <numerusform>还剩 %n 秒</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Short Break</source>
+        <translation>短暂休息</translation>
+    </message>
+    <message>
+        <source>Stopwatch</source>
+        <translation>秒表</translation>
+    </message>
+    <message>
+        <source>Look at something far away</source>
+        <translation>看看远处的东西</translation>
+    </message>
+    <message>
+        <source>&amp;End Now</source>
+        <translation>立即结束(&amp;E)</translation>
     </message>
 </context>
 <context>
@@ -943,6 +1005,10 @@
     <message>
         <source>Only one of its options at a time.</source>
         <translation>一次只能使用其中一个选项。</translation>
+    </message>
+    <message>
+        <source>A short break for the eyes, of its timer&apos;s: its window leaves the keyboard with whoever is typing.</source>
+        <translation>计时器带来的护眼短暂休息：其窗口不会从正在打字的人那里夺走键盘。</translation>
     </message>
 </context>
 <context>

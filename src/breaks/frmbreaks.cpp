@@ -123,6 +123,22 @@ void FrmBreaks::createControls(FormWindow &window)
     lblInARow->setObjectName(QStringLiteral("lblInARow"));
     spnPostpones->setAccessibleName(tr("Times in a row a break may be put off"));
 
+    // Short breaks for the eyes, beside the rest periods.
+    chkShort = new QCheckBox(tr("S&hort breaks every"), &window);
+    chkShort->setObjectName(QStringLiteral("chkShort"));
+    spnShortEvery
+        = numberBox("spnShortEvery", BreakSettings::ShortEvery, BreakSettings::shortEveryMinutes());
+    spnShortEvery->setAccessibleName(tr("Minutes between short breaks"));
+    //: between the minutes between short breaks and the seconds each lasts
+    lblShortFor = new QLabel(tr("min for"), &window);
+    lblShortFor->setObjectName(QStringLiteral("lblShortFor"));
+    spnShortSeconds
+        = numberBox("spnShortSeconds", BreakSettings::ShortSeconds, BreakSettings::shortSeconds());
+    spnShortSeconds->setAccessibleName(tr("Seconds each short break lasts"));
+    //: after the seconds each short break lasts
+    lblShortSeconds = new QLabel(tr("s"), &window);
+    lblShortSeconds->setObjectName(QStringLiteral("lblShortSeconds"));
+
     // The hours breaks may come in: none set, at any time.
     const BreakSettings::Hours hours = BreakSettings::hours();
     chkHours = new QCheckBox(tr("Only &from"), &window);
@@ -168,6 +184,9 @@ void FrmBreaks::createControls(FormWindow &window)
     lblNext = new QLabel(&window);
     lblNext->setObjectName(QStringLiteral("lblNext"));
     lblNext->setWordWrap(true);
+    lblNextShort = new QLabel(&window);
+    lblNextShort->setObjectName(QStringLiteral("lblNextShort"));
+    lblNextShort->hide();
     cmdPause = new QPushButton(tr("&Pause for an Hour"), &window);
     cmdPause->setObjectName(QStringLiteral("cmdPause"));
     cmdTakeBreak = new QPushButton(tr("Take a &Break Now"), &window);
@@ -188,10 +207,10 @@ void FrmBreaks::createControls(FormWindow &window)
     lblWeek->setObjectName(QStringLiteral("lblWeek"));
     chtWeek = new WeekChart(&window);
     chtWeek->setObjectName(QStringLiteral("chtWeek"));
-    const QStringList columns{ tr("Day"),           tr("Taken"),
-                               tr("Cut short"),     tr("Skipped, resting"),
-                               tr("Skipped, busy"), tr("Postponed"),
-                               tr("Skipped by you") };
+    const QStringList columns{
+        tr("Day"),           tr("Taken"),     tr("Cut short"),      tr("Skipped, resting"),
+        tr("Skipped, busy"), tr("Postponed"), tr("Skipped by you"), tr("Short breaks")
+    };
     chtWeek->setLegend(columns.mid(1));
     chtWeek->setAccessibleName(tr("Chart of this week's breaks"));
     tblWeek = new QTableWidget(7, int(columns.size()), &window);
@@ -221,6 +240,11 @@ void FrmBreaks::createControls(FormWindow &window)
          QList<QWidget *>{ lblPostpone, spnPostpone, lblPostpones, spnPostpones, lblInARow })
         postponing->addWidget(control);
     postponing->addStretch();
+    auto *shortRow = new QHBoxLayout;
+    for (QWidget *control :
+         QList<QWidget *>{ chkShort, spnShortEvery, lblShortFor, spnShortSeconds, lblShortSeconds })
+        shortRow->addWidget(control);
+    shortRow->addStretch();
     auto *hoursRow = new QHBoxLayout;
     for (QWidget *control : QList<QWidget *>{ chkHours, tmeFrom, lblTo, tmeTo, lblOn })
         hoursRow->addWidget(control);
@@ -243,8 +267,10 @@ void FrmBreaks::createControls(FormWindow &window)
     layout->addLayout(every);
     layout->addLayout(announcing);
     layout->addLayout(postponing);
+    layout->addLayout(shortRow);
     layout->addLayout(hoursRow);
     layout->addWidget(lblNext);
+    layout->addWidget(lblNextShort);
     layout->addLayout(actions);
     layout->addWidget(lblSkipping);
     layout->addLayout(skipping);
@@ -259,7 +285,10 @@ void FrmBreaks::createControls(FormWindow &window)
     QWidget::setTabOrder(spnMinutes, spnNotice);
     QWidget::setTabOrder(spnNotice, spnPostpone);
     QWidget::setTabOrder(spnPostpone, spnPostpones);
-    QWidget::setTabOrder(spnPostpones, chkHours);
+    QWidget::setTabOrder(spnPostpones, chkShort);
+    QWidget::setTabOrder(chkShort, spnShortEvery);
+    QWidget::setTabOrder(spnShortEvery, spnShortSeconds);
+    QWidget::setTabOrder(spnShortSeconds, chkHours);
     QWidget::setTabOrder(chkHours, tmeFrom);
     QWidget::setTabOrder(tmeFrom, tmeTo);
     QWidget *previous = tmeTo;
@@ -295,6 +324,9 @@ void FrmBreaks::createControls(FormWindow &window)
     connect(spnNotice, &QSpinBox::valueChanged, this, &FrmBreaks::spnNotice_Change);
     connect(spnPostpone, &QSpinBox::valueChanged, this, &FrmBreaks::spnPostpone_Change);
     connect(spnPostpones, &QSpinBox::valueChanged, this, &FrmBreaks::spnPostpones_Change);
+    connect(chkShort, &QCheckBox::toggled, this, &FrmBreaks::chkShort_Click);
+    connect(spnShortEvery, &QSpinBox::valueChanged, this, &FrmBreaks::spnShortEvery_Change);
+    connect(spnShortSeconds, &QSpinBox::valueChanged, this, &FrmBreaks::spnShortSeconds_Change);
     connect(chkHours, &QCheckBox::toggled, this, &FrmBreaks::chkHours_Click);
     connect(tmeFrom, &QTimeEdit::timeChanged, this, &FrmBreaks::chkHours_Click);
     connect(tmeTo, &QTimeEdit::timeChanged, this, &FrmBreaks::chkHours_Click);
@@ -398,8 +430,11 @@ void FrmBreaks::managerFound(bool there)
     lblNoManager->setVisible(!there);
     for (QWidget *control :
          QList<QWidget *>{ chkBreaks, spnMinutes, lblMinutes, lblNotice, spnNotice, lblPostpone,
-                           spnPostpone, lblPostpones, spnPostpones, lblInARow, lblNext, cmdPause })
+                           spnPostpone, lblPostpones, spnPostpones, lblInARow, lblNext, cmdPause,
+                           chkShort, spnShortEvery, lblShortFor, spnShortSeconds, lblShortSeconds })
         control->setVisible(there);
+    if (!there)
+        lblNextShort->hide();
     if (there)
         manager_->read();
 }
@@ -457,6 +492,14 @@ void FrmBreaks::showSchedule(const BreakSchedule::State &state)
         if (!typing && !tmrInterval->isActive() && intervalsInFlight_ == 0)
             spnMinutes->setValue(state.intervalMinutes);
     }
+    {
+        const QSignalBlocker quietShort(chkShort);
+        chkShort->setChecked(state.shortOn);
+    }
+    lblNextShort->setVisible(state.shortOn && state.nextShortBreak);
+    if (state.shortOn && state.nextShortBreak)
+        //: %1 is a time of day
+        lblNextShort->setText(tr("Next short break at %1").arg(timeText(*state.nextShortBreak)));
     paused_ = bool(state.pausedUntil);
     cmdPause->setText(paused_ ? tr("&Resume") : tr("&Pause for an Hour"));
     cmdPause->setEnabled(state.on);
@@ -515,7 +558,8 @@ void FrmBreaks::fillWeek(const QList<DaySummary> &week, bool withCounts)
                                  locale.toString(day.skippedResting),
                                  busy,
                                  locale.toString(day.postponed),
-                                 locale.toString(day.skippedByYou) };
+                                 locale.toString(day.skippedByYou),
+                                 locale.toString(day.shortBreaks) };
         for (int column = 0; column < (withCounts ? cells.size() : 1); ++column) {
             auto *item = new QTableWidgetItem(cells[column]);
             if (column == 4 && !day.busyReasons.isEmpty()) {
@@ -603,6 +647,30 @@ void FrmBreaks::spnPostpone_Change()
 void FrmBreaks::spnPostpones_Change()
 {
     withErrorPath(*this, [&] { BreakSettings::setPostponesInARow(spnPostpones->value()); });
+}
+
+void FrmBreaks::chkShort_Click()
+{
+    withErrorPath(*this, [&] {
+        BreakSettings::setShortEveryMinutes(spnShortEvery->value());
+        manager().change(chkShort->isChecked() ? ScheduleClient::Change::ShortOn
+                                               : ScheduleClient::Change::ShortOff,
+                         spnShortEvery->value());
+    });
+}
+
+void FrmBreaks::spnShortEvery_Change()
+{
+    withErrorPath(*this, [&] {
+        BreakSettings::setShortEveryMinutes(spnShortEvery->value());
+        if (chkShort->isChecked())
+            manager().change(ScheduleClient::Change::ShortInterval, spnShortEvery->value());
+    });
+}
+
+void FrmBreaks::spnShortSeconds_Change()
+{
+    withErrorPath(*this, [&] { BreakSettings::setShortSeconds(spnShortSeconds->value()); });
 }
 
 void FrmBreaks::showHoursEnabled()

@@ -44,6 +44,9 @@ public:
     void spnNotice_Change();
     void spnPostpone_Change();
     void spnPostpones_Change();
+    void chkShort_Click();
+    void spnShortEvery_Change();
+    void spnShortSeconds_Change();
     void chkHours_Click();
     void cmdPause_Click();
     void cmdTakeBreak_Click();
@@ -71,6 +74,11 @@ public:
     QPointer<QLabel> lblPostpones;
     QPointer<QSpinBox> spnPostpones;
     QPointer<QLabel> lblInARow;
+    QPointer<QCheckBox> chkShort;
+    QPointer<QSpinBox> spnShortEvery;
+    QPointer<QLabel> lblShortFor;
+    QPointer<QSpinBox> spnShortSeconds;
+    QPointer<QLabel> lblShortSeconds;
     QPointer<QCheckBox> chkHours;
     QPointer<QTimeEdit> tmeFrom;
     QPointer<QLabel> lblTo;
@@ -78,6 +86,7 @@ public:
     QPointer<QLabel> lblOn;
     QList<QPointer<QCheckBox>> chkDays; // in the user's week order
     QPointer<QLabel> lblNext;
+    QPointer<QLabel> lblNextShort;
     QPointer<QPushButton> cmdPause;
     QPointer<QPushButton> cmdTakeBreak;
     QPointer<QLabel> lblSkipping;

@@ -127,6 +127,15 @@ bool ScheduleClient::changeInThread(Change change, int minutes)
         case Change::Resume:
             BreakSchedule::resume(*manager_);
             break;
+        case Change::ShortOn:
+            BreakSchedule::turnShortOn(*manager_, minutes);
+            break;
+        case Change::ShortOff:
+            BreakSchedule::turnShortOff(*manager_);
+            break;
+        case Change::ShortInterval:
+            BreakSchedule::setShortInterval(*manager_, minutes);
+            break;
         }
     } catch (const PausaError &error) {
         if (manager_->stalled())

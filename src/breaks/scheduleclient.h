@@ -24,7 +24,16 @@ class ScheduleClient : public QObject
     Q_OBJECT
 
 public:
-    enum class Change { TurnOn, TurnOff, Interval, Pause, Resume };
+    enum class Change {
+        TurnOn,
+        TurnOff,
+        Interval,
+        Pause,
+        Resume,
+        ShortOn,
+        ShortOff,
+        ShortInterval
+    };
 
     // Each question waits this long for the manager; a reload longer.
     static constexpr int AskMs = 1000;
@@ -36,8 +45,9 @@ public:
     void find();
     // The manager's state: stateRead(), or notAnswering().
     void read();
-    // A change, then the state as it is after it. TurnOn and Interval take
-    // the minutes the window shows.
+    // A change, then the state as it is after it. TurnOn, Interval and the
+    // short breaks' ShortOn and ShortInterval take the minutes the window
+    // shows.
     void change(Change change, int minutes = 0);
 
     // Whether a question is still to be answered.

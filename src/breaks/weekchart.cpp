@@ -18,19 +18,20 @@ struct Part
     QPalette::ColorRole role;
     Qt::BrushStyle fill;
 };
-constexpr std::array<Part, 6> Parts{ {
+constexpr std::array<Part, 7> Parts{ {
     { QPalette::Highlight, Qt::SolidPattern },
     { QPalette::Highlight, Qt::Dense4Pattern },
     { QPalette::WindowText, Qt::BDiagPattern },
     { QPalette::WindowText, Qt::SolidPattern },
     { QPalette::WindowText, Qt::Dense6Pattern },
     { QPalette::WindowText, Qt::CrossPattern },
+    { QPalette::Highlight, Qt::Dense7Pattern },
 } };
 
-std::array<int, 6> counts(const DaySummary &day)
+std::array<int, 7> counts(const DaySummary &day)
 {
-    return { day.whole,       day.cutShort,  day.skippedResting,
-             day.skippedBusy, day.postponed, day.skippedByYou };
+    return { day.whole,     day.cutShort,     day.skippedResting, day.skippedBusy,
+             day.postponed, day.skippedByYou, day.shortBreaks };
 }
 
 } // namespace

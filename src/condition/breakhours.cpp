@@ -10,7 +10,7 @@ Objection outside(const QDateTime &now)
 {
     if (BreakSettings::hours().includes(now.toLocalTime()))
         return std::nullopt;
-    return Reason{ Reason::OutsideHours,
+    return Reason{ Reason::LeftOut,
                    QCoreApplication::translate("Condition", "Not now: outside your hours.") };
 }
 

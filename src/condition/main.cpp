@@ -11,12 +11,16 @@
 // that is missing or silent objects to nothing, and the answer comes within
 // a second of the process's start whatever hangs.
 //
-//   pausa-condition [--explain | --scheduled]
+//   pausa-condition [--explain | --scheduled | --short]
 //
 // --explain: every source, its answer and the time it took, on stdout.
 // --scheduled: run by the user service before a break of the timer's: a
 // skipped break is kept in the history, and one skipped for a resting user
 // makes the next break count a whole interval from now.
+// --short: run by the short breaks' service: a busy moment skips the short
+// break without a retry (exit 1), a rest period due within 5 minutes leaves
+// it out, the next short break counts from now whatever the answer, and
+// nothing is kept.
 
 #include "breakhours.h"
 #include "breakschedule.h"
@@ -29,6 +33,7 @@
 #include "openpausa.h"
 #include "periodvalues.h"
 #include "processstart.h"
+#include "restsoon.h"
 #include "sessionbus.h"
 #include "sessiontype.h"
 #include "soundserver.h"
@@ -65,7 +70,10 @@ constexpr int BusyNow = 255;
 
 void dropMessage(QtMsgType, const QMessageLogContext &, const QString &) { }
 
-std::vector<Source> sources(const QString &program)
+// A short break this close before a rest period is left out.
+constexpr int RestSoonMinutes = 5;
+
+std::vector<Source> sources(const QString &program, bool shortBreak)
 {
     constexpr qint64 breakMs = qint64(RestPeriodMinutes) * 60 * 1000;
     // Each desktop's own settings and services only in its own session:
@@ -77,7 +85,7 @@ std::vector<Source> sources(const QString &program)
     };
     // Resting first: a user away from a film that holds the screen on has
     // had the break.
-    return {
+    std::vector<Source> asked{
         plainSource(QStringLiteral("your hours"),
                     [] { return BreakHours::outside(QDateTime::currentDateTime()); }),
         plainSource(QStringLiteral("display"), [] { return Display::missing(); }),
@@ -111,6 +119,24 @@ std::vector<Source> sources(const QString &program)
         plainSource(QStringLiteral("notification server"),
                     [] { return DesktopServices::notificationsInhibited(CallTimeoutMs); }),
     };
+    if (shortBreak)
+        asked.insert(asked.begin() + 1, plainSource(QStringLiteral("rest period soon"), [] {
+                         return RestSoon::within(RestSoonMinutes, CallTimeoutMs);
+                     }));
+    return asked;
+}
+
+// A short break left out, whatever the reason: the next counts from now,
+// and nothing is kept.
+void keepShortSkip(std::chrono::steady_clock::time_point deadline)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0)
+        return;
+    if (std::optional<UserManager> manager
+        = UserManager::connect(int(left.count()), int(left.count())))
+        BreakSchedule::countShortFromNow(*manager);
 }
 
 // A skipped break of the timer's: the timer counts anew first, then the
@@ -136,8 +162,7 @@ void keepSkip(const Reason &reason, std::chrono::steady_clock::time_point deadli
         else
             BreakSchedule::countFromNow(*manager);
     }
-    if (reason.kind == Reason::NoDisplay || reason.kind == Reason::OutsideHours
-        || left().count() <= 0)
+    if (reason.kind == Reason::NoDisplay || reason.kind == Reason::LeftOut || left().count() <= 0)
         return;
     const QDateTime now = QDateTime::currentDateTime();
     // No wait for another writer is longer than the time left to the bound.
@@ -158,8 +183,9 @@ int main(int argc, char *argv[])
     qInstallMessageHandler(dropMessage);
     const bool explain = argc == 2 && std::strcmp(argv[1], "--explain") == 0;
     const bool scheduled = argc == 2 && std::strcmp(argv[1], "--scheduled") == 0;
-    if (argc > 1 && !explain && !scheduled) {
-        std::fprintf(stderr, "usage: pausa-condition [--explain | --scheduled]\n");
+    const bool shortBreak = argc == 2 && std::strcmp(argv[1], "--short") == 0;
+    if (argc > 1 && !explain && !scheduled && !shortBreak) {
+        std::fprintf(stderr, "usage: pausa-condition [--explain | --scheduled | --short]\n");
         return 2;
     }
     neverLaunchASessionBus();
@@ -168,7 +194,7 @@ int main(int argc, char *argv[])
                                + QStringLiteral("/translations"));
 
     const std::vector<Source> asked
-        = sources(QCoreApplication::applicationDirPath() + QStringLiteral("/pausa"));
+        = sources(QCoreApplication::applicationDirPath() + QStringLiteral("/pausa"), shortBreak);
     const Verdict verdict = askAll(asked, deadline);
 
     if (explain) {
@@ -181,6 +207,10 @@ int main(int argc, char *argv[])
     std::fflush(stderr);
     if (scheduled && verdict.first)
         keepSkip(*verdict.first, started + BookkeepingBound);
+    if (shortBreak && verdict.first) {
+        keepShortSkip(started + BookkeepingBound);
+        std::_Exit(RestingAlready);
+    }
     // A thread may still wait on a bus or an X server that never answers:
     // the process ends without waiting for it or tearing anything down.
     std::_Exit(!verdict.first                            ? MayCome

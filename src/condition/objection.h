@@ -9,11 +9,12 @@
 // locked, a Pausa open), so the next break waits a whole interval; or busy
 // (a presentation, a film, a call, a full-screen window, do-not-disturb), so
 // the break comes back soon after that ends. Where there is no display at
-// all, or it is outside the hours the user chose for breaks, the break is
-// skipped as for a resting user, and kept in no history.
+// all, the break is skipped as for a resting user, and kept in no history;
+// so is one left out by the user's own choice (outside the hours chosen, a
+// short break just before a rest period).
 struct Reason
 {
-    enum Kind { Resting, Busy, NoDisplay, OutsideHours };
+    enum Kind { Resting, Busy, NoDisplay, LeftOut };
     Kind kind;
     QString line;
     QString program = {}; // who keeps the user busy, as the line names it; may be unknown

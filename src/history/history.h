@@ -10,8 +10,18 @@
 
 // What became of one break: a rest period taken to its end or cut short, or
 // a break the condition skipped because the user was resting already or busy,
-// and a break the user put off or skipped from its announcement.
-enum class BreakOutcome { Whole, CutShort, SkippedResting, SkippedBusy, Postponed, SkippedByYou };
+// a break the user put off or skipped from its announcement, and a short
+// break for the eyes, taken to its end or ended early.
+enum class BreakOutcome {
+    Whole,
+    CutShort,
+    SkippedResting,
+    SkippedBusy,
+    Postponed,
+    SkippedByYou,
+    Short,
+    ShortCutShort
+};
 
 struct BreakRecord
 {
@@ -41,6 +51,7 @@ struct DaySummary
     int skippedBusy = 0;
     int postponed = 0;
     int skippedByYou = 0;
+    int shortBreaks = 0; // to their end or ended early
     QStringList busyReasons; // each once, in the order first seen, the first few
 };
 

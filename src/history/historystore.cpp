@@ -35,6 +35,10 @@ QString storedOutcome(BreakOutcome outcome)
         return QStringLiteral("postponed");
     case BreakOutcome::SkippedByYou:
         return QStringLiteral("skipped-by-you");
+    case BreakOutcome::Short:
+        return QStringLiteral("short");
+    case BreakOutcome::ShortCutShort:
+        return QStringLiteral("short-cut-short");
     }
     return {};
 }
@@ -43,7 +47,8 @@ std::optional<BreakOutcome> outcomeOf(const QString &stored)
 {
     for (const BreakOutcome outcome :
          { BreakOutcome::Whole, BreakOutcome::CutShort, BreakOutcome::SkippedResting,
-           BreakOutcome::SkippedBusy, BreakOutcome::Postponed, BreakOutcome::SkippedByYou })
+           BreakOutcome::SkippedBusy, BreakOutcome::Postponed, BreakOutcome::SkippedByYou,
+           BreakOutcome::Short, BreakOutcome::ShortCutShort })
         if (storedOutcome(outcome) == stored)
             return outcome;
     return std::nullopt; // a kind a later version may add
@@ -190,6 +195,10 @@ QList<DaySummary> week(const QDate &lastDay, const QString &path)
             break;
         case BreakOutcome::SkippedByYou:
             summary.skippedByYou = count;
+            break;
+        case BreakOutcome::Short:
+        case BreakOutcome::ShortCutShort:
+            summary.shortBreaks += count;
             break;
         }
     }

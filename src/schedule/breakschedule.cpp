@@ -147,7 +147,11 @@ void reloadAndRestart(UserManager &manager)
 
 } // namespace
 
-QString intervalDropIn(const UserManager &manager)
+namespace {
+
+// A drop-in of ours in the user's configuration, where this session's
+// manager looks for the unit's.
+QString configDropIn(const UserManager &manager, const QString &unit, const QString &name)
 {
     QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (configHome.isEmpty() || QDir::isRelativePath(configHome))
@@ -163,7 +167,19 @@ QString intervalDropIn(const UserManager &manager)
         if (own != path.cend())
             folder = *own;
     }
-    return folder + QStringLiteral("/pausa.timer.d/") + IntervalFileName;
+    return folder + u'/' + unit + QStringLiteral(".d/") + name;
+}
+
+} // namespace
+
+QString intervalDropIn(const UserManager &manager)
+{
+    return configDropIn(manager, Timer, IntervalFileName);
+}
+
+QString shortIntervalDropIn(const UserManager &manager)
+{
+    return configDropIn(manager, ShortTimer, IntervalFileName);
 }
 
 QString postponeDropIn()
@@ -245,6 +261,11 @@ State read(const UserManager &manager)
     if (manager.unitState(RetryTimer).activeState == QLatin1String("active")) {
         if (const auto next = manager.timer(RetryTimer).nextElapseMonotonicUSec)
             state.askAgainAt = fromMonotonic(*next);
+    }
+    state.shortOn = manager.unitState(ShortTimer).activeState == QLatin1String("active");
+    if (state.shortOn) {
+        if (const auto next = manager.timer(ShortTimer).nextElapseMonotonicUSec)
+            state.nextShortBreak = fromMonotonic(*next);
     }
     return state;
 }
@@ -336,6 +357,57 @@ void countFromNow(UserManager &manager)
     endPostponement(manager);
     if (removeEndedPause(manager))
         manager.tryRestartUnit(Timer);
+}
+
+std::optional<QDateTime> nextRestPeriod(const UserManager &manager)
+{
+    const UserManager::TimerReading reading = manager.timer(Timer);
+    std::optional<QDateTime> next;
+    if (reading.nextElapseRealtimeUSec)
+        next = QDateTime::fromMSecsSinceEpoch(qint64(*reading.nextElapseRealtimeUSec / 1000));
+    if (reading.nextElapseMonotonicUSec) {
+        const QDateTime monotonic = fromMonotonic(*reading.nextElapseMonotonicUSec);
+        if (!next || monotonic < *next)
+            next = monotonic;
+    }
+    // A postponed one comes on a timer of its own.
+    if (const auto postponed = manager.timer(PostponeTimer).nextElapseMonotonicUSec) {
+        const QDateTime at = fromMonotonic(*postponed);
+        if (!next || at < *next)
+            next = at;
+    }
+    return next;
+}
+
+void turnShortOn(UserManager &manager, int minutes)
+{
+    writeFile(shortIntervalDropIn(manager),
+              QStringLiteral("# Pausa's interval between short breaks, as set in its Breaks "
+                             "window.\n")
+                  + timerSection(qint64(minutes) * 60));
+    if (!manager.enableUnitFile(ShortTimer) || !manager.reload() || !manager.startUnit(ShortTimer))
+        refused(manager);
+}
+
+void turnShortOff(UserManager &manager)
+{
+    if (!manager.disableUnitFile(ShortTimer) || !manager.reload() || !manager.stopUnit(ShortTimer))
+        refused(manager);
+}
+
+void setShortInterval(UserManager &manager, int minutes)
+{
+    writeFile(shortIntervalDropIn(manager),
+              QStringLiteral("# Pausa's interval between short breaks, as set in its Breaks "
+                             "window.\n")
+                  + timerSection(qint64(minutes) * 60));
+    if (!manager.reload() || !manager.tryRestartUnit(ShortTimer))
+        refused(manager);
+}
+
+void countShortFromNow(UserManager &manager)
+{
+    manager.tryRestartUnit(ShortTimer);
 }
 
 void askAgainAfterBusy(UserManager &manager)

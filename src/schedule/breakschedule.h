@@ -28,6 +28,10 @@ inline const QString Timer = QStringLiteral("pausa.timer");
 inline const QString Service = QStringLiteral("pausa.service");
 inline const QString RetryTimer = QStringLiteral("pausa-retry.timer");
 inline const QString PostponeTimer = QStringLiteral("pausa-postpone.timer");
+// The short breaks for the eyes, beside the rest periods: a timer and a
+// service of their own, off until the user turns them on.
+inline const QString ShortTimer = QStringLiteral("pausa-short.timer");
+inline const QString ShortService = QStringLiteral("pausa-short.service");
 
 struct State
 {
@@ -38,9 +42,15 @@ struct State
     std::optional<QDateTime> pausedUntil;
     bool breakRunning = false; // pausa.service is running a break now
     std::optional<QDateTime> askAgainAt; // after a busy skip
+    bool shortOn = false; // the short breaks' timer runs
+    std::optional<QDateTime> nextShortBreak;
 };
 
 State read(const UserManager &manager);
+
+// When the timer brings the next rest period, where it waits for one:
+// fewer questions than read().
+std::optional<QDateTime> nextRestPeriod(const UserManager &manager);
 
 // Each of these throws the program's error with the manager's words when
 // the manager refuses.
@@ -80,8 +90,17 @@ int postponedInARow();
 // end of an earlier session may have stopped or left elapsed, runs again.
 void startAtLogin(UserManager &manager);
 
+// The short breaks: on (and at every login) or off; their interval, from
+// now; and, after a short break or a rest period, counted anew from now
+// (nothing where they are off; never throws).
+void turnShortOn(UserManager &manager, int minutes);
+void turnShortOff(UserManager &manager);
+void setShortInterval(UserManager &manager, int minutes);
+void countShortFromNow(UserManager &manager);
+
 // The drop-ins' files, as this session's manager reads them.
 QString intervalDropIn(const UserManager &manager);
+QString shortIntervalDropIn(const UserManager &manager);
 QString pauseDropIn();
 QString postponeDropIn();
 

@@ -16,9 +16,9 @@ QSettings settingsFile()
                      QStringLiteral("Pausa"));
 }
 
-int number(const char *key, const Range &range)
+int number(const char *key, const Range &range, const char *group = "Breaks")
 {
-    const QString name = QLatin1String("Breaks/") + QLatin1String(key);
+    const QString name = QLatin1String(group) + u'/' + QLatin1String(key);
     const QVariant value = settingsFile().value(name);
     if (!value.isValid())
         return range.byDefault;
@@ -32,9 +32,9 @@ int number(const char *key, const Range &range)
     return range.byDefault;
 }
 
-void setNumber(const char *key, const Range &range, int value)
+void setNumber(const char *key, const Range &range, int value, const char *group = "Breaks")
 {
-    settingsFile().setValue(QLatin1String("Breaks/") + QLatin1String(key),
+    settingsFile().setValue(QLatin1String(group) + u'/' + QLatin1String(key),
                             qBound(range.fewest, value, range.most));
 }
 
@@ -68,6 +68,26 @@ void setPostponeMinutes(int minutes)
 void setPostponesInARow(int count)
 {
     setNumber("Postpones", Postpones, count);
+}
+
+int shortEveryMinutes()
+{
+    return number("Every", ShortEvery, "Short");
+}
+
+int shortSeconds()
+{
+    return number("Seconds", ShortSeconds, "Short");
+}
+
+void setShortEveryMinutes(int minutes)
+{
+    setNumber("Every", ShortEvery, minutes, "Short");
+}
+
+void setShortSeconds(int seconds)
+{
+    setNumber("Seconds", ShortSeconds, seconds, "Short");
 }
 
 QStringList ignoredPrograms()

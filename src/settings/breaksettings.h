@@ -29,6 +29,11 @@ inline constexpr Range Postpone{ 1, 30, 5 };
 // [Breaks] Postpones: how many postponements in a row; 0, none.
 inline constexpr Range Postpones{ 0, 10, 2 };
 
+// [Short] Every: the minutes between short breaks; [Short] Seconds: how
+// long each lasts.
+inline constexpr Range ShortEvery{ 5, 60, 20 };
+inline constexpr Range ShortSeconds{ 10, 120, 20 };
+
 int noticeSeconds();
 int postponeMinutes();
 int postponesInARow();
@@ -36,6 +41,11 @@ int postponesInARow();
 void setNoticeSeconds(int seconds);
 void setPostponeMinutes(int minutes);
 void setPostponesInARow(int count);
+
+int shortEveryMinutes();
+int shortSeconds();
+void setShortEveryMinutes(int minutes);
+void setShortSeconds(int seconds);
 
 // [Condition] Ignore: the programs whose busy moments never skip a break,
 // as the user wrote them (a list by hand, one text with commas from the

@@ -87,9 +87,12 @@ bool SoundControl::sound()
         }
     }
     const QByteArray path = QFile::encodeName(openFile_);
-    const int result = ca_context_play(context_, nextSoundId_++, CA_PROP_MEDIA_FILENAME,
-                                       path.constData(), CA_PROP_MEDIA_ROLE, "event",
-                                       CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr);
+    // libcanberra takes the volume in decibels, as text.
+    const QByteArray volume = QByteArray::number(volumeDecibels_, 'f', 1);
+    const int result
+        = ca_context_play(context_, nextSoundId_++, CA_PROP_MEDIA_FILENAME, path.constData(),
+                          CA_PROP_MEDIA_ROLE, "event", CA_PROP_CANBERRA_CACHE_CONTROL, "never",
+                          CA_PROP_CANBERRA_VOLUME, volume.constData(), nullptr);
     if (result != CA_SUCCESS) {
         warn(QString::fromUtf8(ca_strerror(result)));
         return false;

@@ -23,6 +23,8 @@ public:
 
     QString FileName() const { return fileName_; }
     void setFileName(const QString &fileName) { fileName_ = fileName; }
+    // Below the file's own level, for a softer cue; 0, as recorded.
+    void setVolumeDecibels(double decibels) { volumeDecibels_ = decibels; }
 
     // "Open", "Sound" or "Close"; any other command is an invalid property value.
     void setCommand(const QString &command);
@@ -41,4 +43,5 @@ private:
     QString openFile_;
     ca_context *context_ = nullptr;
     quint32 nextSoundId_ = 1;
+    double volumeDecibels_ = 0;
 };

@@ -138,11 +138,13 @@ private slots:
         QVERIFY(History::record({ BreakOutcome::Postponed, at(0, 13), at(0, 13), {} }));
         QVERIFY(History::record({ BreakOutcome::Postponed, at(0, 13, 5), at(0, 13, 5), {} }));
         QVERIFY(History::record({ BreakOutcome::SkippedByYou, at(2, 14), at(2, 14), {} }));
+        QVERIFY(History::record({ BreakOutcome::Short, at(0, 14), at(0, 14), {} }));
+        QVERIFY(History::record({ BreakOutcome::ShortCutShort, at(0, 15), at(0, 15), {} }));
 
         QVERIFY(show());
         QTableWidget *table = frmBreaks->tblWeek;
         QCOMPARE(table->rowCount(), 7);
-        QCOMPARE(table->columnCount(), 7);
+        QCOMPARE(table->columnCount(), 8);
         const QLocale locale;
         QCOMPARE(table->item(6, 0)->text(), locale.toString(today, QLocale::LongFormat));
         QCOMPARE(table->item(5, 1)->text(), QStringLiteral("1"));
@@ -160,6 +162,9 @@ private slots:
         QCOMPARE(table->horizontalHeaderItem(6)->text(), QStringLiteral("Skipped by you"));
         QCOMPARE(table->item(4, 6)->text(), QStringLiteral("1"));
         QCOMPARE(table->item(6, 6)->text(), QStringLiteral("0"));
+        // Short breaks, to their end or ended early, in one column.
+        QCOMPARE(table->horizontalHeaderItem(7)->text(), QStringLiteral("Short breaks"));
+        QCOMPARE(table->item(6, 7)->text(), QStringLiteral("2"));
         // The whole table shows, without scrolling.
         QVERIFY(table->viewport()->width() >= table->horizontalHeader()->length());
         QVERIFY(table->viewport()->height() >= table->verticalHeader()->length());

@@ -8,6 +8,7 @@
 #include "frmdialog.h"
 #include "frmheadsup.h"
 #include "frmpausa.h"
+#include "frmshort.h"
 #include "language.h"
 #include "pausaerror.h"
 #include "textbox.h"
@@ -416,6 +417,28 @@ private slots:
                              < frmHeadsUp->cmdPostpone->geometry().center().x(),
                          rightToLeft);
             frmHeadsUp->Unload();
+        }
+
+        // The short break: its texts whole at every count, its button too,
+        // and written right to left the picture stands right of the words.
+        for (const int seconds : { 1, 2, 5, 20, 22, 120 }) {
+            frmShort->lngSecondsLeft = seconds;
+            frmShort->Load();
+            for (QLabel *label : { frmShort->lblLook.data(), frmShort->lblSeconds.data() })
+                QVERIFY2(label->heightForWidth(label->width()) <= label->height()
+                             && label->sizeHint().width() <= label->width() * 3,
+                         qPrintable(label->text()));
+            QVERIFY2(frmShort->lblSeconds->text().contains(QString::number(seconds)),
+                     qPrintable(frmShort->lblSeconds->text()));
+            QVERIFY2(frmShort->lblSeconds->minimumSizeHint().width()
+                         <= frmShort->lblSeconds->width(),
+                     qPrintable(frmShort->lblSeconds->text()));
+            QVERIFY2(textFits(frmShort->cmdEnd, &why),
+                     qPrintable(frmShort->cmdEnd->text() + u' ' + why));
+            QCOMPARE(frmShort->picStill->geometry().center().x()
+                         > frmShort->lblLook->geometry().center().x(),
+                     rightToLeft);
+            frmShort->Unload();
         }
     }
 

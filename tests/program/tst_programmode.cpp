@@ -46,7 +46,8 @@ private slots:
     {
         const Run run = pausa({ QStringLiteral("--help") });
         QCOMPARE(run.exitCode, 0);
-        for (const char *option : { "--scheduled", "--breaks", "--login", "--version", "--help" })
+        for (const char *option :
+             { "--scheduled", "--short", "--breaks", "--login", "--version", "--help" })
             QVERIFY2(run.out.contains(QLatin1String(option)), qPrintable(run.out));
         QVERIFY2(run.out.startsWith(QLatin1String("Usage: ")), qPrintable(run.out));
     }

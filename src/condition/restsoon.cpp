@@ -1,0 +1,24 @@
+#include "restsoon.h"
+
+#include "breakschedule.h"
+#include "usermanager.h"
+
+#include <QCoreApplication>
+
+namespace RestSoon {
+
+Objection within(int minutes, int timeoutMs)
+{
+    const std::optional<UserManager> manager = UserManager::connect(timeoutMs, timeoutMs);
+    if (!manager)
+        return std::nullopt;
+    const std::optional<QDateTime> next = BreakSchedule::nextRestPeriod(*manager);
+    if (!next || QDateTime::currentDateTime().secsTo(*next) > qint64(minutes) * 60)
+        return std::nullopt;
+    return Reason{ Reason::LeftOut,
+                   QCoreApplication::translate("Condition",
+                                               "Not now: a rest break comes within %n minutes.",
+                                               nullptr, minutes) };
+}
+
+} // namespace RestSoon

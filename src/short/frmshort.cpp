@@ -1,0 +1,164 @@
+#include "frmshort.h"
+
+#include "errorpath.h"
+#include "formwindow.h"
+#include "programicon.h"
+#include "programinfo.h"
+#include "soundcontrol.h"
+#include "timer.h"
+#include "twips.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+// The layout, in twips.
+constexpr double Margin = 180;
+constexpr double Gap = 120;
+constexpr double PictureSide = 720;
+constexpr double LookHeight = 480;
+constexpr double SecondsHeight = 360;
+constexpr double ButtonHeight = 420;
+constexpr double InnerWidth = 4800;
+// Softer than the rest period's chimes, which call the user away.
+constexpr double CueDecibels = -12;
+const QString WindowName = QStringLiteral("frmShort");
+
+// Spoken once as the window appears, though it never takes the focus.
+QAccessibleInterface *asAlert(const QString &, QObject *object)
+{
+    if (object && object->isWidgetType() && object->objectName() == WindowName)
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::AlertMessage);
+    return nullptr;
+}
+
+QString secondsLeftText(int seconds)
+{
+    const char *source = QT_TRANSLATE_N_NOOP("FrmShort", "%n seconds left");
+    const QString translated = QCoreApplication::translate("FrmShort", source, nullptr, seconds);
+    // English has its singular written out; another language has a form
+    // for each of its plural kinds.
+    if (seconds == 1
+        && translated
+            == QString::fromLatin1(source).replace(QLatin1String("%n"), QStringLiteral("1")))
+        return QStringLiteral("1 second left");
+    return translated;
+}
+
+} // namespace
+
+FrmShort::FrmShort()
+    : Form(FormDesign{ QStringLiteral(QT_TR_NOOP("Short Break")), InnerWidth,
+                       Margin + LookHeight + SecondsHeight + Gap + ButtonHeight + Margin, true,
+                       false })
+{ }
+
+void FrmShort::createControls(FormWindow &window)
+{
+    static const bool alertRoleInstalled = [] {
+        QAccessible::installFactory(asAlert);
+        return true;
+    }();
+    Q_UNUSED(alertRoleInstalled);
+    window.setObjectName(WindowName);
+    // A still picture: nothing moves in a short break.
+    picStill = new QLabel(&window);
+    picStill->setObjectName(QStringLiteral("picStill"));
+    picStill->setAccessibleName(tr("Stopwatch"));
+    lblLook = new QLabel(tr("Look at something far away"), &window);
+    lblLook->setObjectName(QStringLiteral("lblLook"));
+    lblLook->setWordWrap(true);
+    QFont larger = lblLook->font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.3);
+    lblLook->setFont(larger);
+    lblSeconds = new QLabel(&window);
+    lblSeconds->setObjectName(QStringLiteral("lblSeconds"));
+    cmdEnd = new QPushButton(tr("&End Now"), &window);
+    cmdEnd->setObjectName(QStringLiteral("cmdEnd"));
+    cmdEnd->setAutoDefault(false);
+    setCancelButton(cmdEnd);
+    tmrSeconds = new Timer(&window, 1000);
+    mciCue = new SoundControl(&window);
+    mciCue->setVolumeDecibels(CueDecibels);
+    connect(cmdEnd, &QPushButton::clicked, this, &FrmShort::cmdEnd_Click);
+    connect(tmrSeconds, &Timer::tick, this, &FrmShort::tmrSeconds_Timer);
+}
+
+void FrmShort::Form_Load()
+{
+    withErrorPath(*this, [&] {
+        periodOver = false;
+        const double textLeft = Margin + PictureSide + Gap;
+        const double textWidth = InnerWidth - textLeft - Margin;
+        moveControl(picStill, Margin, Margin, PictureSide, PictureSide);
+        const int side = Twips::toPixelsX(PictureSide);
+        picStill->setPixmap(programIcon().pixmap(side, side));
+        // As tall as the words need, in every language and at every size.
+        showSecondsLeft();
+        const int textPixels = Twips::toPixelsX(textWidth);
+        const double lookHeight
+            = std::max(LookHeight, Twips::fromPixelsY(lblLook->heightForWidth(textPixels)) + 60);
+        moveControl(lblLook, textLeft, Margin, textWidth, lookHeight);
+        // The longest count it will show, that the label never has to grow.
+        const double secondsHeight
+            = std::max(SecondsHeight, Twips::fromPixelsY(lblSeconds->sizeHint().height()) + 60);
+        moveControl(lblSeconds, textLeft, Margin + lookHeight, textWidth, secondsHeight);
+        const double buttonWidth
+            = std::max(1200.0, Twips::fromPixelsX(cmdEnd->sizeHint().width()) + 240);
+        const double buttonTop
+            = std::max(Margin + lookHeight + secondsHeight, Margin + PictureSide) + Gap;
+        moveControl(cmdEnd, InnerWidth - Margin - buttonWidth, buttonTop, buttonWidth,
+                    ButtonHeight);
+        window()->setFixedSize(Twips::toPixelsX(InnerWidth),
+                               Twips::toPixelsY(buttonTop + ButtonHeight + Margin));
+        showSecondsLeft();
+        window()->setAccessibleDescription(lblLook->text() + QStringLiteral(". ")
+                                           + lblSeconds->text());
+        Show();
+        QAccessibleEvent alert(window(), QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+        playCue(QStringLiteral("startpau.wav"));
+        tmrSeconds->setEnabled(true);
+    });
+}
+
+void FrmShort::Form_Unload()
+{
+    tmrSeconds->setEnabled(false);
+}
+
+void FrmShort::playCue(const QString &fileName)
+{
+    mciCue->setFileName(mediaFile(fileName));
+    mciCue->setCommand(QStringLiteral("Open"));
+    mciCue->setCommand(QStringLiteral("Sound"));
+    mciCue->setCommand(QStringLiteral("Close"));
+}
+
+void FrmShort::showSecondsLeft()
+{
+    lblSeconds->setText(secondsLeftText(std::max(lngSecondsLeft, 0)));
+}
+
+void FrmShort::tmrSeconds_Timer()
+{
+    withErrorPath(*this, [&] {
+        if (--lngSecondsLeft > 0) {
+            showSecondsLeft();
+            return;
+        }
+        periodOver = true;
+        playCue(QStringLiteral("endpau.wav"));
+        Unload();
+    });
+}
+
+void FrmShort::cmdEnd_Click()
+{
+    withErrorPath(*this, [&] { Unload(); });
+}
