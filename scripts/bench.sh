@@ -81,7 +81,9 @@ year=$((runs == 1 ? 500 : 5000))
 "$build/tests/historywriter" "$work/state-one/pausa/history.sqlite" 1 bench 2>/dev/null
 "$build/tests/historywriter" "$work/state-year/pausa/history.sqlite" "$year" bench 2>/dev/null
 : >"$work/start-breaks" && : >"$work/start-breaks-year" && : >"$work/start-bare-text"
+: >"$work/start-short"
 for ((i = 0; i < runs; i++)); do
+    start_ms "Short Break" env LANG=C XDG_STATE_HOME="$work/state-one" "$pausa" --short >>"$work/start-short"
     start_ms Bare "$bare" --sized-by-text >>"$work/start-bare-text"
     start_ms Breaks env LANG=C XDG_STATE_HOME="$work/state-one" "$pausa" --breaks >>"$work/start-breaks"
     start_ms Breaks env LANG=C XDG_STATE_HOME="$work/state-year" "$pausa" --breaks >>"$work/start-breaks-year"
@@ -89,6 +91,7 @@ done
 start_breaks=$(median <"$work/start-breaks")
 start_breaks_year=$(median <"$work/start-breaks-year")
 start_bare_text=$(median <"$work/start-bare-text")
+start_short=$(median <"$work/start-short")
 start_bare=$(median <"$work/start-bare")
 start_pausa=$(median <"$work/start-pausa")
 pss_bare=$(median <"$work/pss-bare")
@@ -123,6 +126,11 @@ sleep 6
 over_pid=$(pgrep -P $faked -f "$pausa" || echo $faked)
 cpu_over=$(cpu_percent $over_pid)
 kill $over_pid $faked 2>/dev/null || true
+# 3c. A short break, its seconds counting down (two minutes of them).
+mkdir -p "$work/config-short/Pausa"
+printf '[Short]\nSeconds=120\n' >"$work/config-short/Pausa/Pausa.ini"
+XDG_CONFIG_HOME="$work/config-short" XDG_STATE_HOME="$work/state-one" "$pausa" --short 2>/dev/null & pid=$!
+sleep 2; cpu_short=$(cpu_percent $pid); kill $pid; wait $pid 2>/dev/null || true
 kill $wm
 
 # 7. Peak resident memory of a whole default period, sped up.
@@ -181,11 +189,13 @@ table=$(cat <<TABLE
 | 1 | start to first mapped window, each alone (LANG=C, median of $runs) | ${start_pausa} ms | ${start_bare} ms | $(ratio "$start_pausa" "$start_bare") | ≤ 1.15× | $(check "$(ratio "$start_pausa" "$start_bare")" 1.15) |
 | 1b | the same in German (LANG=de_DE.UTF-8, its translation loaded) | ${start_german} ms | ${start_bare} ms | $(ratio "$start_german" "$start_bare") | ≤ 1.15× | $(check "$(ratio "$start_german" "$start_bare")" 1.15) |
 | 1c | \`pausa --breaks\` to its first mapped window, one record in the history | ${start_breaks} ms | ${start_bare} ms | $(ratio "$start_breaks" "$start_bare") | ≤ 1.3× | $(check "$(ratio "$start_breaks" "$start_bare")" 1.3) |
+| 1f | \`pausa --short\` to its first mapped window | ${start_short} ms | ${start_bare} ms | $(ratio "$start_short" "$start_bare") | ≤ 1.15× | $(check "$(ratio "$start_short" "$start_bare")" 1.15) |
 | 1d | the same with ${year} records in the history | ${start_breaks_year} ms | one record: ${start_breaks} ms | $(ratio "$start_breaks_year" "$start_breaks") | ≤ 1.05× | $(check "$(ratio "$start_breaks_year" "$start_breaks")" 1.05) |
 | 1e | the same with ${year} records, beside the bare window sized by its text (its fonts set up before it maps, as in any window laid out by its texts) | ${start_breaks_year} ms | ${start_bare_text} ms | $(ratio "$start_breaks_year" "$start_bare_text") | ≤ 1.3× | $(check "$(ratio "$start_breaks_year" "$start_bare_text")" 1.3) |
 | 2 | proportional memory (PSS) ${settle} s after start, each alone (median of $runs) | ${pss_pausa} KB | ${pss_bare} KB | $(ratio "$pss_pausa" "$pss_bare") | ≤ 1.2× | $(check "$(ratio "$pss_pausa" "$pss_bare")" 1.2) |
 | 2b | the same in German | ${pss_german} KB | ${pss_bare} KB | $(ratio "$pss_german" "$pss_bare") | ≤ 1.2× | $(check "$(ratio "$pss_german" "$pss_bare")" 1.2) |
 | 3a | processor while the clip loops, under openbox (median of $cpu_rounds × ${cpu_seconds} s) | ${cpu_loop} % | QMovie: ${cpu_movie} % | $(ratio "$cpu_loop" "$cpu_movie") | ≤ 0.6× and ≤ 0.25 % | $(awk -v r="$(ratio "$cpu_loop" "$cpu_movie")" -v c="$cpu_loop" 'BEGIN {print (r <= 0.6 && c <= 0.25) ? "met" : "MISSED"}') |
+| 3c | processor during a short break, under openbox (${cpu_seconds} s) | ${cpu_short} % | the rest window: ${cpu_loop} % | $(ratio "$cpu_short" "$cpu_loop") | < 1× | $(awk -v a="$cpu_short" -v b="$cpu_loop" 'BEGIN {print (a < b) ? "met" : "MISSED"}') |
 | 3b | processor once the period is over (${cpu_seconds} s) | ${cpu_over} % | | | ≤ 0.05 % | $(check "$cpu_over" 0.05) |
 | 4 | one comic step on a 24-megapixel JPEG, to the picture shown (decoded in its own process) | ${comic_ms} ms | Qt's reader alone: ${reader_ms} ms | $(ratio "$comic_ms" "$reader_ms") | ≤ 2× | $(check "$(ratio "$comic_ms" "$reader_ms")" 2) |
 | 4i | the same 24-megapixel step as in use, the photo decoded while the one before showed | ${ahead_ms} ms | | | ≤ 20 ms | $(check "$ahead_ms" 20) |

@@ -11,7 +11,7 @@
 // that is missing or silent objects to nothing, and the answer comes within
 // a second of the process's start whatever hangs.
 //
-//   pausa-condition [--explain | --scheduled | --short]
+//   pausa-condition [--explain] [--scheduled | --short]
 //
 // --explain: every source, its answer and the time it took, on stdout.
 // --scheduled: run by the user service before a break of the timer's: a
@@ -181,11 +181,24 @@ int main(int argc, char *argv[])
     // The answer is the one line; Qt's own words about a bus it cannot reach
     // stay out of the journal.
     qInstallMessageHandler(dropMessage);
-    const bool explain = argc == 2 && std::strcmp(argv[1], "--explain") == 0;
-    const bool scheduled = argc == 2 && std::strcmp(argv[1], "--scheduled") == 0;
-    const bool shortBreak = argc == 2 && std::strcmp(argv[1], "--short") == 0;
-    if (argc > 1 && !explain && !scheduled && !shortBreak) {
-        std::fprintf(stderr, "usage: pausa-condition [--explain | --scheduled | --short]\n");
+    // --explain goes with either of the others: the sources a short break
+    // is asked, or a rest period's.
+    bool explain = false;
+    bool scheduled = false;
+    bool shortBreak = false;
+    bool mistaken = argc > 3;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--explain") == 0)
+            explain = true;
+        else if (std::strcmp(argv[i], "--scheduled") == 0)
+            scheduled = true;
+        else if (std::strcmp(argv[i], "--short") == 0)
+            shortBreak = true;
+        else
+            mistaken = true;
+    }
+    if (mistaken || (scheduled && shortBreak) || (argc == 3 && !explain)) {
+        std::fprintf(stderr, "usage: pausa-condition [--explain] [--scheduled | --short]\n");
         return 2;
     }
     neverLaunchASessionBus();
@@ -205,10 +218,13 @@ int main(int argc, char *argv[])
     if (verdict.first)
         std::fprintf(stderr, "%s\n", verdict.first->line.toUtf8().constData());
     std::fflush(stderr);
-    if (scheduled && verdict.first)
+    // What a skip leaves behind is the service's; an explanation changes
+    // nothing.
+    if (scheduled && verdict.first && !explain)
         keepSkip(*verdict.first, started + BookkeepingBound);
     if (shortBreak && verdict.first) {
-        keepShortSkip(started + BookkeepingBound);
+        if (!explain)
+            keepShortSkip(started + BookkeepingBound);
         std::_Exit(RestingAlready);
     }
     // A thread may still wait on a bus or an X server that never answers:

@@ -417,7 +417,12 @@ void askAgainAfterBusy(UserManager &manager)
 
 void startAtLogin(UserManager &manager)
 {
-    if (!manager.unitState(Timer).unitFileState.startsWith(QLatin1String("enabled")))
+    const auto enabled = [&](const QString &unit) {
+        return manager.unitState(unit).unitFileState.startsWith(QLatin1String("enabled"));
+    };
+    const bool rest = enabled(Timer);
+    const bool shortBreaks = enabled(ShortTimer);
+    if (!rest && !shortBreaks)
         return;
     // The session's variables replace an earlier session's: a Wayland
     // display left from yesterday's session would hide today's X display.
@@ -435,13 +440,17 @@ void startAtLogin(UserManager &manager)
     removeEndedPause(manager);
     // A timer that has fired and found nobody (no display, say) waits for
     // nothing until it is started anew.
-    const UserManager::UnitState timer = manager.unitState(Timer);
-    if (timer.activeState == QLatin1String("active") && timer.subState != QLatin1String("elapsed"))
-        return;
-    if (timer.activeState == QLatin1String("active"))
-        manager.tryRestartUnit(Timer);
-    else
-        manager.startUnit(Timer);
+    const auto runAgain = [&](const QString &unit) {
+        const UserManager::UnitState timer = manager.unitState(unit);
+        if (timer.activeState != QLatin1String("active"))
+            manager.startUnit(unit);
+        else if (timer.subState == QLatin1String("elapsed"))
+            manager.tryRestartUnit(unit);
+    };
+    if (rest)
+        runAgain(Timer);
+    if (shortBreaks)
+        runAgain(ShortTimer);
 }
 
 } // namespace BreakSchedule

@@ -7,8 +7,12 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 #include <QSet>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -22,6 +26,8 @@ const QString ManagerInterface = QStringLiteral("org.freedesktop.systemd1.Manage
 const QString UnitInterface = QStringLiteral("org.freedesktop.systemd1.Unit");
 const QString TimerInterface = QStringLiteral("org.freedesktop.systemd1.Timer");
 const QString JobInterface = QStringLiteral("org.freedesktop.systemd1.Job");
+// How often the bus is asked again for a manager that is about to take its name.
+constexpr int NameWaitStepMs = 20;
 
 // The manager says a job is done with its JobRemoved signal, sent to the
 // client that asked for the job. Listened to before the job is asked for,
@@ -108,10 +114,27 @@ std::optional<UserManager> UserManager::connect(int timeoutMs, int reloadMs)
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
     question << Service;
-    const QDBusMessage answer = bus.call(question, QDBus::Block, timeoutMs);
-    if (answer.type() != QDBusMessage::ReplyMessage || !answer.arguments().value(0).toBool())
+    QElapsedTimer waited;
+    waited.start();
+    const auto owned = [&] {
+        const QDBusMessage answer = bus.call(
+            question, QDBus::Block, int(std::max<qint64>(1, timeoutMs - waited.elapsed())));
+        return answer.type() == QDBusMessage::ReplyMessage && answer.arguments().value(0).toBool();
+    };
+    if (owned())
+        return UserManager(bus, timeoutMs, reloadMs);
+    // A user bus its socket has just started: the manager, which runs (its
+    // private socket is there), takes its name on the bus a moment after the
+    // bus's first client connects. Waited for within the time allowed.
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (runtime.isEmpty() || !QFileInfo::exists(QFile::decodeName(runtime + "/systemd/private")))
         return std::nullopt;
-    return UserManager(bus, timeoutMs, reloadMs);
+    while (waited.elapsed() + NameWaitStepMs < timeoutMs) {
+        QThread::msleep(NameWaitStepMs);
+        if (owned())
+            return UserManager(bus, timeoutMs, reloadMs);
+    }
+    return std::nullopt;
 }
 
 QDBusMessage UserManager::ask(const QDBusMessage &message, int timeoutMs) const

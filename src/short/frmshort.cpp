@@ -10,8 +10,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -93,38 +95,66 @@ void FrmShort::Form_Load()
 {
     withErrorPath(*this, [&] {
         periodOver = false;
-        const double textLeft = Margin + PictureSide + Gap;
-        const double textWidth = InnerWidth - textLeft - Margin;
-        moveControl(picStill, Margin, Margin, PictureSide, PictureSide);
+        wordsFitted_ = false;
+        // Placed at the design's sizes, which measure nothing: the window
+        // maps before a font is set up, and fits its words after its first
+        // paint, growing where a language or a text size needs it.
+        placeControls(LookHeight, SecondsHeight, 1200);
         const int side = Twips::toPixelsX(PictureSide);
         picStill->setPixmap(programIcon().pixmap(side, side));
-        // As tall as the words need, in every language and at every size.
-        showSecondsLeft();
-        const int textPixels = Twips::toPixelsX(textWidth);
-        const double lookHeight
-            = std::max(LookHeight, Twips::fromPixelsY(lblLook->heightForWidth(textPixels)) + 60);
-        moveControl(lblLook, textLeft, Margin, textWidth, lookHeight);
-        // The longest count it will show, that the label never has to grow.
-        const double secondsHeight
-            = std::max(SecondsHeight, Twips::fromPixelsY(lblSeconds->sizeHint().height()) + 60);
-        moveControl(lblSeconds, textLeft, Margin + lookHeight, textWidth, secondsHeight);
-        const double buttonWidth
-            = std::max(1200.0, Twips::fromPixelsX(cmdEnd->sizeHint().width()) + 240);
-        const double buttonTop
-            = std::max(Margin + lookHeight + secondsHeight, Margin + PictureSide) + Gap;
-        moveControl(cmdEnd, InnerWidth - Margin - buttonWidth, buttonTop, buttonWidth,
-                    ButtonHeight);
-        window()->setFixedSize(Twips::toPixelsX(InnerWidth),
-                               Twips::toPixelsY(buttonTop + ButtonHeight + Margin));
         showSecondsLeft();
         window()->setAccessibleDescription(lblLook->text() + QStringLiteral(". ")
                                            + lblSeconds->text());
+        window()->installEventFilter(this);
         Show();
         QAccessibleEvent alert(window(), QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
         playCue(QStringLiteral("startpau.wav"));
         tmrSeconds->setEnabled(true);
     });
+}
+
+void FrmShort::placeControls(double lookHeight, double secondsHeight, double buttonWidth)
+{
+    const double textLeft = Margin + PictureSide + Gap;
+    const double textWidth = InnerWidth - textLeft - Margin;
+    moveControl(picStill, Margin, Margin, PictureSide, PictureSide);
+    moveControl(lblLook, textLeft, Margin, textWidth, lookHeight);
+    moveControl(lblSeconds, textLeft, Margin + lookHeight, textWidth, secondsHeight);
+    const double buttonTop
+        = std::max(Margin + lookHeight + secondsHeight, Margin + PictureSide) + Gap;
+    moveControl(cmdEnd, InnerWidth - Margin - buttonWidth, buttonTop, buttonWidth, ButtonHeight);
+    window()->setFixedSize(Twips::toPixelsX(InnerWidth),
+                           Twips::toPixelsY(buttonTop + ButtonHeight + Margin));
+}
+
+void FrmShort::fitTheWords()
+{
+    withErrorPath(*this, [&] {
+        if (!isLoaded() || wordsFitted_)
+            return;
+        wordsFitted_ = true;
+        // As tall as the words need, in every language and at every size;
+        // the count's line as tall as its longest text.
+        const double textWidth = InnerWidth - (Margin + PictureSide + Gap) - Margin;
+        const double lookHeight = std::max(
+            LookHeight,
+            Twips::fromPixelsY(lblLook->heightForWidth(Twips::toPixelsX(textWidth))) + 60);
+        const double secondsHeight
+            = std::max(SecondsHeight, Twips::fromPixelsY(lblSeconds->sizeHint().height()) + 60);
+        const double buttonWidth
+            = std::max(1200.0, Twips::fromPixelsX(cmdEnd->sizeHint().width()) + 240);
+        placeControls(lookHeight, secondsHeight, buttonWidth);
+    });
+}
+
+bool FrmShort::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == window() && event->type() == QEvent::Paint) {
+        window()->removeEventFilter(this);
+        QTimer::singleShot(0, this, &FrmShort::fitTheWords);
+    }
+    return Form::eventFilter(watched, event);
 }
 
 void FrmShort::Form_Unload()

@@ -30,6 +30,9 @@ public:
     void Form_Unload() override;
     void tmrSeconds_Timer();
     void cmdEnd_Click();
+    // Sizes the window to its words; done once it has first been painted.
+    void fitTheWords();
+    bool wordsFitted() const { return wordsFitted_; }
 
     QPointer<QLabel> picStill;
     QPointer<QLabel> lblLook;
@@ -40,10 +43,14 @@ public:
 
 protected:
     void createControls(FormWindow &window) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void placeControls(double lookHeight, double secondsHeight, double buttonWidth);
     void showSecondsLeft();
     void playCue(const QString &fileName);
+
+    bool wordsFitted_ = false;
 };
 
 inline constexpr SingleForm<FrmShort> frmShort{};

@@ -10,6 +10,7 @@
 #include "frmdialog.h"
 #include "frmheadsup.h"
 #include "frmpausa.h"
+#include "frmshort.h"
 #include "textbox.h"
 #include "textcontrast.h"
 
@@ -449,6 +450,9 @@ private slots:
         frmHeadsUp->lngSecondsLeft = 60;
         frmHeadsUp->mayPostpone = true;
         frmHeadsUp->Load();
+        frmShort->lngSecondsLeft = 20;
+        frmShort->Load();
+        QTRY_VERIFY(frmShort->wordsFitted());
         const std::pair<const char *, QWidget *> texts[] = {
             { "button", frmPausa->cmdMinutesRemaining },
             { "label", frmDialog->lblRemaining },
@@ -456,6 +460,8 @@ private slots:
             { "OK", frmDialog->cmdOK },
             { "heads-up", frmHeadsUp->lblNotice },
             { "Postpone", frmHeadsUp->cmdPostpone },
+            { "short break", frmShort->lblLook },
+            { "its seconds", frmShort->lblSeconds },
         };
         QStringList table;
         for (const auto &[name, control] : texts) {
@@ -467,6 +473,7 @@ private slots:
             QVERIFY2(measured.ratio >= contrastAsked(appearance), qPrintable(table.last()));
         }
         qInfo().noquote() << table.join(QStringLiteral(" | "));
+        frmShort->Unload();
         frmHeadsUp->Unload();
         frmDialog->Unload();
         QCoreApplication::removeTranslator(&translator);

@@ -494,6 +494,40 @@ private slots:
         QFile::remove(settingsFilePath(ProductName()));
     }
 
+    // Short breaks, turned on and off by the keyboard: their own timer, at
+    // the interval shown, and when the next comes.
+    void shortBreaksTurnedOnHere()
+    {
+        if (!underUserManager())
+            QSKIP("no user manager here: the schedule table runs this");
+        systemctl(
+            { QStringLiteral("disable"), QStringLiteral("--now"), BreakSchedule::ShortTimer });
+        QVERIFY(show());
+        QVERIFY(!frmBreaks->chkShort->isChecked());
+        QVERIFY(!frmBreaks->lblNextShort->isVisible());
+        pressAccessKey(window(), 'H'); // S&hort breaks every
+        QTRY_VERIFY(frmBreaks->chkShort->isChecked());
+        QVERIFY(settled());
+        QCOMPARE(systemctl({ QStringLiteral("is-enabled"), BreakSchedule::ShortTimer }),
+                 QStringLiteral("enabled"));
+        QCOMPARE(systemctl({ QStringLiteral("show"), QStringLiteral("-p"),
+                             QStringLiteral("TimersMonotonic"), QStringLiteral("--value"),
+                             BreakSchedule::ShortTimer })
+                     .section(u';', 0, 0)
+                     .trimmed(),
+                 QStringLiteral("{ OnActiveUSec=20min"));
+        QTRY_VERIFY(frmBreaks->lblNextShort->isVisible());
+        QVERIFY2(near(shownTime(frmBreaks->lblNextShort->text()),
+                      QDateTime::currentDateTime().addSecs(20 * 60)),
+                 qPrintable(frmBreaks->lblNextShort->text()));
+        frmBreaks->chkShort->setFocus();
+        QTest::keyClick(frmBreaks->chkShort, Qt::Key_Space);
+        QVERIFY(settled());
+        QCOMPARE(systemctl({ QStringLiteral("is-active"), BreakSchedule::ShortTimer }),
+                 QStringLiteral("inactive"));
+        QVERIFY(!frmBreaks->lblNextShort->isVisible());
+    }
+
     // A break put off from its announcement waits on its own timer; a
     // pause, or breaks turned off, ends the postponement and its count.
     void aPauseOrBreaksOffEndAPostponement_data()

@@ -424,6 +424,7 @@ private slots:
         for (const int seconds : { 1, 2, 5, 20, 22, 120 }) {
             frmShort->lngSecondsLeft = seconds;
             frmShort->Load();
+            QTRY_VERIFY(frmShort->wordsFitted());
             for (QLabel *label : { frmShort->lblLook.data(), frmShort->lblSeconds.data() })
                 QVERIFY2(label->heightForWidth(label->width()) <= label->height()
                              && label->sizeHint().width() <= label->width() * 3,

@@ -43,8 +43,9 @@ program_folder=$work/prefix/lib/pausa
 mkdir -m 700 "$work/verify-runtime"
 if verdict=$(XDG_RUNTIME_DIR=$work/verify-runtime systemd-analyze --user verify --man=no \
     /etc/systemd/user/pausa.service /etc/systemd/user/pausa.timer /etc/systemd/user/pausa-retry.timer \
-    /etc/systemd/user/pausa-postpone.timer 2>&1); then
-    say PASS "systemd-analyze verify" "pausa.service, pausa.timer, pausa-retry.timer and pausa-postpone.timer, as installed"
+    /etc/systemd/user/pausa-postpone.timer /etc/systemd/user/pausa-short.service \
+    /etc/systemd/user/pausa-short.timer 2>&1); then
+    say PASS "systemd-analyze verify" "pausa.service, pausa.timer, pausa-retry.timer, pausa-postpone.timer, pausa-short.service and pausa-short.timer, as installed"
 else
     say FAIL "systemd-analyze verify" "$verdict"
 fi
@@ -517,13 +518,27 @@ rm -f /run/user/"$um_uid"/systemd/user/pausa.timer.d/pausa-pause.conf
 # 17. The hours the user chose: outside them the break is left out quietly
 # (its line in the journal, nothing in the history, the timer counting on),
 # within them it comes; hours that pass midnight too.
-hours_at() { date -d "$1" +%H:%M; }
+hours_at() { date -d "$1 minutes" +%H:%M; }
+# The first span of the offsets (in minutes from now) that passes midnight
+# or not, as asked: near midnight one of each pair may not.
+span_of() { # PASSES(yes|no) "FROM TO"...
+    local passes=$1 pair from to
+    shift
+    for pair in "$@"; do
+        from=$(hours_at "${pair% *}")
+        to=$(hours_at "${pair#* }")
+        if [[ ($passes == yes && $from > $to) || ($passes == no && $from < $to) ]]; then
+            echo "$from-$to"
+            return
+        fi
+    done
+}
 short_interval 600
 as_user systemctl --user enable --now pausa.timer >/dev/null 2>&1
-for row in "office hours, now outside|+2 hours|+3 hours|no" "office hours, now within|-1 hours|+1 hours|yes" \
-    "across midnight, now outside|+1 hours|-2 hours|no" "across midnight, now within|-1 hours|-2 hours|yes"; do
-    IFS='|' read -r name from to comes <<<"$row"
-    span="$(hours_at "$from")-$(hours_at "$to")"
+for row in "office hours, now outside|no|+60 +120|-120 -60|no" "office hours, now within|no|-10 +10|-1 +1|yes" \
+    "across midnight, now outside|yes|+10 -10|+1 -1|no" "across midnight, now within|yes|-60 -120|+120 +60|yes"; do
+    IFS='|' read -r name passes first second comes <<<"$row"
+    span=$(span_of "$passes" "$first" "$second")
     printf '[Breaks]\nNotice=0\nHours=%s\n' "$span" >"$um_home/.config/Pausa/Pausa.ini"
     chown -R "$um_user:" "$um_home/.config"
     records=$(sqlite3 "$history" "SELECT count(*) FROM breaks")
@@ -548,6 +563,82 @@ for row in "office hours, now outside|+2 hours|+3 hours|no" "office hours, now w
     fi
 done
 printf '[Breaks]\nNotice=0\n' >"$um_home/.config/Pausa/Pausa.ini"
+
+# 18. Short breaks: one comes by itself (every 4 s here, a user's drop-in),
+# leaves the keyboard with the user's own window, goes by itself after its
+# seconds, and is kept; the next counts from its end.
+short_interval 600
+as_user systemctl --user restart pausa.timer
+printf '[Breaks]\nNotice=0\n[Short]\nSeconds=10\n' >"$um_home/.config/Pausa/Pausa.ini"
+mkdir -p "$um_home/.config/systemd/user/pausa-short.timer.d"
+printf '[Timer]\nOnActiveSec=\nOnActiveSec=4s\nAccuracySec=1s\n' \
+    >"$um_home/.config/systemd/user/pausa-short.timer.d/zz-test.conf"
+chown -R "$um_user:" "$um_home/.config"
+as_user systemctl --user daemon-reload
+short_kept() { sqlite3 "$history" "SELECT count(*) FROM breaks WHERE outcome = 'short'"; }
+before_short=$(short_kept)
+xev -name typist -event keyboard >"$work/typist" 2>&1 &
+typist=$!
+wait_for 10 bash -c '[[ -n $(xdotool search --onlyvisible --name "^typist$" 2>/dev/null) ]]'
+xdotool search --onlyvisible --name "^typist$" windowactivate --sync 2>/dev/null
+as_user systemctl --user start pausa-short.timer
+came=no
+wait_for 15 bash -c '[[ -n $(xdotool search --onlyvisible --name "^Short Break$" 2>/dev/null) ]]' && came=yes
+xdotool type --delay 50 "$(printf 'a%.0s' $(seq 40))"
+sleep 0.3
+reached=$(grep -c KeyPress "$work/typist")
+start=$(now)
+gone=no
+wait_for 15 bash -c '[[ -z $(xdotool search --onlyvisible --name "^Short Break$" 2>/dev/null) ]]' && gone=yes
+lasted=$(elapsed "$start")
+# Off again before the next one comes, and this one's service over (its
+# end cue played out).
+as_user systemctl --user stop pausa-short.timer
+for _ in $(seq 50); do [[ $(state pausa-short.service) == inactive ]] && break; sleep 0.2; done
+wait_for 5 bash -c "[[ \$(sqlite3 '$history' \"SELECT count(*) FROM breaks WHERE outcome = 'short'\") -gt $before_short ]]"
+kill "$typist" 2>/dev/null
+wait "$typist" 2>/dev/null
+if [[ $came == yes && $gone == yes ]] && ((reached == 40 && $(short_kept) == before_short + 1)); then
+    say PASS "a short break by itself" "the Short Break window came; 40 of 40 keys typed meanwhile reached the user's window; it went by itself; short kept"
+else
+    say FAIL "a short break by itself" "came $came, gone $gone after $lasted s, $reached of 40 keys, short $before_short then $(short_kept); $(um_journal pausa-short.service | tail -n 3 | tr '\n' ' ')"
+fi
+
+# 19. A short break due within 5 minutes before a rest period is left out.
+short_interval 120
+as_user systemctl --user restart pausa.timer
+# The manager settled after its reload, as when a short break's timer fires.
+sleep 1
+as_user systemctl --user start pausa-short.service
+wait_for 10 bash -c '[[ $(journalctl --no-pager -q -o cat _SYSTEMD_USER_UNIT=pausa-short.service + USER_UNIT=pausa-short.service | grep -c "rest break comes within") -ge 1 ]]'
+short_said=$(um_journal pausa-short.service | grep -E '^Not now' | tail -n1)
+if [[ $short_said == "Not now: a rest break comes within 5 minutes." && -z $(visible_windows "Short Break") ]]; then
+    say PASS "no short break just before a rest period" "the rest period due in 2 minutes: \"$short_said\", no Short Break window"
+else
+    say FAIL "no short break just before a rest period" "\"$short_said\", windows $(visible_windows "Short Break" | wc -l); $(um_journal pausa-short.service | tail -n 4 | tr '\n' ' ')"
+fi
+
+# 20. A rest period, however started, counts the short breaks anew from
+# its end.
+short_interval 600
+as_user systemctl --user restart pausa.timer
+rm -f "$um_home/.config/systemd/user/pausa-short.timer.d/zz-test.conf"
+as_user systemctl --user daemon-reload
+as_user systemctl --user start pausa-short.timer
+short_since() { as_user systemctl --user show -p InactiveExitTimestampMonotonic --value pausa-short.timer; }
+short_before=$(short_since)
+sleep 1
+as_user "$program_folder/pausa" >/dev/null 2>&1 &
+wait_for 20 bash -c '[[ -n $(xdotool search --onlyvisible --name "^Pausa$" 2>/dev/null) ]]'
+close_rest_windows
+wait_for 10 bash -c "[[ \$(pgrep -u $um_user -x pausa | wc -l) == 0 ]]"
+short_after=$(short_since)
+if ((short_after > short_before)) && [[ $(state pausa-short.timer) == active ]]; then
+    say PASS "a rest period restarts the short count" "pausa-short.timer started anew as the rest period ended ($(((short_after - short_before) / 1000)) ms after its earlier start)"
+else
+    say FAIL "a rest period restarts the short count" "short timer since $short_before, then $short_after, $(state pausa-short.timer)"
+fi
+as_user systemctl --user stop pausa-short.timer
 
 echo "RESULT $failures"
 exit $((failures > 0))
