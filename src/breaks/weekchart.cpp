@@ -25,7 +25,7 @@ constexpr std::array<Part, 7> Parts{ {
     { QPalette::WindowText, Qt::SolidPattern },
     { QPalette::WindowText, Qt::Dense6Pattern },
     { QPalette::WindowText, Qt::CrossPattern },
-    { QPalette::Highlight, Qt::Dense7Pattern },
+    { QPalette::Highlight, Qt::HorPattern },
 } };
 
 std::array<int, 7> counts(const DaySummary &day)

@@ -212,7 +212,8 @@ mkdir -p "$work/announced/Pausa"
 printf '[Breaks]\nNotice=30\n' >"$work/announced/Pausa/Pausa.ini"
 "$notifications" --no-actions >"$work/notifications" 2>&1 &
 wait_for 10 grep -q ready "$work/notifications"
-heard=$(XDG_CONFIG_HOME="$work/announced" PAUSA="$program" /usr/bin/python3 - <<'PY'
+alerts_heard() { # MODE CONFIG: the alerts a reader finds while pausa MODE runs
+    XDG_CONFIG_HOME="$2" PAUSA="$program" PAUSA_MODE="$1" /usr/bin/python3 - <<'PY'
 import os, subprocess, pyatspi
 from gi.repository import GLib
 
@@ -240,7 +241,7 @@ for kind in ("object:property-change:accessible-name",
              "object:property-change:accessible-description"):
     pyatspi.Registry.registerEventListener(alert_changed, kind)
 env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-pausa = subprocess.Popen([os.environ["PAUSA"], "--scheduled"], env=env,
+pausa = subprocess.Popen([os.environ["PAUSA"], os.environ["PAUSA_MODE"]], env=env,
                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                          start_new_session=True)
 GLib.timeout_add(200, look)
@@ -253,13 +254,25 @@ for name, description in alerts.items():
     print("alert:", name, "|", description)
 print("changes:", len(changes))
 PY
-)
+}
+heard=$(alerts_heard --scheduled "$work/announced")
 if [[ $(grep -c '^alert:' <<<"$heard") == 1 ]] &&
     grep -qE '^alert: A break soon \| Your break begins in (30|29) seconds\.$' <<<"$heard" &&
     grep -qx 'changes: 0' <<<"$heard"; then
     echo "PASS | the heads-up window | $(grep '^alert:' <<<"$heard"), its own words unchanged as the seconds go"
 else
     echo "FAIL | the heads-up window | $(tr '\n' ';' <<<"$heard")"; failures=$((failures + 1))
+fi
+
+# A short break: one alert, what to do and for how long, heard once; its
+# seconds counting down change only its label.
+heard=$(alerts_heard --short "$work/announced")
+if [[ $(grep -c '^alert:' <<<"$heard") == 1 ]] &&
+    grep -qE '^alert: Short Break \| Look at something far away\. 20 seconds left$' <<<"$heard" &&
+    grep -qx 'changes: 0' <<<"$heard"; then
+    echo "PASS | the short break | $(grep '^alert:' <<<"$heard"), unchanged as the seconds go"
+else
+    echo "FAIL | the short break | $(tr '\n' ';' <<<"$heard")"; failures=$((failures + 1))
 fi
 
 row "LANG=C" "10 Minutes Remaining" LANG=C
