@@ -1,5 +1,6 @@
 #include "frmheadsup.h"
 
+#include "alertrole.h"
 #include "announcementtexts.h"
 #include "errorpath.h"
 #include "formwindow.h"
@@ -7,7 +8,6 @@
 #include "twips.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QLabel>
 #include <QPushButton>
 
@@ -22,16 +22,6 @@ constexpr double ButtonHeight = 420;
 constexpr double InnerWidth = 4560;
 // Clear of the panels a desktop keeps along the screen's edges.
 constexpr double FromTheEdges = 720;
-const QString WindowName = QStringLiteral("frmHeadsUp");
-
-// A screen reader speaks an alert as it appears, though it has no focus,
-// which this window never takes from the user: the window is one.
-QAccessibleInterface *asAlert(const QString &, QObject *object)
-{
-    if (object && object->isWidgetType() && object->objectName() == WindowName)
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::AlertMessage);
-    return nullptr;
-}
 
 } // namespace
 
@@ -42,12 +32,9 @@ FrmHeadsUp::FrmHeadsUp()
 
 void FrmHeadsUp::createControls(FormWindow &window)
 {
-    static const bool alertRoleInstalled = [] {
-        QAccessible::installFactory(asAlert);
-        return true;
-    }();
-    Q_UNUSED(alertRoleInstalled);
-    window.setObjectName(WindowName);
+    window.setObjectName(QStringLiteral("frmHeadsUp"));
+    // Spoken once as it appears, though it never takes the focus.
+    makeAnAlert(window);
     lblNotice = new QLabel(&window);
     lblNotice->setObjectName(QStringLiteral("lblNotice"));
     lblNotice->setWordWrap(true);

@@ -1,5 +1,6 @@
 #include "frmshort.h"
 
+#include "alertrole.h"
 #include "errorpath.h"
 #include "formwindow.h"
 #include "programicon.h"
@@ -9,7 +10,6 @@
 #include "twips.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -29,15 +29,6 @@ constexpr double ButtonHeight = 420;
 constexpr double InnerWidth = 4800;
 // Softer than the rest period's chimes, which call the user away.
 constexpr double CueDecibels = -12;
-const QString WindowName = QStringLiteral("frmShort");
-
-// Spoken once as the window appears, though it never takes the focus.
-QAccessibleInterface *asAlert(const QString &, QObject *object)
-{
-    if (object && object->isWidgetType() && object->objectName() == WindowName)
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::AlertMessage);
-    return nullptr;
-}
 
 QString secondsLeftText(int seconds)
 {
@@ -62,12 +53,9 @@ FrmShort::FrmShort()
 
 void FrmShort::createControls(FormWindow &window)
 {
-    static const bool alertRoleInstalled = [] {
-        QAccessible::installFactory(asAlert);
-        return true;
-    }();
-    Q_UNUSED(alertRoleInstalled);
-    window.setObjectName(WindowName);
+    window.setObjectName(QStringLiteral("frmShort"));
+    // Spoken once as it appears, though it never takes the focus.
+    makeAnAlert(window);
     // A still picture: nothing moves in a short break.
     picStill = new QLabel(&window);
     picStill->setObjectName(QStringLiteral("picStill"));

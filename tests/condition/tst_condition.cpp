@@ -151,6 +151,19 @@ class TestCondition : public QObject
     // The condition run once in the environment given, timed; its row of
     // the table printed: the row (the data tag unless given), the exit
     // code, the line, the time.
+    // Only the path, and buses that do not answer: what the condition is
+    // given comes from the test alone.
+    QProcessEnvironment withoutABus() const
+    {
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+        const QString noBus
+            = QStringLiteral("unix:path=") + dir_.filePath(QStringLiteral("no-bus"));
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), noBus);
+        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), noBus);
+        return environment;
+    }
+
     static Answer ask(QProcessEnvironment environment, const QString &row = {},
                       const QStringList &arguments = {})
     {
@@ -627,12 +640,7 @@ private slots:
         QFETCH(int, exitCode);
         if (x == QLatin1String("test") && display_.isEmpty())
             QSKIP("no Xvfb here");
-        QProcessEnvironment environment;
-        environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
-        const QString noBus
-            = QStringLiteral("unix:path=") + dir_.filePath(QStringLiteral("no-bus"));
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), noBus);
-        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), noBus);
+        QProcessEnvironment environment = withoutABus();
         if (!wayland.isEmpty())
             environment.insert(QStringLiteral("WAYLAND_DISPLAY"),
                                wayland == QLatin1String("test")
@@ -682,12 +690,7 @@ private slots:
                 .arg(from.toString(QStringLiteral("HH:mm")), to.toString(QStringLiteral("HH:mm")))
                 .toUtf8());
         settings.close();
-        QProcessEnvironment environment;
-        environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
-        const QString noBus
-            = QStringLiteral("unix:path=") + dir_.filePath(QStringLiteral("no-bus"));
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), noBus);
-        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), noBus);
+        QProcessEnvironment environment = withoutABus();
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
         const QString state = dir_.filePath(QStringLiteral("hours-state"));
         environment.insert(QStringLiteral("XDG_STATE_HOME"), state);
