@@ -222,8 +222,10 @@ int main(int argc, char *argv[])
     if (Form::loadedCount() > 0)
         result = QApplication::exec();
 
+    // The short break's end cue plays to its end before the process ends.
+    if (shortBreak && frmShort->periodOver)
+        QThread::msleep(EndCueMs);
     // No window may outlive the application object.
-    const bool shortBreakOver = frmShort->periodOver;
     frmShort->Unload();
     frmBreaks->Unload();
     frmDialog->Unload();
@@ -232,9 +234,6 @@ int main(int argc, char *argv[])
     Form::destroyRetiredWindows();
     if (shortBreak) {
         keepShortBreak(started);
-        // The end's cue plays to its end, from this process's stream.
-        if (shortBreakOver)
-            QThread::msleep(EndCueMs);
     } else if (!breaksWindow) {
         keepBreak(started);
     }

@@ -321,6 +321,10 @@
             <numerusform>ليس الآن: تأتي استراحة خلال %n دقيقة.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not now: breaks are paused.</source>
+        <translation>ليس الآن: فترات الراحة متوقفة مؤقتًا.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>

@@ -301,6 +301,10 @@
             <numerusform>Nicht jetzt: In %n Minuten kommt eine Pause.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not now: breaks are paused.</source>
+        <translation>Nicht jetzt: Die Pausen sind angehalten.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>

@@ -301,6 +301,10 @@
             <numerusform>Ahora no: un descanso llega en %n minutos.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not now: breaks are paused.</source>
+        <translation>Ahora no: los descansos están en pausa.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>

@@ -301,6 +301,10 @@
             <numerusform>Pas maintenant : une pause arrive dans %n minutes.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not now: breaks are paused.</source>
+        <translation>Pas maintenant : les pauses sont suspendues.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>

@@ -301,6 +301,10 @@
             <numerusform>לא עכשיו: הפסקה מגיעה בתוך %n דקות.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not now: breaks are paused.</source>
+        <translation>לא עכשיו: ההפסקות מושהות.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>

@@ -301,6 +301,10 @@
             <numerusform>Non ora: una pausa arriva entro %n minuti.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not now: breaks are paused.</source>
+        <translation>Non ora: le pause sono sospese.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>

@@ -296,6 +296,10 @@
             <numerusform>今はしません：%n 分以内に休憩が来ます。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not now: breaks are paused.</source>
+        <translation>今はしません：休憩は一時停止中です。</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>

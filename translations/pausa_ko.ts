@@ -296,6 +296,10 @@
             <numerusform>지금은 아님: %n분 안에 휴식이 옵니다.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not now: breaks are paused.</source>
+        <translation>지금은 아님: 휴식이 일시 중지되었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>

@@ -301,6 +301,10 @@
             <numerusform>Niet nu: binnen %n minuten komt een pauze.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not now: breaks are paused.</source>
+        <translation>Niet nu: de pauzes zijn gepauzeerd.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>

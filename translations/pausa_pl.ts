@@ -306,6 +306,10 @@
             <numerusform>Nie teraz: przerwa przyjdzie w ciągu %n minut.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not now: breaks are paused.</source>
+        <translation>Nie teraz: przerwy są wstrzymane.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>

@@ -301,6 +301,10 @@
             <numerusform>Agora não: uma pausa vem em %n minutos.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not now: breaks are paused.</source>
+        <translation>Agora não: as pausas estão suspensas.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>

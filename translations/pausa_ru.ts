@@ -306,6 +306,10 @@
             <numerusform>Не сейчас: в течение %n минут будет перерыв.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not now: breaks are paused.</source>
+        <translation>Не сейчас: перерывы приостановлены.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>

@@ -296,6 +296,10 @@
             <numerusform>Şimdi değil: %n dakika içinde bir mola geliyor.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not now: breaks are paused.</source>
+        <translation>Şimdi değil: molalar duraklatıldı.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>

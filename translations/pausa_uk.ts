@@ -306,6 +306,10 @@
             <numerusform>Не зараз: протягом %n хвилин буде перерва.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not now: breaks are paused.</source>
+        <translation>Не зараз: перерви призупинено.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>

@@ -296,6 +296,10 @@
             <numerusform>现在不行：%n 分钟内会有休息。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not now: breaks are paused.</source>
+        <translation>现在不行：休息已暂停。</translation>
+    </message>
 </context>
 <context>
     <name>DecoderReply</name>

@@ -2,157 +2,216 @@
 
 #include "usermanager.h"
 
-#include <QCoreApplication>
+#include <QList>
+#include <QThread>
+
+#include <atomic>
+#include <mutex>
+#include <optional>
+#include <utility>
+
+struct ScheduleClient::Shared
+{
+    // The asker, while it is there; answers go to it only under the lock.
+    std::mutex answering;
+    ScheduleClient *client = nullptr;
+    std::atomic_bool leaving{ false };
+    std::atomic_bool readQueued{ false };
+
+    // The thread's alone.
+    QObject *worker = nullptr;
+    std::unique_ptr<UserManager> manager;
+    QList<std::pair<Change, int>> waitingChanges; // asked while the manager did not answer
+    // A job's wait runs the thread's events: work that arrives meanwhile
+    // waits its turn instead of running inside the work under way.
+    bool working = false;
+    QList<std::function<void(Shared &)>> deferred;
+
+    void back(std::function<void(ScheduleClient &)> answer)
+    {
+        const std::lock_guard lock(answering);
+        if (!client)
+            return;
+        ScheduleClient *to = client;
+        // A queued call to an object deleted before it runs is dropped.
+        QMetaObject::invokeMethod(
+            to, [to, answer = std::move(answer)] { answer(*to); }, Qt::QueuedConnection);
+    }
+};
+
+namespace {
+
+void readState(ScheduleClient::Shared &shared);
+
+// Whether the manager answered (made the change or refused it).
+bool makeChange(ScheduleClient::Shared &shared, ScheduleClient::Change change, int minutes)
+{
+    using Change = ScheduleClient::Change;
+    UserManager &manager = *shared.manager;
+    manager.listenAgain();
+    try {
+        switch (change) {
+        case Change::TurnOn:
+            BreakSchedule::turnOn(manager);
+            // The interval the user sees is the one the timer keeps.
+            if (minutes != BreakSchedule::read(manager).intervalMinutes)
+                BreakSchedule::setInterval(manager, minutes);
+            break;
+        case Change::TurnOff:
+            BreakSchedule::turnOff(manager);
+            break;
+        case Change::Interval:
+            BreakSchedule::setInterval(manager, minutes);
+            break;
+        case Change::Pause:
+            BreakSchedule::pauseForAnHour(manager);
+            break;
+        case Change::Resume:
+            BreakSchedule::resume(manager);
+            break;
+        case Change::ShortOn:
+            BreakSchedule::turnShortOn(manager, minutes);
+            break;
+        case Change::ShortOff:
+            BreakSchedule::turnShortOff(manager);
+            break;
+        case Change::ShortInterval:
+            BreakSchedule::setShortInterval(manager, minutes);
+            break;
+        }
+    } catch (const PausaError &error) {
+        if (manager.stalled())
+            return false;
+        shared.back([error](ScheduleClient &client) { emit client.refused(error); });
+    }
+    shared.back([change](ScheduleClient &client) { emit client.changeDone(change); });
+    return true;
+}
+
+// In the order asked; one the manager does not answer waits again, with
+// those after it.
+void makeWaitingChanges(ScheduleClient::Shared &shared)
+{
+    while (!shared.waitingChanges.isEmpty()) {
+        const auto [change, minutes] = shared.waitingChanges.constFirst();
+        if (!makeChange(shared, change, minutes))
+            return;
+        shared.waitingChanges.removeFirst();
+    }
+}
+
+void readState(ScheduleClient::Shared &shared)
+{
+    shared.readQueued = false;
+    if (!shared.manager || shared.leaving)
+        return;
+    shared.manager->listenAgain();
+    BreakSchedule::State state = BreakSchedule::read(*shared.manager);
+    // The changes the manager did not answer are made once it answers again.
+    if (!shared.manager->stalled() && !shared.waitingChanges.isEmpty()) {
+        makeWaitingChanges(shared);
+        shared.manager->listenAgain();
+        state = BreakSchedule::read(*shared.manager);
+    }
+    if (shared.manager->stalled())
+        shared.back([](ScheduleClient &client) { emit client.notAnswering(); });
+    else
+        shared.back([state](ScheduleClient &client) { emit client.stateRead(state); });
+}
+
+void run(const std::shared_ptr<ScheduleClient::Shared> &shared,
+         std::function<void(ScheduleClient::Shared &)> work)
+{
+    if (shared->working) {
+        shared->deferred.append(std::move(work));
+        return;
+    }
+    shared->working = true;
+    work(*shared);
+    while (!shared->deferred.isEmpty())
+        shared->deferred.takeFirst()(*shared);
+    shared->working = false;
+}
+
+} // namespace
 
 ScheduleClient::ScheduleClient(QObject *parent)
     : QObject(parent)
+    , shared_(std::make_shared<Shared>())
     , thread_(new QThread)
-    , worker_(new QObject)
 {
+    shared_->client = this;
+    shared_->worker = new QObject;
     thread_->setObjectName(QStringLiteral("user manager"));
-    worker_->moveToThread(thread_);
-    connect(thread_, &QThread::finished, worker_, &QObject::deleteLater);
+    shared_->worker->moveToThread(thread_);
+    connect(thread_, &QThread::finished, shared_->worker, &QObject::deleteLater);
     thread_->start();
 }
 
 ScheduleClient::~ScheduleClient()
 {
-    // Whatever is still to be asked is not; a question on the wire is
-    // waited for as long as it may take, but no longer than a short while:
-    // past that, the thread is left to end with the process.
-    leaving_ = true;
-    thread_->quit();
-    if (thread_->wait(AskMs + 500)) {
-        manager_.reset();
-        delete thread_;
-    } else {
-        (void)manager_.release();
+    // Whatever is still to be asked is not, and no answer comes here any
+    // more. A question on the wire is waited for a short while; past that,
+    // the thread ends by itself once it is answered, with what it shares.
+    {
+        const std::lock_guard lock(shared_->answering);
+        shared_->client = nullptr;
     }
+    shared_->leaving = true;
+    thread_->quit();
+    if (thread_->wait(AskMs + 500))
+        delete thread_;
+    else
+        connect(thread_, &QThread::finished, thread_, &QObject::deleteLater);
 }
 
-void ScheduleClient::inThread(std::function<void()> work)
+void ScheduleClient::inThread(std::function<void(Shared &)> work)
 {
     ++asking_;
+    std::shared_ptr<Shared> shared = shared_;
     QMetaObject::invokeMethod(
-        worker_,
-        [this, work = std::move(work)] {
-            work();
-            // After the work's own answers: once none is asked, all are in.
-            back([this] { --asking_; });
+        shared->worker,
+        [shared, work = std::move(work)]() mutable {
+            run(shared, [work = std::move(work)](Shared &state) {
+                work(state);
+                // After the work's own answers: once none is asked, all are in.
+                state.back([](ScheduleClient &client) { --client.asking_; });
+            });
         },
         Qt::QueuedConnection);
 }
 
-void ScheduleClient::back(std::function<void()> answer)
-{
-    // Dropped where the asker has gone meanwhile.
-    QMetaObject::invokeMethod(this, std::move(answer), Qt::QueuedConnection);
-}
-
 void ScheduleClient::find()
 {
-    inThread([this] {
-        if (leaving_)
+    inThread([](Shared &shared) {
+        if (shared.leaving)
             return;
         std::optional<UserManager> there = UserManager::connect(AskMs);
         if (there) {
-            manager_ = std::make_unique<UserManager>(std::move(*there));
-            manager_->setCancelFlag(&leaving_);
+            shared.manager = std::make_unique<UserManager>(std::move(*there));
+            shared.manager->setCancelFlag(&shared.leaving);
         } else {
-            manager_.reset();
+            shared.manager.reset();
         }
-        back([this, found = bool(there)] { emit this->found(found); });
+        shared.back([found = bool(there)](ScheduleClient &client) { emit client.found(found); });
     });
 }
 
 void ScheduleClient::read()
 {
     // One read waiting is enough: it reads the latest.
-    if (readQueued_.exchange(true))
+    if (shared_->readQueued.exchange(true))
         return;
-    inThread([this] { readInThread(); });
-}
-
-void ScheduleClient::readInThread()
-{
-    readQueued_ = false;
-    if (!manager_ || leaving_)
-        return;
-    manager_->listenAgain();
-    BreakSchedule::State state = BreakSchedule::read(*manager_);
-    // The changes the manager did not answer are made once it answers again.
-    if (!manager_->stalled() && !waitingChanges_.isEmpty()) {
-        makeWaitingChanges();
-        manager_->listenAgain();
-        state = BreakSchedule::read(*manager_);
-    }
-    if (manager_->stalled())
-        back([this] { emit notAnswering(); });
-    else
-        back([this, state] { emit stateRead(state); });
-}
-
-void ScheduleClient::makeWaitingChanges()
-{
-    // In the order asked; one the manager does not answer waits again,
-    // with those after it.
-    while (!waitingChanges_.isEmpty()) {
-        const auto [change, minutes] = waitingChanges_.constFirst();
-        if (!changeInThread(change, minutes))
-            return;
-        waitingChanges_.removeFirst();
-    }
-}
-
-bool ScheduleClient::changeInThread(Change change, int minutes)
-{
-    manager_->listenAgain();
-    try {
-        switch (change) {
-        case Change::TurnOn:
-            BreakSchedule::turnOn(*manager_);
-            // The interval the user sees is the one the timer keeps.
-            if (minutes != BreakSchedule::read(*manager_).intervalMinutes)
-                BreakSchedule::setInterval(*manager_, minutes);
-            break;
-        case Change::TurnOff:
-            BreakSchedule::turnOff(*manager_);
-            break;
-        case Change::Interval:
-            BreakSchedule::setInterval(*manager_, minutes);
-            break;
-        case Change::Pause:
-            BreakSchedule::pauseForAnHour(*manager_);
-            break;
-        case Change::Resume:
-            BreakSchedule::resume(*manager_);
-            break;
-        case Change::ShortOn:
-            BreakSchedule::turnShortOn(*manager_, minutes);
-            break;
-        case Change::ShortOff:
-            BreakSchedule::turnShortOff(*manager_);
-            break;
-        case Change::ShortInterval:
-            BreakSchedule::setShortInterval(*manager_, minutes);
-            break;
-        }
-    } catch (const PausaError &error) {
-        if (manager_->stalled())
-            return false;
-        back([this, error] { emit refused(error); });
-    }
-    back([this, change] { emit changeDone(change); });
-    return true;
+    inThread([](Shared &shared) { readState(shared); });
 }
 
 void ScheduleClient::change(Change change, int minutes)
 {
-    inThread([this, change, minutes] {
-        if (!manager_ || leaving_)
+    inThread([change, minutes](Shared &shared) {
+        if (!shared.manager || shared.leaving)
             return;
-        waitingChanges_.append({ change, minutes });
-        makeWaitingChanges();
-        readInThread();
+        shared.waitingChanges.append({ change, minutes });
+        makeWaitingChanges(shared);
+        readState(shared);
     });
 }

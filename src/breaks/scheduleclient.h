@@ -3,22 +3,18 @@
 #include "breakschedule.h"
 #include "pausaerror.h"
 
-#include <QList>
 #include <QObject>
-#include <QThread>
 
-#include <atomic>
 #include <functional>
 #include <memory>
-#include <optional>
-#include <utility>
 
-class UserManager;
+class QThread;
 
 // The user manager as the Breaks window asks it: from a thread of its own,
 // so that a manager that is slow, busy reloading or stopped never holds the
 // window up. Every answer comes back as a signal on the asker's thread; the
-// questions are asked in the order given.
+// questions are asked in the order given, one at a time. The asker may go
+// away while a question is on the wire: the thread then ends on its own.
 class ScheduleClient : public QObject
 {
     Q_OBJECT
@@ -53,6 +49,10 @@ public:
     // Whether a question is still to be answered.
     bool isAsking() const { return asking_ > 0; }
 
+    // What the thread works on, shared with it: it outlives this object
+    // while a question is on the wire.
+    struct Shared;
+
 signals:
     void found(bool there);
     void stateRead(const BreakSchedule::State &state);
@@ -63,19 +63,9 @@ signals:
     void notAnswering();
 
 private:
-    void inThread(std::function<void()> work);
-    void back(std::function<void()> answer);
-    void readInThread();
-    // Whether the manager answered (made the change or refused it).
-    bool changeInThread(Change change, int minutes);
-    void makeWaitingChanges();
+    void inThread(std::function<void(Shared &)> work);
 
+    std::shared_ptr<Shared> shared_;
     QThread *thread_;
-    QObject *worker_; // lives in thread_, as manager_ is used there only
-    std::unique_ptr<UserManager> manager_;
-    // The changes asked while the manager did not answer (thread_'s).
-    QList<std::pair<Change, int>> waitingChanges_;
-    std::atomic_bool leaving_{ false };
-    std::atomic_bool readQueued_{ false };
-    int asking_ = 0; // on the asker's thread
+    int asking_ = 0;
 };

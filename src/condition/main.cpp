@@ -18,8 +18,8 @@
 // skipped break is kept in the history, and one skipped for a resting user
 // makes the next break count a whole interval from now.
 // --short: run by the short breaks' service: a busy moment skips the short
-// break without a retry (exit 1), a rest period due within 5 minutes leaves
-// it out, the next short break counts from now whatever the answer, and
+// break without a retry (exit 1), a pause or a rest period due within 5
+// minutes leaves it out, the next short break counts from now whatever the answer, and
 // nothing is kept.
 
 #include "breakhours.h"
@@ -119,10 +119,14 @@ std::vector<Source> sources(const QString &program, bool shortBreak)
         plainSource(QStringLiteral("notification server"),
                     [] { return DesktopServices::notificationsInhibited(CallTimeoutMs); }),
     };
-    if (shortBreak)
+    if (shortBreak) {
         asked.insert(asked.begin() + 1, plainSource(QStringLiteral("rest period soon"), [] {
                          return RestSoon::within(RestSoonMinutes, CallTimeoutMs);
                      }));
+        asked.insert(asked.begin() + 1, plainSource(QStringLiteral("breaks paused"), [] {
+                         return RestSoon::paused();
+                     }));
+    }
     return asked;
 }
 
@@ -135,8 +139,10 @@ void keepShortSkip(std::chrono::steady_clock::time_point deadline)
     if (left.count() <= 0)
         return;
     if (std::optional<UserManager> manager
-        = UserManager::connect(int(left.count()), int(left.count())))
+        = UserManager::connect(int(left.count()), int(left.count()))) {
+        manager->setDeadline(QDeadlineTimer(left.count()));
         BreakSchedule::countShortFromNow(*manager);
+    }
 }
 
 // A skipped break of the timer's: the timer counts anew first, then the
@@ -157,6 +163,7 @@ void keepSkip(const Reason &reason, std::chrono::steady_clock::time_point deadli
         return;
     if (std::optional<UserManager> manager
         = UserManager::connect(int(left().count()), int(left().count()))) {
+        manager->setDeadline(QDeadlineTimer(left().count()));
         if (reason.kind == Reason::Busy)
             BreakSchedule::askAgainAfterBusy(*manager);
         else

@@ -9,4 +9,8 @@ namespace RestSoon {
 
 Objection within(int minutes, int timeoutMs);
 
-}
+// Whether the user has paused the breaks: a pause holds the short ones back
+// too.
+Objection paused();
+
+} // namespace RestSoon

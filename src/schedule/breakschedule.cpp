@@ -359,6 +359,14 @@ void countFromNow(UserManager &manager)
         manager.tryRestartUnit(Timer);
 }
 
+std::optional<QDateTime> pausedUntil()
+{
+    const std::optional<Pause> pause = readPause();
+    if (!pause || pause->until <= QDateTime::currentDateTime())
+        return std::nullopt;
+    return pause->until;
+}
+
 std::optional<QDateTime> nextRestPeriod(const UserManager &manager)
 {
     const UserManager::TimerReading reading = manager.timer(Timer);
@@ -381,6 +389,7 @@ std::optional<QDateTime> nextRestPeriod(const UserManager &manager)
 
 void turnShortOn(UserManager &manager, int minutes)
 {
+    minutes = std::clamp(minutes, FewestShortMinutes, MostShortMinutes);
     writeFile(shortIntervalDropIn(manager),
               QStringLiteral("# Pausa's interval between short breaks, as set in its Breaks "
                              "window.\n")
@@ -397,6 +406,7 @@ void turnShortOff(UserManager &manager)
 
 void setShortInterval(UserManager &manager, int minutes)
 {
+    minutes = std::clamp(minutes, FewestShortMinutes, MostShortMinutes);
     writeFile(shortIntervalDropIn(manager),
               QStringLiteral("# Pausa's interval between short breaks, as set in its Breaks "
                              "window.\n")

@@ -23,6 +23,8 @@ inline constexpr int DefaultMinutes = 50;
 inline constexpr int FewestMinutes = 5;
 inline constexpr int MostMinutes = 240;
 inline constexpr int PauseMinutes = 60;
+inline constexpr int FewestShortMinutes = 5;
+inline constexpr int MostShortMinutes = 60;
 
 inline const QString Timer = QStringLiteral("pausa.timer");
 inline const QString Service = QStringLiteral("pausa.service");
@@ -47,6 +49,10 @@ struct State
 };
 
 State read(const UserManager &manager);
+
+// The end of the pause the user asked for, while it lasts; read from its
+// drop-in, without the manager.
+std::optional<QDateTime> pausedUntil();
 
 // When the timer brings the next rest period, where it waits for one:
 // fewer questions than read().

@@ -141,9 +141,12 @@ QDBusMessage UserManager::ask(const QDBusMessage &message, int timeoutMs) const
 {
     if (cancelled_ && cancelled_->load())
         return message.createErrorReply(QDBusError::Other, QStringLiteral("not asked: going away"));
-    if (stalled_)
+    if (stalled_ || deadline_.hasExpired())
         return message.createErrorReply(QDBusError::NoReply,
                                         QStringLiteral("the manager did not answer"));
+    if (!deadline_.isForever())
+        timeoutMs
+            = int(std::max<qint64>(1, std::min<qint64>(timeoutMs, deadline_.remainingTime())));
     const QDBusMessage reply = bus_.call(message, QDBus::Block, timeoutMs);
     if (reply.type() == QDBusMessage::ErrorMessage
         && (reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply")
@@ -280,7 +283,11 @@ bool UserManager::callForJob(const QString &method, const QVariantList &argument
     QDBusMessage reply;
     if (!callManager(method, arguments, &reply))
         return false;
-    watch.waitFor(reply.arguments().value(0).value<QDBusObjectPath>().path(), timeoutMs_);
+    const int waitMs = deadline_.isForever()
+        ? timeoutMs_
+        : int(std::max<qint64>(0, std::min<qint64>(timeoutMs_, deadline_.remainingTime())));
+    if (waitMs > 0)
+        watch.waitFor(reply.arguments().value(0).value<QDBusObjectPath>().path(), waitMs);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -83,6 +84,9 @@ public:
     // While the flag is set every question fails at once: the asker is
     // going away.
     void setCancelFlag(const std::atomic_bool *cancelled) { cancelled_ = cancelled; }
+    // No question waits past this, however many are asked: a caller with a
+    // time of its own to keep (the condition's second).
+    void setDeadline(QDeadlineTimer deadline) { deadline_ = deadline; }
 
 private:
     UserManager(QDBusConnection bus, int timeoutMs, int reloadMs);
@@ -99,4 +103,5 @@ private:
     mutable QString lastError_;
     mutable bool stalled_ = false;
     const std::atomic_bool *cancelled_ = nullptr;
+    QDeadlineTimer deadline_ = QDeadlineTimer::Forever;
 };

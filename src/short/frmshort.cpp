@@ -73,8 +73,12 @@ void FrmShort::createControls(FormWindow &window)
     cmdEnd->setAutoDefault(false);
     setCancelButton(cmdEnd);
     tmrSeconds = new Timer(&window, 1000);
-    mciCue = new SoundControl(&window);
-    mciCue->setVolumeDecibels(CueDecibels);
+    // The form's, not the window's: the end's cue plays on after the window
+    // has gone.
+    if (!mciCue) {
+        mciCue = new SoundControl(this);
+        mciCue->setVolumeDecibels(CueDecibels);
+    }
     connect(cmdEnd, &QPushButton::clicked, this, &FrmShort::cmdEnd_Click);
     connect(tmrSeconds, &Timer::tick, this, &FrmShort::tmrSeconds_Timer);
 }

@@ -504,11 +504,21 @@ sleep 1
 xdotool key --clearmodifiers alt+p
 wait_state pausa-retry.timer inactive 10
 sleep 6
-if [[ $before == active && $(state pausa-retry.timer) == inactive && -z $(visible_windows Pausa) ]] &&
+# A short break in the pause is held back too.
+as_user systemctl --user start pausa-short.service
+wait_state pausa-short.service inactive 10
+# The journal has the line a moment later.
+for _ in $(seq 25); do
+    paused_short=$(um_journal pausa-short.service | grep -E '^Not now' | tail -n1)
+    [[ -n $paused_short ]] && break
+    sleep 0.2
+done
+if [[ $before == active && $(state pausa-retry.timer) == inactive && -z $(visible_windows Pausa) &&
+    $paused_short == "Not now: breaks are paused." && -z $(visible_windows "Short Break") ]] &&
     as_user systemctl --user show -p TimersCalendar --value pausa.timer | grep -q UTC; then
-    say PASS "a pause over a waiting retry" "pausa-retry.timer $before, then $(state pausa-retry.timer) on the pause; no break in the 4 s retry's time; pausa.timer on the wall clock: $(as_user systemctl --user show -p TimersCalendar --value pausa.timer)"
+    say PASS "a pause over a waiting retry" "pausa-retry.timer $before, then $(state pausa-retry.timer) on the pause; no break in the 4 s retry's time; a short break held back (\"$paused_short\"); pausa.timer on the wall clock: $(as_user systemctl --user show -p TimersCalendar --value pausa.timer)"
 else
-    say FAIL "a pause over a waiting retry" "retry $before then $(state pausa-retry.timer), windows $(rest_windows), $(as_user systemctl --user show -p TimersCalendar --value pausa.timer)"
+    say FAIL "a pause over a waiting retry" "retry $before then $(state pausa-retry.timer), windows $(rest_windows), short \"$paused_short\", $(as_user systemctl --user show -p TimersCalendar --value pausa.timer)"
 fi
 pkill -u "$um_user" -f "$program_folder/pausa --breaks"
 wait "$breaks" 2>/dev/null
